@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets everything up, builds once and runs every test stage against that one build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+bash scripts/setup.sh
+bash scripts/build.sh
+BUILD_DIR="${SULVAN_BUILD_DIR:-build}"
+
+echo "== unit and integration tests"
+(cd "$BUILD_DIR" && ctest --output-on-failure -j "$(nproc)" --timeout 300)
+
+for stage in scripts/test.d/*.sh; do
+  [ -e "$stage" ] || continue
+  echo "== $(basename "$stage" .sh)"
+  BUILD_DIR="$ROOT/$BUILD_DIR" bash "$stage"
+done
+echo "== all tests passed"

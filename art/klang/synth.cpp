@@ -1,0 +1,109 @@
+// Renders one of the game's sounds to a 16-bit WAV file: synth NAME OUT.wav
+// The level is set here for every piece alike: loudness to the target, peaks kept under the ceiling.
+#include <cstdio>
+#include <string>
+
+#include "stuecke.hpp"
+
+namespace klang {
+
+namespace {
+
+constexpr double TARGET_RMS_DB = -18.0;
+constexpr double KNEE = 0.56;     // soft limiting starts here
+constexpr double CEILING = 0.80;  // about -1.9 dBFS, room for the encoder's overshoot
+
+double rms(const Track& t) {
+    double s = 0;
+    for (long i = 0; i < t.size(); ++i) s += t.l[static_cast<size_t>(i)] * t.l[static_cast<size_t>(i)] + t.r[static_cast<size_t>(i)] * t.r[static_cast<size_t>(i)];
+    return std::sqrt(s / (2.0 * static_cast<double>(t.size())));
+}
+
+// Per-sample soft knee: keeps no state, so it cannot break a loop seam.
+float limit(float x) {
+    const double a = std::fabs(x);
+    if (a <= KNEE) return x;
+    const double y = KNEE + (CEILING - KNEE) * std::tanh((a - KNEE) / (CEILING - KNEE));
+    return static_cast<float>(x < 0 ? -y : y);
+}
+
+void master(Track& t) {
+    const double g = db(TARGET_RMS_DB) / std::max(rms(t), 1e-9);
+    for (long i = 0; i < t.size(); ++i) {
+        t.l[static_cast<size_t>(i)] = limit(static_cast<float>(t.l[static_cast<size_t>(i)] * g));
+        t.r[static_cast<size_t>(i)] = limit(static_cast<float>(t.r[static_cast<size_t>(i)] * g));
+    }
+    if (!t.loop) {  // a one-shot starts and ends in silence
+        const long f = std::min<long>(sec(0.03), t.size());
+        for (long i = 0; i < f; ++i) {
+            const float k = static_cast<float>(i) / static_cast<float>(f);
+            t.l[static_cast<size_t>(t.size() - 1 - i)] *= k;
+            t.r[static_cast<size_t>(t.size() - 1 - i)] *= k;
+        }
+    }
+}
+
+void put16(FILE* f, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) std::fputc(static_cast<int>((v >> (8 * i)) & 0xff), f);
+}
+
+bool write_wav(const Track& t, const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const uint32_t data = static_cast<uint32_t>(t.size()) * 4;
+    std::fwrite("RIFF", 1, 4, f);
+    put16(f, 36 + data, 4);
+    std::fwrite("WAVEfmt ", 1, 8, f);
+    put16(f, 16, 4);
+    put16(f, 1, 2);  // PCM
+    put16(f, 2, 2);  // stereo
+    put16(f, RATE, 4);
+    put16(f, RATE * 4, 4);
+    put16(f, 4, 2);
+    put16(f, 16, 2);
+    std::fwrite("data", 1, 4, f);
+    put16(f, data, 4);
+    Noise dither(7);
+    for (long i = 0; i < t.size(); ++i) {
+        for (float v : {t.l[static_cast<size_t>(i)], t.r[static_cast<size_t>(i)]}) {
+            const double d = (dither.uni() - dither.uni()) * 0.5;  // triangular, one step wide
+            const long s = std::clamp(std::lround(v * 32767.0 + d), -32767L, 32767L);
+            put16(f, static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(s))), 2);
+        }
+    }
+    return std::fclose(f) == 0;
+}
+
+}  // namespace
+
+bool render(const std::string& name, Track& out) {
+    if (name == "laternen") out = laternen();
+    else if (name == "beach") out = beach();
+    else if (name == "harbor") out = harbor();
+    else if (name == "orange") out = orange();
+    else if (name == "fitnes_run") out = fitnes_run();
+    else if (name == "rakete_start") out = rakete_start();
+    else if (name == "rakete_landung") out = rakete_landung();
+    else return false;
+    return true;
+}
+
+}  // namespace klang
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s NAME OUT.wav\n", argv[0]);
+        return 2;
+    }
+    klang::Track t(1, true);
+    if (!klang::render(argv[1], t)) {
+        std::fprintf(stderr, "unknown sound: %s\n", argv[1]);
+        return 2;
+    }
+    klang::master(t);
+    if (!klang::write_wav(t, argv[2])) {
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,150 @@
+// The pictures of the map, its traffic and the overlays are loaded by fixed names and drawn
+// at fixed sizes; a missing file, a wrong format behind the name, a changed size or a sprite
+// without transparency would only show up as a broken screen. Read the file headers directly.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Format { Png, Jpeg, Webp };
+
+struct PictureInfo {
+    Format format;
+    int width = 0;
+    int height = 0;
+    bool alpha = false;
+};
+
+std::vector<unsigned char> read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+uint32_t be32(const std::vector<unsigned char>& d, size_t at) {
+    return uint32_t(d[at]) << 24 | uint32_t(d[at + 1]) << 16 | uint32_t(d[at + 2]) << 8 | d[at + 3];
+}
+uint32_t le24(const std::vector<unsigned char>& d, size_t at) {
+    return uint32_t(d[at]) | uint32_t(d[at + 1]) << 8 | uint32_t(d[at + 2]) << 16;
+}
+
+std::optional<PictureInfo> read_png(const std::vector<unsigned char>& d) {
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (d.size() < 33 || !std::equal(sig, sig + 8, d.begin())) return std::nullopt;
+    if (std::string(d.begin() + 12, d.begin() + 16) != "IHDR") return std::nullopt;
+    PictureInfo info{Format::Png, int(be32(d, 16)), int(be32(d, 20)), false};
+    const int colour_type = d[25];
+    info.alpha = colour_type == 4 || colour_type == 6;
+    // A palette picture carries its transparency in a tRNS chunk before the data.
+    for (size_t at = 8; !info.alpha && at + 8 <= d.size();) {
+        const uint32_t len = be32(d, at);
+        const std::string type(d.begin() + at + 4, d.begin() + at + 8);
+        if (type == "tRNS") info.alpha = true;
+        if (type == "IDAT" || type == "IEND") break;
+        at += 12 + size_t(len);
+    }
+    return info;
+}
+
+std::optional<PictureInfo> read_jpeg(const std::vector<unsigned char>& d) {
+    if (d.size() < 4 || d[0] != 0xff || d[1] != 0xd8) return std::nullopt;
+    for (size_t at = 2; at + 9 < d.size();) {
+        if (d[at] != 0xff) return std::nullopt;
+        const unsigned char marker = d[at + 1];
+        const size_t len = size_t(d[at + 2]) << 8 | d[at + 3];
+        // Start-of-frame markers hold the size; C4, C8 and CC are not frames.
+        if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
+            return PictureInfo{Format::Jpeg, int(d[at + 7]) << 8 | d[at + 8], int(d[at + 5]) << 8 | d[at + 6],
+                               false};
+        }
+        at += 2 + len;
+    }
+    return std::nullopt;
+}
+
+std::optional<PictureInfo> read_webp(const std::vector<unsigned char>& d) {
+    if (d.size() < 30 || std::string(d.begin(), d.begin() + 4) != "RIFF" ||
+        std::string(d.begin() + 8, d.begin() + 12) != "WEBP")
+        return std::nullopt;
+    const std::string chunk(d.begin() + 12, d.begin() + 16);
+    if (chunk == "VP8 ") {
+        if (d[23] != 0x9d || d[24] != 0x01 || d[25] != 0x2a) return std::nullopt;
+        return PictureInfo{Format::Webp, (d[26] | d[27] << 8) & 0x3fff, (d[28] | d[29] << 8) & 0x3fff, false};
+    }
+    if (chunk == "VP8L") {
+        if (d[20] != 0x2f) return std::nullopt;
+        const uint32_t bits = uint32_t(d[21]) | uint32_t(d[22]) << 8 | uint32_t(d[23]) << 16 | uint32_t(d[24]) << 24;
+        return PictureInfo{Format::Webp, int(bits & 0x3fff) + 1, int((bits >> 14) & 0x3fff) + 1,
+                           ((bits >> 28) & 1) != 0};
+    }
+    if (chunk == "VP8X") {
+        return PictureInfo{Format::Webp, int(le24(d, 24)) + 1, int(le24(d, 27)) + 1, (d[20] & 0x10) != 0};
+    }
+    return std::nullopt;
+}
+
+std::optional<PictureInfo> read_picture(const std::string& path) {
+    const auto data = read_file(path);
+    if (auto png = read_png(data)) return png;
+    if (auto jpeg = read_jpeg(data)) return jpeg;
+    return read_webp(data);
+}
+
+struct Expected {
+    const char* path;   // inside the resource pack
+    Format format;
+    int width, height;  // 0: checked by a rule of its own below
+    bool alpha;         // must show what lies beneath around the figure
+};
+
+// Vehicles are as wide as their length on the map, so they draw at the map's scale.
+const Expected PICTURES[] = {
+    {"bilder/stadtkarte.webp", Format::Webp, 1528, 1024, false},
+    {"bilder/stadtkarte_hg.jpg", Format::Jpeg, 0, 0, false},
+    {"bilder/sprites/v_pickup.png", Format::Png, 39, 22, true},
+    {"bilder/sprites/v_limo.png", Format::Png, 35, 18, true},
+    {"bilder/sprites/v_suv.png", Format::Png, 35, 22, true},
+    {"bilder/sprites/v_golf.png", Format::Png, 23, 18, true},
+    {"bilder/sprites/v_motorboot.png", Format::Png, 38, 20, true},
+    {"bilder/sprites/v_tretboot.png", Format::Png, 26, 20, true},
+    {"bilder/sprites/bot.png", Format::Png, 250, 300, true},
+    {"bilder/sprites/bot_schlaf.png", Format::Png, 250, 300, true},
+    {"bilder/sprites/nw_quimbel.png", Format::Png, 120, 150, true},
+    {"bilder/sprites/nw_ostrelind.png", Format::Png, 100, 116, true},
+    {"bilder/sprites/nw_ente.png", Format::Png, 42, 42, true},
+};
+
+std::string pack(const char* path) { return std::string(SULVAN_ASSETS_DIR) + "/" + path; }
+
+}  // namespace
+
+TEST(ArtBilder, EveryPictureHasItsFormatSizeAndTransparency) {
+    for (const auto& want : PICTURES) {
+        SCOPED_TRACE(want.path);
+        const auto got = read_picture(pack(want.path));
+        ASSERT_TRUE(got.has_value()) << "missing or unreadable";
+        EXPECT_EQ(int(got->format), int(want.format)) << "the file's content does not match its name";
+        if (want.width > 0) {
+            EXPECT_EQ(got->width, want.width);
+            EXPECT_EQ(got->height, want.height);
+        }
+        EXPECT_EQ(got->alpha, want.alpha);
+    }
+}
+
+TEST(ArtBilder, BackgroundFillsTheScreenAtTheMapsScale) {
+    // Stretched over the 1280 x 720 screen; the map sits on it at 720 / 1024, so a background
+    // of the map's height lines up with the map where they meet.
+    const auto bg = read_picture(pack("bilder/stadtkarte_hg.jpg"));
+    ASSERT_TRUE(bg.has_value());
+    EXPECT_GE(bg->width, 1280);
+    EXPECT_GE(bg->height, 720);
+    EXPECT_NEAR(double(bg->width) / bg->height, 1280.0 / 720.0, 0.002);
+    EXPECT_EQ(bg->height, 1024);
+}

@@ -45,6 +45,8 @@ public:
     virtual Vec2 image_size(const std::string& path) = 0;
     virtual void image(const std::string& path, const ImageDraw& how) = 0;
 
+    // A rectangle's stroke lies inside it (a framed panel keeps its size); circle and arc strokes
+    // are centred on the radius. radius > 0 rounds the corners.
     virtual void fill_rect(Rect r, Color c, float radius = 0) = 0;
     virtual void stroke_rect(Rect r, Color c, float width = 1, float radius = 0) = 0;
     virtual void fill_circle(Vec2 center, float radius, Color c) = 0;
@@ -57,7 +59,9 @@ public:
     virtual void dashed_line(Vec2 a, Vec2 b, Color c, float width, float dash, float gap) = 0;
 
     // Text: pos is the top of the first line; x is the left edge, centre or right edge
-    // according to the alignment. Line breaks ("\n") always break.
+    // according to the alignment. Line breaks ("\n") always break. Each line is size x
+    // line_spacing tall, its baseline at line middle + 0.35 x size, so capitals sit centred.
+    // measure_text gives the widest line and lines x line height.
     virtual void text(std::string_view utf8, Vec2 pos, const TextStyle& style) = 0;
     virtual Vec2 measure_text(std::string_view utf8, const TextStyle& style) = 0;
 

@@ -1,0 +1,198 @@
+#include "engine/sdl/sdl_canvas.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "engine/sdl/sdl_text.h"
+
+namespace engine {
+
+namespace {
+constexpr float PI = std::numbers::pi_v<float>;
+
+Rect intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const ResourcePack& resources)
+    : renderer_(renderer), resources_(resources), text_(std::make_unique<SdlText>(renderer, resources)) {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlCanvas::~SdlCanvas() {
+    for (auto& [path, p] : pictures_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
+}
+
+const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
+    auto it = pictures_.find(path);
+    if (it != pictures_.end()) return it->second;
+    Picture p;
+    if (auto data = resources_.read(path)) {
+        SDL_RWops* rw = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
+        if (SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr) {
+            p.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            if (p.texture) {
+                p.w = s->w;
+                p.h = s->h;
+                SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+            }
+            SDL_FreeSurface(s);
+        }
+    }
+    // Remembered either way, so a missing picture is reported once and not looked up every frame.
+    if (!p.texture) std::fprintf(stderr, "picture not loaded: %s\n", path.c_str());
+    return pictures_[path] = p;
+}
+
+Vec2 SdlCanvas::image_size(const std::string& path) {
+    const Picture& p = picture(path);
+    return {static_cast<float>(p.w), static_cast<float>(p.h)};
+}
+
+void SdlCanvas::image(const std::string& path, const ImageDraw& how) {
+    const Picture& p = picture(path);
+    if (!p.texture || clipped_out()) return;
+    float opacity = std::clamp(how.opacity, 0.0f, 1.0f);
+    int alpha = static_cast<int>(std::lround(how.tint.a * opacity));
+    if (alpha <= 0) return;
+    SDL_Rect src{0, 0, p.w, p.h};
+    if (how.src.w > 0 && how.src.h > 0) {
+        Rect s = intersect(how.src, {0, 0, static_cast<float>(p.w), static_cast<float>(p.h)});
+        src = {static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(s.w), static_cast<int>(s.h)};
+        if (src.w <= 0 || src.h <= 0) return;
+    }
+    // A negative scale mirrors, like the flip flags.
+    bool fx = how.flip_x != (how.scale.x < 0), fy = how.flip_y != (how.scale.y < 0);
+    float sx = std::fabs(how.scale.x), sy = std::fabs(how.scale.y);
+    Vec2 off = offsets_.empty() ? Vec2{} : offsets_.back();
+    SDL_FRect dst{how.pos.x + off.x - how.origin.x * sx, how.pos.y + off.y - how.origin.y * sy,
+                  static_cast<float>(src.w) * sx, static_cast<float>(src.h) * sy};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    SDL_FPoint center{how.origin.x * sx, how.origin.y * sy};
+    int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(p.texture, how.tint.r, how.tint.g, how.tint.b);
+    SDL_SetTextureAlphaMod(p.texture, static_cast<uint8_t>(alpha));
+    SDL_RenderCopyExF(renderer_, p.texture, &src, &dst, how.rotation * 180.0 / PI, &center,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlCanvas::triangles(const shapes::Triangles& tris, Color c) {
+    if (tris.empty() || c.a == 0 || clipped_out()) return;
+    Vec2 off = offsets_.empty() ? Vec2{} : offsets_.back();
+    vertices_.clear();
+    vertices_.reserve(tris.size());
+    SDL_Color col{c.r, c.g, c.b, c.a};
+    for (const Vec2& p : tris) vertices_.push_back({{p.x + off.x, p.y + off.y}, col, {0, 0}});
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+void SdlCanvas::fill_rect(Rect r, Color c, float radius) {
+    if (r.w <= 0 || r.h <= 0) return;
+    if (radius <= 0) {
+        triangles({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h},
+                   {r.x, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, c);
+        return;
+    }
+    auto rim = shapes::rounded_rect_outline(r, radius);
+    rim.push_back(rim.front());
+    triangles(shapes::fan(r.center(), rim), c);
+}
+
+void SdlCanvas::stroke_rect(Rect r, Color c, float width, float radius) {
+    if (r.w <= 0 || r.h <= 0 || width <= 0) return;
+    width = std::min(width, std::min(r.w, r.h) / 2);
+    int segs = shapes::circle_segments(std::max(radius, 1.0f), PI / 2);
+    auto outer = shapes::rounded_rect_outline(r, radius, segs);
+    auto inner = shapes::rounded_rect_outline({r.x + width, r.y + width, r.w - 2 * width, r.h - 2 * width},
+                                              std::max(0.0f, radius - width), segs);
+    triangles(shapes::ring(outer, inner), c);
+}
+
+void SdlCanvas::fill_circle(Vec2 center, float radius, Color c) {
+    if (radius <= 0) return;
+    triangles(shapes::fan(center, shapes::arc_points(center, radius, 0, 2 * PI)), c);
+}
+
+void SdlCanvas::stroke_circle(Vec2 center, float radius, Color c, float width) {
+    arc(center, radius, 0, 2 * PI, c, width);
+}
+
+void SdlCanvas::arc(Vec2 center, float radius, float a0, float a1, Color c, float width) {
+    if (radius <= 0 || width <= 0 || a0 == a1) return;
+    triangles(shapes::arc_band(center, radius, a0, a1, width), c);
+}
+
+void SdlCanvas::fill_pie(Vec2 center, float radius, float a0, float a1, Color c) {
+    if (radius <= 0 || a0 == a1) return;
+    triangles(shapes::fan(center, shapes::arc_points(center, radius, a0, a1)), c);
+}
+
+void SdlCanvas::fill_polygon(std::span<const Vec2> points, Color c) { triangles(shapes::triangulate(points), c); }
+
+void SdlCanvas::line(Vec2 a, Vec2 b, Color c, float width) { triangles(shapes::thick_line(a, b, width), c); }
+
+void SdlCanvas::dashed_line(Vec2 a, Vec2 b, Color c, float width, float dash, float gap) {
+    auto d = shapes::dashes(a, b, dash, gap);
+    shapes::Triangles all;
+    for (size_t i = 0; i + 1 < d.size(); i += 2) {
+        auto t = shapes::thick_line(d[i], d[i + 1], width);
+        all.insert(all.end(), t.begin(), t.end());
+    }
+    triangles(all, c);
+}
+
+void SdlCanvas::text(std::string_view utf8, Vec2 pos, const TextStyle& style) {
+    if (utf8.empty() || clipped_out()) return;
+    Vec2 off = offsets_.empty() ? Vec2{} : offsets_.back();
+    text_->draw(utf8, pos + off, style);
+}
+
+Vec2 SdlCanvas::measure_text(std::string_view utf8, const TextStyle& style) { return text_->measure(utf8, style); }
+
+void SdlCanvas::push_clip(Rect r) {
+    Vec2 off = offsets_.empty() ? Vec2{} : offsets_.back();
+    Rect abs{r.x + off.x, r.y + off.y, std::max(0.0f, r.w), std::max(0.0f, r.h)};
+    clips_.push_back(clips_.empty() ? abs : intersect(clips_.back(), abs));
+    apply_clip();
+}
+
+void SdlCanvas::pop_clip() {
+    if (!clips_.empty()) clips_.pop_back();
+    apply_clip();
+}
+
+void SdlCanvas::push_offset(Vec2 d) { offsets_.push_back(offsets_.empty() ? d : offsets_.back() + d); }
+
+void SdlCanvas::pop_offset() {
+    if (!offsets_.empty()) offsets_.pop_back();
+}
+
+void SdlCanvas::apply_clip() {
+    if (clips_.empty() || clipped_out()) {
+        // An empty clip draws nothing at all (checked before each draw), so no SDL clip is needed.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& c = clips_.back();
+    int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
+    int x1 = static_cast<int>(std::ceil(c.x + c.w)), y1 = static_cast<int>(std::ceil(c.y + c.h));
+    SDL_Rect sr{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+void SdlCanvas::begin_frame() {
+    clips_.clear();
+    offsets_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace engine

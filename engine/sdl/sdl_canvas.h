@@ -1,0 +1,65 @@
+#pragma once
+// The canvas on an SDL_Renderer (a window's or a software renderer on a surface).
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/files.h"
+#include "engine/shapes.h"
+
+namespace engine {
+
+class SdlText;
+
+class SdlCanvas : public Canvas {
+public:
+    SdlCanvas(SDL_Renderer* renderer, const ResourcePack& resources);
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    Vec2 image_size(const std::string& path) override;
+    void image(const std::string& path, const ImageDraw& how) override;
+    void fill_rect(Rect r, Color c, float radius = 0) override;
+    void stroke_rect(Rect r, Color c, float width = 1, float radius = 0) override;
+    void fill_circle(Vec2 center, float radius, Color c) override;
+    void stroke_circle(Vec2 center, float radius, Color c, float width = 1) override;
+    void arc(Vec2 center, float radius, float a0, float a1, Color c, float width = 1) override;
+    void fill_pie(Vec2 center, float radius, float a0, float a1, Color c) override;
+    void fill_polygon(std::span<const Vec2> points, Color c) override;
+    void line(Vec2 a, Vec2 b, Color c, float width = 1) override;
+    void dashed_line(Vec2 a, Vec2 b, Color c, float width, float dash, float gap) override;
+    void text(std::string_view utf8, Vec2 pos, const TextStyle& style) override;
+    Vec2 measure_text(std::string_view utf8, const TextStyle& style) override;
+    void push_clip(Rect r) override;
+    void pop_clip() override;
+    void push_offset(Vec2 d) override;
+    void pop_offset() override;
+
+    // Drops clips and offsets a screen forgot to pop, so one frame cannot spoil the next.
+    void begin_frame();
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    const Picture& picture(const std::string& path);
+    void triangles(const shapes::Triangles& tris, Color c);
+    void apply_clip();
+    bool clipped_out() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
+
+    SDL_Renderer* renderer_;
+    const ResourcePack& resources_;
+    std::unique_ptr<SdlText> text_;
+    std::map<std::string, Picture> pictures_;
+    std::vector<Rect> clips_;     // absolute, already intersected
+    std::vector<Vec2> offsets_;   // absolute
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace engine

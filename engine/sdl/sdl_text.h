@@ -1,0 +1,56 @@
+#pragma once
+// Text with SDL_ttf: fonts from the resource pack, rendered lines cached as textures.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/canvas.h"
+#include "engine/files.h"
+
+namespace engine {
+
+class SdlText {
+public:
+    SdlText(SDL_Renderer* renderer, const ResourcePack& resources);
+    ~SdlText();
+    SdlText(const SdlText&) = delete;
+    SdlText& operator=(const SdlText&) = delete;
+
+    // Draws at an absolute target position; clipping is the renderer's.
+    void draw(std::string_view utf8, Vec2 pos, const TextStyle& style);
+    Vec2 measure(std::string_view utf8, const TextStyle& style);
+
+private:
+    enum class Face { Text, Bold, Title };
+    struct FontKey {
+        Face face;
+        int size;
+        int outline;
+        auto operator<=>(const FontKey&) const = default;
+    };
+    struct Line {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        uint64_t used = 0;
+    };
+    using LineKey = std::tuple<std::string, Face, int, int>;  // text, face, size, outline
+
+    TTF_Font* font(Face face, int size, int outline);
+    float line_width(std::string_view line, Face face, int size);
+    const Line* line_texture(const std::string& line, Face face, int size, int outline);
+    static Face face_of(const TextStyle& s);
+    void trim_cache();
+
+    SDL_Renderer* renderer_;
+    const ResourcePack& resources_;
+    std::map<Face, std::string> font_data_;  // TTF reads the font from this memory while open
+    std::map<FontKey, TTF_Font*> fonts_;
+    std::map<LineKey, Line> lines_;
+    uint64_t use_counter_ = 0;
+    bool reported_missing_ = false;
+};
+
+}  // namespace engine

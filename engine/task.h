@@ -1,0 +1,178 @@
+#pragma once
+// Coroutines that wait across frames: `co_await next_frame()`, `co_await wait_s(2)`,
+// `HttpResponse r = co_await http(platform.http, request)`. A single-thread scheduler, resumed
+// once per frame by the loop, wakes them. Everything runs on the frame thread.
+//
+// An Async<T> starts only when awaited (or spawned). Pass what a coroutine needs by value:
+// a coroutine outlives the call that made it, so references to locals would dangle.
+#include <exception>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/coro.h"
+#include "engine/http.h"
+
+namespace engine {
+
+template <class T>
+class Async;
+
+class Scheduler {
+public:
+    static Scheduler& instance();
+
+    // Resumes what waits for this frame, then timers whose time has come (after adding dt).
+    void run_frame(double dt_s);
+    void at_next_frame(coro_std::coroutine_handle<> h) { next_.push_back(h); }
+    void after(double seconds, coro_std::coroutine_handle<> h);
+    double time() const { return time_; }
+    size_t waiting() const { return next_.size() + timers_.size(); }
+    size_t spawned() const { return roots_.size(); }
+    // Destroys every spawned coroutine that has not finished and forgets all waiters.
+    void reset();
+
+    void _adopt(coro_std::coroutine_handle<> root) { roots_.insert(root.address()); }
+    void _forget(coro_std::coroutine_handle<> root) { roots_.erase(root.address()); }
+
+private:
+    struct Timer {
+        double due;
+        uint64_t order;
+        coro_std::coroutine_handle<> h;
+    };
+    std::vector<coro_std::coroutine_handle<>> next_;
+    std::vector<Timer> timers_;
+    std::set<void*> roots_;
+    double time_ = 0;
+    uint64_t order_ = 0;
+};
+
+namespace detail {
+
+struct PromiseBase {
+    coro_std::coroutine_handle<> continuation;
+    coro_std::suspend_always initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        template <class P>
+        coro_std::coroutine_handle<> await_suspend(coro_std::coroutine_handle<P> h) noexcept {
+            auto c = h.promise().continuation;
+            if (c) return c;
+            return coro_std::noop_coroutine();
+        }
+        void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void unhandled_exception() noexcept { std::terminate(); }
+};
+
+template <class T>
+struct Promise : PromiseBase {
+    std::optional<T> value;
+    Async<T> get_return_object() noexcept;
+    template <class U>
+    void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
+    T take() { return std::move(*value); }
+};
+
+template <>
+struct Promise<void> : PromiseBase {
+    Async<void> get_return_object() noexcept;
+    void return_void() noexcept {}
+    void take() {}
+};
+
+}  // namespace detail
+
+template <class T = void>
+class [[nodiscard]] Async {
+public:
+    using promise_type = detail::Promise<T>;
+    using Handle = coro_std::coroutine_handle<promise_type>;
+
+    explicit Async(Handle h) : h_(h) {}
+    Async(Async&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Async& operator=(Async&& o) noexcept {
+        if (this != &o) {
+            if (h_) h_.destroy();
+            h_ = std::exchange(o.h_, {});
+        }
+        return *this;
+    }
+    Async(const Async&) = delete;
+    Async& operator=(const Async&) = delete;
+    ~Async() {
+        if (h_) h_.destroy();
+    }
+
+    bool done() const { return !h_ || h_.done(); }
+
+    bool await_ready() const noexcept { return !h_ || h_.done(); }
+    coro_std::coroutine_handle<> await_suspend(coro_std::coroutine_handle<> awaiting) noexcept {
+        h_.promise().continuation = awaiting;
+        return h_;
+    }
+    T await_resume() { return h_.promise().take(); }
+
+private:
+    Handle h_;
+};
+
+namespace detail {
+template <class T>
+Async<T> Promise<T>::get_return_object() noexcept {
+    return Async<T>(coro_std::coroutine_handle<Promise<T>>::from_promise(*this));
+}
+inline Async<void> Promise<void>::get_return_object() noexcept {
+    return Async<void>(coro_std::coroutine_handle<Promise<void>>::from_promise(*this));
+}
+}  // namespace detail
+
+// Runs a coroutine on its own: it starts at once, runs until its first wait, and is then
+// woken by the frame loop. Its frame is freed when it finishes (or by Scheduler::reset).
+void spawn(Async<void> task);
+
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(coro_std::coroutine_handle<> h) const { Scheduler::instance().at_next_frame(h); }
+    void await_resume() const noexcept {}
+};
+inline NextFrame next_frame() { return {}; }
+
+// Resumes at the first frame by which the frames' time has advanced by seconds (at least one frame).
+struct WaitSeconds {
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(coro_std::coroutine_handle<> h) const { Scheduler::instance().after(seconds, h); }
+    void await_resume() const noexcept {}
+};
+inline WaitSeconds wait_s(double seconds) { return {seconds}; }
+
+// Sends a request and resumes in the frame its answer arrives.
+class HttpAwait {
+public:
+    HttpAwait(Http& http, HttpRequest request) : http_(http), request_(std::move(request)) {}
+    ~HttpAwait() {
+        if (state_) state_->alive = false;
+    }
+    HttpAwait(const HttpAwait&) = delete;
+    HttpAwait& operator=(const HttpAwait&) = delete;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(coro_std::coroutine_handle<> h);
+    HttpResponse await_resume() { return std::move(state_->response); }
+
+private:
+    struct State {
+        bool alive = true;
+        HttpResponse response;
+    };
+    Http& http_;
+    HttpRequest request_;
+    std::shared_ptr<State> state_;
+};
+inline HttpAwait http(Http& client, HttpRequest request) { return HttpAwait(client, std::move(request)); }
+
+}  // namespace engine

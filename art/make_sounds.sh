@@ -47,9 +47,10 @@ if [ "$nur_pruefen" = 0 ]; then
   done
 fi
 
-# Seam of a loop: the step between the last and the first sample, against the largest step
-# within 20 ms on either side. A click shows as a join step above all its neighbours. The
-# levels of the two 20 ms pieces are shown too; the start is often louder, as a bar begins there.
+# Seam of a loop: a click is a step that the signal around it does not explain. Across the
+# 20 ms either side of the join, the step from the last to the first sample is compared with
+# the largest step elsewhere, and its bend (second difference) with the typical bend there.
+# The levels of the two 20 ms pieces are shown too; the start is often louder, as a bar begins there.
 pruefe_naht() {
   local wav=$1 n
   n=$(soxi -s "$wav")
@@ -59,18 +60,21 @@ pruefe_naht() {
     function abs(x) { return x < 0 ? -x : x }
     {
       for (c = 2; c <= 3; c++) {
-        if (NR > 1) {
-          d = abs($c - prev[c])
-          if (NR == 883) join = (d > join ? d : join); else if (d > inner) inner = d
-        }
-        prev[c] = $c
+        x[c, NR] = $c
         if (NR <= 882) se += $c * $c; else sa += $c * $c
       }
     }
     END {
+      for (c = 2; c <= 3; c++) for (i = 2; i < NR; i++) {
+        d = abs(x[c, i + 1] - x[c, i])
+        b = abs(x[c, i + 1] - 2 * x[c, i] + x[c, i - 1])
+        if (i == 882) { if (d > join) join = d } else if (d > inner) inner = d
+        if (i == 882 || i == 883) { if (b > bend) bend = b } else { sb += b * b; nb++ }
+      }
+      rb = sqrt(sb / nb)
       re = 10 * log(se / 1764 + 1e-12) / log(10); ra = 10 * log(sa / 1764 + 1e-12) / log(10)
-      ok = join <= inner ? "ok" : "FAULT"
-      printf "seam: join step %.4f, largest step near it %.4f, level end %.1f dB / start %.1f dB  %s\n", join, inner, re, ra, ok
+      ok = (join <= inner && bend <= 4 * rb) ? "ok" : "FAULT"
+      printf "seam: join step %.4f (largest near it %.4f), bend %.1f x typical, level end %.1f dB / start %.1f dB  %s\n", join, inner, bend / rb, re, ra, ok
       exit ok == "ok" ? 0 : 1
     }'
 }

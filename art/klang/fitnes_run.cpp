@@ -49,7 +49,7 @@ Track fitnes_run() {
         for (int s = 0; s < 16; ++s) {
             const double vel = s % 4 == 0 ? 0.9 : 0.6;
             const int note = arp_tones[ARP[s % 8]] + (s >= 8 && b % 2 ? 12 : 0);
-            mix.put(synth_arp(midi_hz(note), vel), tk.at(b, s * 0.25), 0.10, s % 2 ? 0.45 : -0.45, 0.3);
+            mix.put(synth_arp(midi_hz(note), vel), tk.at(b, s * 0.25), 0.12, s % 2 ? 0.45 : -0.45, 0.3);
         }
 
         for (int e = 0; e < 8; ++e) {  // octave-pumping eighths
@@ -58,7 +58,7 @@ Track fitnes_run() {
         }
 
         for (int q = 0; q < 4; ++q) {
-            mix.put(kick(rng, 1.0), tk.at(b, q), 0.55, 0.0, 0.0);
+            mix.put(kick(rng, 1.0), tk.at(b, q), 0.40, 0.0, 0.0);
             mix.put(hat(rng, 0.11, 0.7), tk.at(b, q + 0.5), 0.11, 0.25, 0.15);
         }
         for (int s = 0; s < 16; ++s)

@@ -111,10 +111,11 @@ Mono reed(double hz, double dur, double vel) {
     Svf tone, formant;
     tone.set(2600.0, 0.7);
     formant.set(1150.0, 2.0);
-    const double hz2 = hz * std::pow(2.0, 13.0 / 1200.0);
+    // The reeds sit 6.5 cents either side of the note, so they beat but the note is in tune.
+    const double spread = std::pow(2.0, 6.5 / 1200.0);
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / RATE;
-        const double x = 0.5 * a.pulse(hz, 0.32) + 0.5 * b.pulse(hz2, 0.32);
+        const double x = 0.5 * a.pulse(hz / spread, 0.32) + 0.5 * b.pulse(hz * spread, 0.32);
         tone.tick(x);
         formant.tick(tone.low);
         const double env = adsr(t, dur, 0.03, 0.25, 0.8, 0.06);

@@ -9,7 +9,8 @@ ScrollList::ScrollList(float separation) : separation_(separation) { set_mouse_f
 
 float ScrollList::max_scroll() const { return std::max(0.f, content_h_ - size().y); }
 
-void ScrollList::set_scroll(float s) { scroll_ = std::clamp(s, 0.f, max_scroll()); }
+// Before the first layout the content height is unknown; the layout clamps what was asked.
+void ScrollList::set_scroll(float s) { scroll_ = laid_out_ ? std::clamp(s, 0.f, max_scroll()) : std::max(0.f, s); }
 
 void ScrollList::layout() {
     float w = std::max(0.f, size().x - 2 * padding_ - BAR_W - 2);
@@ -24,6 +25,7 @@ void ScrollList::layout() {
         y += h;
     }
     content_h_ = y + padding_;
+    laid_out_ = true;
     set_scroll(scroll_);  // the content may have shrunk
 }
 

@@ -40,6 +40,7 @@ private:
     float wheel_step_ = 40;
     bool pressing_ = false;
     bool dragging_ = false;
+    bool laid_out_ = false;
     float press_y_ = 0;
     float press_scroll_ = 0;
 };

@@ -30,6 +30,9 @@ public:
     virtual std::string run_js(const std::string& code) = 0;
     // Called when the page is about to be hidden or left (pagehide / visibilitychange).
     virtual void on_hide(std::function<void()> callback) = 0;
+    // Called when a hidden page is shown again. No frames run while it is hidden, and the
+    // first frame after it does not carry the time away.
+    virtual void on_show(std::function<void()> /*callback*/) {}
 };
 
 class NoPage : public Page {

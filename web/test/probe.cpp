@@ -1,0 +1,202 @@
+// Checks the browser backend from inside the page: local storage as data folder, the page's
+// address, storage and scripts, the resource pack, measuring and pictures, and requests.
+// Prints one "PROBE <name> ok" or "PROBE <name> FAIL <why>" line per check, then "PROBE DONE".
+// Built only for the browser test (target sulvan-web-probe), never shipped with the page.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/web/web_files.h"
+
+namespace {
+
+using engine::HttpRequest;
+using engine::HttpResponse;
+
+class Probe : public engine::Screen {
+public:
+    explicit Probe(engine::Platform& p) : p_(p), query_(p.page.query()) {
+        data_folder();
+        page();
+        pack_and_canvas();
+        requests();
+        p_.page.on_hide([this] { ++hidden_; });
+        p_.page.on_show([this] { ++shown_; });
+        std::printf("PROBE READY\n");
+        std::fflush(stdout);
+    }
+
+    bool on_event(const engine::Event& e) override {
+        if (e.type == engine::EventType::FocusLost) ++focus_lost_;
+        return false;
+    }
+
+    void update(double dt) override {
+        waited_ += dt;
+        if (done_) return;
+        bool answered = answers_ == expected_answers_;
+        bool page_events = (hidden_ > 0 && shown_ > 0) || waited_ > 8;
+        if (!answered && waited_ < 20) return;
+        if (!page_events) return;
+        check("http-answers", answered, std::to_string(answers_) + " of " + std::to_string(expected_answers_));
+        check("hide-show-callbacks", hidden_ > 0 && shown_ > 0,
+              "hidden " + std::to_string(hidden_) + ", shown " + std::to_string(shown_));
+        check("hide-delivers-focus-lost", focus_lost_ > 0, "no FocusLost event");
+        std::printf("PROBE DONE %d failed\n", failed_);
+        std::fflush(stdout);
+        done_ = true;
+    }
+
+    void draw(engine::Canvas& c) const override {
+        c.fill_rect({0, 0, engine::CANVAS_W, engine::CANVAS_H}, engine::Color::hex("#1b2350"));
+        engine::TextStyle s;
+        s.size = 32;
+        c.text(done_ ? "probe done" : "probe running", {40, 40}, s);
+    }
+
+private:
+    void check(const std::string& name, bool ok, const std::string& why) {
+        if (ok) {
+            std::printf("PROBE %s ok\n", name.c_str());
+        } else {
+            ++failed_;
+            std::printf("PROBE %s FAIL %s\n", name.c_str(), why.c_str());
+        }
+        std::fflush(stdout);
+    }
+
+    void data_folder() {
+        auto& d = p_.data;
+        const std::string content = "{\"name\":\"Gr\xc3\xbc\xc3\x9f" "e\",\"n\":1}";
+        d.remove("probe.json");
+        check("data-missing", !d.read("probe.json") && !d.exists("probe.json"), "a file never written exists");
+        check("data-write", d.write("probe.json", content), "write refused");
+        check("data-read", d.read("probe.json").value_or("") == content, "read differs: " + d.read("probe.json").value_or("-"));
+        check("data-prefix", p_.page.storage_get(std::string(engine::web::DATA_PREFIX) + "probe.json").value_or("") == content,
+              "not stored under the data prefix");
+        check("data-replace", d.write("probe.json", "{}") && d.read("probe.json").value_or("") == "{}", "not replaced");
+        check("data-remove", d.remove("probe.json") && !d.exists("probe.json") && !d.remove("probe.json"),
+              "remove did not remove exactly once");
+        bool refused = true;
+        for (const char* bad : {"", "..", "../x.json", "a/b.json", "a\\b.json"}) refused = refused && !d.write(bad, "x");
+        check("data-plain-names", refused, "a path was taken as a file name");
+        // A file far beyond the browser's storage quota is refused and the old one stays.
+        d.write("gross.json", "alt");
+        bool big = d.write("gross.json", std::string(12 * 1024 * 1024, 'x'));
+        check("data-full-storage", !big && d.read("gross.json").value_or("") == "alt", "a write beyond the quota");
+        d.remove("gross.json");
+    }
+
+    void page() {
+        auto& pg = p_.page;
+        check("page-flags", pg.flags().browser, "not a browser");
+        check("page-query", pg.query().find("probe=1") != std::string::npos && pg.query()[0] != '?',
+              "query is \"" + pg.query() + "\"");
+        check("page-origin", !pg.origin().empty() && pg.origin() == pg.run_js("location.origin"),
+              "origin is \"" + pg.origin() + "\"");
+        pg.storage_set("sulvan-city-probe", "de");
+        check("page-storage", pg.storage_get("sulvan-city-probe").value_or("") == "de" &&
+                                  !pg.storage_get("sulvan-city-nie-gesetzt"), "storage round trip");
+        pg.run_js("localStorage.removeItem('sulvan-city-probe')");
+        struct Js { const char* code; const char* result; };
+        const Js cases[] = {{"1 + 2", "3"}, {"'a' + 'b'", "ab"}, {"null", "null"}, {"undefined", ""},
+                            {"(function () { throw new Error('x'); })()", ""}, {"({a: 1})", "{\"a\":1}"},
+                            {"window.probeWert = 'gesetzt'; probeWert", "gesetzt"}};
+        bool all = true;
+        std::string why;
+        for (const auto& c : cases) {
+            std::string got = pg.run_js(c.code);
+            if (got != c.result) {
+                all = false;
+                why += std::string(c.code) + " -> \"" + got + "\"; ";
+            }
+        }
+        check("page-run-js", all, why);
+        std::string before = pg.run_js("history.length");
+        pg.replace_address("probe.html?probe=1&ersetzt=1");
+        check("page-replace-address", pg.run_js("location.search") == "?probe=1&ersetzt=1" &&
+                                          pg.run_js("history.length") == before, "history changed or address kept");
+    }
+
+    void pack_and_canvas() {
+        const auto& r = p_.resources;
+        auto licence = r.read("fonts/LICENSE-OpenSans.txt");
+        check("pack-read", licence && licence->size() > 100, "text file of the pack not readable");
+        check("pack-exists", r.exists("fonts/text.ttf") && !r.exists("bilder/gibt-es-nicht.png"), "exists wrong");
+        std::string first_picture = p_.page.run_js(
+            "Array.from(SulvanWeb.S.listed).find(function (p) { return /\\.(png|webp|jpe?g)$/i.test(p); }) || ''");
+        if (!first_picture.empty()) {
+            auto size = p_.canvas.image_size(first_picture);
+            check("picture-size", size.x > 0 && size.y > 0, first_picture + " has no size");
+        }
+        check("picture-missing", p_.canvas.image_size("bilder/gibt-es-nicht.png") == engine::Vec2{},
+              "a missing picture has a size");
+        engine::TextStyle s;
+        s.size = 20;
+        auto one = p_.canvas.measure_text("Hallo Welt", s);
+        s.wrap_width = one.x * 0.7f;
+        auto two = p_.canvas.measure_text("Hallo Welt", s);
+        check("text-measure", one.x > 40 && one.y == 20 * s.line_spacing && two.y == 2 * one.y && two.x < one.x,
+              "one line " + std::to_string(one.x) + " x " + std::to_string(one.y) + ", wrapped " +
+                  std::to_string(two.x) + " x " + std::to_string(two.y));
+    }
+
+    void expect(const std::string& name, HttpRequest req, int status, const std::string& body_part) {
+        ++expected_answers_;
+        bool* in_send = &in_send_;
+        in_send_ = true;
+        p_.http.send(std::move(req), [this, name, status, body_part, in_send](HttpResponse r) {
+            ++answers_;
+            check(name, !*in_send && r.status == status && r.body.find(body_part) != std::string::npos,
+                  "status " + std::to_string(r.status) + (*in_send ? ", answered inside send" : ""));
+        });
+        in_send_ = false;
+    }
+
+    void requests() {
+        std::string base = p_.page.origin() + "/";
+        HttpRequest page_req;
+        page_req.url = base + "probe.html";
+        expect("http-200", page_req, 200, "<canvas");
+        HttpRequest missing;
+        missing.url = base + "gibt-es-nicht.txt";
+        expect("http-404", missing, 404, "");
+        // The page lets no request leave for a plain-http host of its choosing: it cannot start.
+        HttpRequest blocked;
+        blocked.url = "http://127.0.0.1:9/";
+        expect("http-cannot-start", blocked, 0, "");
+        // The test server answers /langsam after 5 s; a limit of 1 s must end it first.
+        if (query_.find("langsam=1") != std::string::npos) {
+            HttpRequest slow;
+            slow.url = base + "langsam";
+            slow.timeout_s = 1;
+            slow_started_ = p_.clock.now();
+            ++expected_answers_;
+            p_.http.send(std::move(slow), [this](HttpResponse r) {
+                ++answers_;
+                double took = p_.clock.now() - slow_started_;
+                check("http-time-limit", r.status == 0 && took < 4,
+                      "status " + std::to_string(r.status) + " after " + std::to_string(took) + " s");
+            });
+        }
+        check("http-running", p_.http.running() == expected_answers_, std::to_string(p_.http.running()) + " running");
+    }
+
+    engine::Platform& p_;
+    std::string query_;  // as the page was opened; one check replaces the address
+    bool in_send_ = false;
+    bool done_ = false;
+    int failed_ = 0;
+    int answers_ = 0, expected_answers_ = 0;
+    int hidden_ = 0, shown_ = 0, focus_lost_ = 0;
+    double waited_ = 0;
+    double slow_started_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return engine::run(argc, argv, [](engine::Platform& p) { return std::make_unique<Probe>(p); });
+}

@@ -12,7 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev curl
 )
 if [ "${1:-}" = "--web" ] || [ "${SULVAN_WEB:-}" = 1 ]; then
-  packages+=(emscripten nodejs npm chromium)
+  packages+=(emscripten nodejs chromium)
+  # Some nodejs packages bring their own npm and conflict with Debian's.
+  command -v npm >/dev/null || packages+=(npm)
 fi
 
 missing=()

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,8 @@ const Klang KLAENGE[] = {
     {"rakete_landung.ogg", false},
 };
 
+void PrintTo(const Klang& k, std::ostream* os) { *os << k.file; }
+
 class ArtKlangFile : public ::testing::TestWithParam<Klang> {};
 
 TEST_P(ArtKlangFile, IsWholeVorbisStreamOfSensibleLength) {
@@ -123,7 +126,7 @@ TEST_P(ArtKlangFile, IsWholeVorbisStreamOfSensibleLength) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Klaenge, ArtKlangFile, ::testing::ValuesIn(KLAENGE),
+INSTANTIATE_TEST_SUITE_P(ArtKlang, ArtKlangFile, ::testing::ValuesIn(KLAENGE),
                          [](const ::testing::TestParamInfo<Klang>& p) {
                              std::string n = p.param.file;
                              return n.substr(0, n.find('.'));

@@ -48,7 +48,7 @@ Track fitnes_run();
 Track rakete_start();
 Track rakete_landung();
 
-// Renders the piece of that name; false for an unknown name.
-bool render(const std::string& name, Track& out);
+// Renders the piece of that name and its loudness trim; false for an unknown name.
+bool render(const std::string& name, Track& out, double& trim_db);
 
 }  // namespace klang

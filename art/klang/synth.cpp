@@ -11,7 +11,7 @@ namespace {
 
 constexpr double TARGET_RMS_DB = -18.0;
 constexpr double KNEE = 0.56;     // soft limiting starts here
-constexpr double CEILING = 0.80;  // about -1.9 dBFS, room for the encoder's overshoot
+constexpr double CEILING = 0.76;  // about -2.4 dBFS, room for the encoder's overshoot
 
 double rms(const Track& t) {
     double s = 0;
@@ -27,8 +27,8 @@ float limit(float x) {
     return static_cast<float>(x < 0 ? -y : y);
 }
 
-void master(Track& t) {
-    const double g = db(TARGET_RMS_DB) / std::max(rms(t), 1e-9);
+void master(Track& t, double trim_db) {
+    const double g = db(TARGET_RMS_DB + trim_db) / std::max(rms(t), 1e-9);
     for (long i = 0; i < t.size(); ++i) {
         t.l[static_cast<size_t>(i)] = limit(static_cast<float>(t.l[static_cast<size_t>(i)] * g));
         t.r[static_cast<size_t>(i)] = limit(static_cast<float>(t.r[static_cast<size_t>(i)] * g));
@@ -76,14 +76,16 @@ bool write_wav(const Track& t, const std::string& path) {
 
 }  // namespace
 
-bool render(const std::string& name, Track& out) {
+bool render(const std::string& name, Track& out, double& trim_db) {
+    // Bass-heavy pieces sound quieter than their RMS says; the trims even out what the ear hears.
+    trim_db = 0.0;
     if (name == "laternen") out = laternen();
     else if (name == "beach") out = beach();
     else if (name == "harbor") out = harbor();
     else if (name == "orange") out = orange();
-    else if (name == "fitnes_run") out = fitnes_run();
-    else if (name == "rakete_start") out = rakete_start();
-    else if (name == "rakete_landung") out = rakete_landung();
+    else if (name == "fitnes_run") out = fitnes_run(), trim_db = 1.5;
+    else if (name == "rakete_start") out = rakete_start(), trim_db = 2.0;
+    else if (name == "rakete_landung") out = rakete_landung(), trim_db = 2.0;
     else return false;
     return true;
 }
@@ -96,11 +98,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     klang::Track t(1, true);
-    if (!klang::render(argv[1], t)) {
+    double trim_db = 0.0;
+    if (!klang::render(argv[1], t, trim_db)) {
         std::fprintf(stderr, "unknown sound: %s\n", argv[1]);
         return 2;
     }
-    klang::master(t);
+    klang::master(t, trim_db);
     if (!klang::write_wav(t, argv[2])) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;

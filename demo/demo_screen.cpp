@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "demo/demo_ui.h"
 #include "engine/app.h"
 
 namespace demo {
@@ -29,10 +30,25 @@ void caption(engine::Canvas& c, const char* text, Vec2 pos) {
 }
 }  // namespace
 
-void DemoScreen::update(double dt_s) { time_ += dt_s; }
+DemoScreen::DemoScreen(engine::Platform& platform)
+    : platform_(platform), widgets_(&platform.canvas, &platform.input) {
+    widgets_.create<ui::Layer>(0).adopt(ui::make_demo_panel());
+    show_widgets_ = platform.args.has("--widgets");
+}
+
+void DemoScreen::update(double dt_s) {
+    time_ += dt_s;
+    widgets_.update(dt_s);
+}
 
 bool DemoScreen::on_event(const engine::Event& e) {
     if (e.type == engine::EventType::MouseMove || e.type == engine::EventType::MouseDown) mouse_ = e.pos;
+    if (show_widgets_ && widgets_.on_event(e)) return true;
+    if (e.type == engine::EventType::KeyDown && e.key == engine::Key::Tab && !e.repeat) {
+        show_widgets_ = !show_widgets_;
+        widgets_.clear_focus();
+        return true;
+    }
     if (e.type == engine::EventType::KeyDown && e.key == engine::Key::Escape) {
         engine::request_quit(0);
         return true;
@@ -42,6 +58,11 @@ bool DemoScreen::on_event(const engine::Event& e) {
 
 void DemoScreen::draw(engine::Canvas& c) const {
     c.fill_rect({0, 0, engine::CANVAS_W, engine::CANVAS_H}, NIGHT);
+    if (show_widgets_) {
+        widgets_.draw(c);
+        c.stroke_circle(mouse_, 10, LANTERN, 2);
+        return;
+    }
     draw_pictures(c);
     draw_shapes(c);
     draw_texts(c);

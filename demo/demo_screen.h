@@ -2,12 +2,14 @@
 // A screen that shows every drawing primitive of the canvas, to look at after engine changes.
 #include "engine/platform.h"
 #include "engine/screen.h"
+#include "ui/layer.h"
 
 namespace demo {
 
 class DemoScreen : public engine::Screen {
 public:
-    explicit DemoScreen(engine::Platform& platform) : platform_(platform) {}
+    // "--widgets" starts on the page of UI controls; Tab switches pages.
+    explicit DemoScreen(engine::Platform& platform);
     void update(double dt_s) override;
     void draw(engine::Canvas& canvas) const override;
     bool on_event(const engine::Event& event) override;
@@ -20,6 +22,8 @@ private:
     engine::Platform& platform_;
     double time_ = 0;
     engine::Vec2 mouse_{-100, -100};
+    ui::LayerStack widgets_;
+    bool show_widgets_ = false;
 };
 
 }  // namespace demo

@@ -39,6 +39,7 @@ public:
         _controls(columns.add<VBox>(10));
         _lists(columns.add<VBox>(10));
         for (auto& c : columns.children()) c->set_min_size({390, 0});
+        _grid(page);
     }
 
 protected:
@@ -171,6 +172,36 @@ private:
                 "Unknown [tags] show as they stand.",
             16);
         rt.set_color(LABEL);
+    }
+
+    // Six boxes side by side, as the leaderboard shows its categories.
+    void _grid(VBox& page) {
+        heading(page, "Grid of six columns");
+        auto& grid = page.add<Grid>(6, 12, 12);
+        grid.set_stretch(true);
+        const char* names[] = {"Coins", "Lanterns", "Turtles", "Oranges", "Crabs", "Rockets"};
+        const char* colours[] = {"#ffd66b", "#ffb347", "#3fd0d4", "#ff9f43", "#ff7a7a", "#b28dff"};
+        for (int i = 0; i < 6; ++i) {
+            auto& box = grid.add<Panel>();
+            box.style().fill = {255, 255, 255, 14};
+            box.style().shadow = 0;
+            box.style().border_width = 1;
+            box.style().radius = 8;
+            box.set_padding(8);
+            box.set_fill_children(true);
+            auto& inner = box.add<VBox>(4);
+            auto& t = inner.add<Label>(names[i], 16);
+            t.set_bold(true);
+            t.set_color(Color::hex(colours[i]));
+            std::string lines;
+            for (int r = 1; r <= 3; ++r) {
+                if (r > 1) lines += "\n";
+                std::string line = std::to_string(r) + ". " + escape_markup(r == 2 ? "[Du]" : "Motte") + " - " +
+                                   std::to_string((4 - r) * 1000 + i * 37);
+                lines += r == 2 ? "[b][color=#ffd66b]" + line + "[/color][/b]" : line;
+            }
+            inner.add<RichText>(lines, 14).set_color(LABEL);
+        }
     }
 
     TweenSet tweens_;

@@ -91,10 +91,17 @@ TEST(UiLayout, GridColumnsTakeTheirWidestCell) {
     EXPECT_EQ(kids[3]->rect(), (Rect{0, 24, 50, 30}));
     EXPECT_EQ(kids[4]->rect(), (Rect{60, 24, 70, 30}));
 
+    // Stretched: 380 px of columns, equal since the widest (70) fits a third.
     grid.set_size({400, 54});
     grid.set_stretch(true);
     grid.update(0);
-    EXPECT_EQ(kids[1]->rect(), (Rect{60 + 80, 0, 70 + 80, 20}));
+    EXPECT_FLOAT_EQ(kids[1]->rect().x, 380.f / 3 + 10);
+    EXPECT_FLOAT_EQ(kids[1]->rect().w, 380.f / 3);
+    // Too narrow for equal columns: each gets a share of what is left (180 - 20 - 140 = 20).
+    grid.set_size({180, 54});
+    grid.update(0);
+    EXPECT_FLOAT_EQ(kids[4]->rect().w, 70 + 20.f / 3);
+    EXPECT_FLOAT_EQ(kids[2]->rect().w, 20 + 20.f / 3);
 }
 
 TEST(UiLayout, CenterKeepsChildAtItsSize) {

@@ -99,9 +99,15 @@ std::vector<float> Grid::_column_widths(float width) const {
     for (size_t i = 0; i < cells.size(); ++i)
         cols[i % cols.size()] = std::max(cols[i % cols.size()], cells[i]->min_size().x);
     if (stretch_) {
-        float used = std::accumulate(cols.begin(), cols.end(), 0.f) + hsep_ * static_cast<float>(columns_ - 1);
-        float extra = std::max(0.f, width - used) / static_cast<float>(columns_);
-        for (float& c : cols) c += extra;
+        // Equal columns where they all fit in an equal share; else the room left is shared out.
+        float room = width - hsep_ * static_cast<float>(columns_ - 1);
+        float share = room / static_cast<float>(columns_);
+        if (*std::max_element(cols.begin(), cols.end()) <= share) {
+            std::fill(cols.begin(), cols.end(), share);
+        } else {
+            float extra = std::max(0.f, room - std::accumulate(cols.begin(), cols.end(), 0.f));
+            for (float& c : cols) c += extra / static_cast<float>(columns_);
+        }
     }
     return cols;
 }

@@ -57,7 +57,8 @@ public:
     void set_columns(int n) { columns_ = n < 1 ? 1 : n; }
     int columns() const { return columns_; }
     void set_separation(float h, float v) { hsep_ = h; vsep_ = v; }
-    // Spread the width left over evenly over the columns.
+    // Use the whole width: equal columns when every column fits an equal share, else each
+    // column gets an equal part of the width left over.
     void set_stretch(bool s) { stretch_ = s; }
 
 protected:

@@ -38,7 +38,7 @@ Track harbor() {
     for (const Note& m : MELODY) {
         const double len = m.len * beat * 0.92;
         mix.put(reed(midi_hz(m.midi), len, 0.8), tk.at(m.bar, m.beat), 0.34, 0.15, 0.35);
-        mix.put(reed(midi_hz(m.midi - 12), len, 0.5), tk.at(m.bar, m.beat), 0.16, 0.15, 0.35);
+        mix.put(reed(midi_hz(m.midi - 12), len, 0.5), tk.at(m.bar, m.beat), 0.10, 0.15, 0.35);
     }
 
     // Left hand: bass on one (root, then the fifth in a chord's second bar), chord on two and three.
@@ -52,7 +52,7 @@ Track harbor() {
             for (int k = 0; k < 3; ++k) {
                 int note = c.root + 12 + c.tones[k];
                 while (note < 57) note += 12;  // chord buttons sound around middle C
-                mix.put(reed(midi_hz(note), beat * 0.45, s == 1 ? 0.55 : 0.45), tk.at(b, s), 0.13, -0.3 + 0.1 * k, 0.25);
+                mix.put(reed(midi_hz(note), beat * 0.45, s == 1 ? 0.55 : 0.45), tk.at(b, s), 0.22, -0.3 + 0.1 * k, 0.25);
             }
     }
 

@@ -54,7 +54,7 @@ Track orange() {
             for (int k = first; k <= last; ++k) {
                 const int idx = s.down ? k : last - (k - first);
                 const long at = tk.at(b, s.beat) + sec(0.011 * (k - first));
-                mix.put(pluck(rng, midi_hz(c.root + c.tones[idx]), 1.2, 0.45, s.vel), at, 0.11, -0.35, 0.35);
+                mix.put(pluck(rng, midi_hz(c.root + c.tones[idx]), 1.2, 0.45, s.vel), at, 0.15, -0.35, 0.35);
             }
         }
         // Plucked bass: root on one, fifth on three, a pickup into the next bar.
@@ -71,7 +71,7 @@ Track orange() {
         static const double BONGO[6] = {0, 0.75, 1.5, 2, 2.75, 3.5};
         static const bool HIGH[6] = {false, true, true, false, true, true};
         for (int k = 0; k < 6; ++k)
-            mix.put(bongo(rng, HIGH[k] ? 390.0 : 260.0, k == 0 ? 0.9 : 0.6), tk.at(b, BONGO[k]), 0.16, 0.3 - 0.2 * HIGH[k], 0.2);
+            mix.put(bongo(rng, HIGH[k] ? 390.0 : 260.0, k == 0 ? 0.9 : 0.6), tk.at(b, BONGO[k]), 0.12, 0.3 - 0.2 * HIGH[k], 0.2);
         mix.put(cajon(rng, 0.8), tk.at(b, 0), 0.22, 0.0, 0.1);
         mix.put(cajon(rng, 0.6), tk.at(b, 2.5), 0.18, 0.0, 0.1);
     }

@@ -12,6 +12,7 @@ var SulvanWeb = (function () {
     tints: new Map(),   // "path|rgb" -> offscreen canvas with the picture tinted
     colors: new Map(),
     metrics: new Map(),
+    widths: new Map(),
     events: [],
     pointer: -1,        // id of the pointer (mouse or finger) being followed
     textInput: false,
@@ -26,6 +27,14 @@ var SulvanWeb = (function () {
     if (S.reported.has(what)) return;
     S.reported.add(what);
     console.warn(what);
+  }
+
+  // The game starts in English unless the page remembered German; the loading line follows.
+  function loadingWord() {
+    try {
+      if (window.localStorage.getItem("sulvan-city-sprache") === "de") return "Lade";
+    } catch (e) { /* no storage: English */ }
+    return "Loading";
   }
 
   function status(text) {
@@ -77,7 +86,8 @@ var SulvanWeb = (function () {
   // Fetches the list of the pack, its text files, its pictures and the fonts before main()
   // runs, so the game reads its table at once and knows every picture's size from the start.
   function preload() {
-    status("Lade …");
+    var word = loadingWord();
+    status(word + " …");
     return fetch("assets/inhalt.txt").then(function (r) {
       return r.ok ? r.text() : "";
     }, function () { return ""; }).then(function (list) {
@@ -98,7 +108,7 @@ var SulvanWeb = (function () {
       jobs.forEach(function (j) {
         j.then(function () {
           done++;
-          status("Lade … " + Math.round(100 * done / jobs.length) + " %");
+          status(word + " … " + Math.round(100 * done / jobs.length) + " %");
         });
       });
       return Promise.all(jobs);
@@ -310,10 +320,18 @@ var SulvanWeb = (function () {
     },
 
     // Text comes in single lines; the C++ side breaks and places them as on the desktop.
+    // Captions are measured every frame; their widths are kept.
     lineWidth: function (str, size, font, bold) {
-      var g = S.ctx;
-      g.font = fontOf(size, font, bold);
-      return g.measureText(str).width;
+      var key = size + "|" + font + "|" + bold + "|" + str;
+      var w = S.widths.get(key);
+      if (w === undefined) {
+        var g = S.ctx;
+        g.font = fontOf(size, font, bold);
+        w = g.measureText(str).width;
+        if (S.widths.size > 4096) S.widths.clear();
+        S.widths.set(key, w);
+      }
+      return w;
     },
     // Ascent and full height of the face at this size, as the font file gives them.
     metrics: function (size, font, bold, out) {

@@ -1,7 +1,9 @@
 // Checks the browser backend from inside the page: local storage as data folder, the page's
-// address, storage and scripts, the resource pack, measuring and pictures, and requests.
+// address, storage and scripts, the resource pack, measuring and pictures, requests, sound, and
+// the mouse and keys that the test driver sends (it sets probeEingabeFertig when done).
 // Prints one "PROBE <name> ok" or "PROBE <name> FAIL <why>" line per check, then "PROBE DONE".
 // Built only for the browser test (target sulvan-web-probe), never shipped with the page.
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -22,6 +24,8 @@ public:
         page();
         pack_and_canvas();
         requests();
+        sound();
+        p_.input.start_text_input();
         p_.page.on_hide([this] { ++hidden_; });
         p_.page.on_show([this] { ++shown_; });
         std::printf("PROBE READY\n");
@@ -30,6 +34,9 @@ public:
 
     bool on_event(const engine::Event& e) override {
         if (e.type == engine::EventType::FocusLost) ++focus_lost_;
+        if (e.type == engine::EventType::KeyDown && e.key == engine::key_of_char('m') && e.repeat)
+            held_at_repeat_ = p_.input.key_held(e.key);
+        events_.push_back(e);
         return false;
     }
 
@@ -37,13 +44,14 @@ public:
         waited_ += dt;
         if (done_) return;
         bool answered = answers_ == expected_answers_;
-        bool page_events = (hidden_ > 0 && shown_ > 0) || waited_ > 8;
-        if (!answered && waited_ < 20) return;
-        if (!page_events) return;
+        bool input_done = p_.page.run_js("window.probeEingabeFertig === true") == "true";
+        if ((!answered || !input_done) && waited_ < 20) return;
         check("http-answers", answered, std::to_string(answers_) + " of " + std::to_string(expected_answers_));
         check("hide-show-callbacks", hidden_ > 0 && shown_ > 0,
               "hidden " + std::to_string(hidden_) + ", shown " + std::to_string(shown_));
         check("hide-delivers-focus-lost", focus_lost_ > 0, "no FocusLost event");
+        check_input();
+        check("sound-missing-file", missing_voice_ && !missing_voice_->playing(), "a missing sound still plays");
         std::printf("PROBE DONE %d failed\n", failed_);
         std::fflush(stdout);
         done_ = true;
@@ -143,6 +151,50 @@ private:
                   std::to_string(two.x) + " x " + std::to_string(two.y));
     }
 
+    void sound() {
+        auto v = p_.audio.new_voice();
+        v->set_volume_db(-6);
+        v->play("klang/laternen.ogg", true);
+        check("sound-loop-plays", v->playing() && v->volume_db() == -6, "a started loop does not play");
+        v->stop();
+        check("sound-stop", !v->playing(), "a stopped voice plays on");
+        missing_voice_ = p_.audio.new_voice();
+        missing_voice_->play("klang/gibt-es-nicht.ogg", true);
+    }
+
+    // The driver works in a 1000 x 720 viewport: the canvas is scaled by 0.78125 and sits
+    // 78.75 pixels down, so canvas (100, 100) is viewport (78.125, 156.875).
+    void check_input() {
+        using engine::EventType;
+        auto near = [](engine::Vec2 a, engine::Vec2 b) { return std::fabs(a.x - b.x) < 1.5f && std::fabs(a.y - b.y) < 1.5f; };
+        const uint32_t left = engine::button_bit(engine::MouseButton::Left);
+        const engine::Event* down = nullptr;
+        const engine::Event* up = nullptr;
+        bool dragged = false, wheel_up = false, key_down = false, key_up = false;
+        std::string typed;
+        for (const auto& e : events_) {
+            if (e.type == EventType::MouseDown && !down) down = &e;
+            if (e.type == EventType::MouseMove && down && !up && (e.held & left) && near(e.pos, {640, 360})) dragged = true;
+            if (e.type == EventType::MouseUp && down && !up) up = &e;
+            if (e.type == EventType::Wheel && e.wheel > 0) wheel_up = true;
+            if (e.type == EventType::KeyDown && e.key == engine::key_of_char('m') && !e.repeat) key_down = true;
+            if (e.type == EventType::KeyUp && e.key == engine::key_of_char('m')) key_up = true;
+            if (e.type == EventType::TextInput) typed += e.text;
+        }
+        check("input-press", down && down->button == engine::MouseButton::Left && (down->held & left) &&
+                                 near(down->pos, {100, 100}),
+              down ? "pressed at " + std::to_string(down->pos.x) + ", " + std::to_string(down->pos.y) : "no press");
+        check("input-drag", dragged, "no move with the button held to 640, 360");
+        check("input-release", up && up->button == engine::MouseButton::Left && up->held == 0 && near(up->pos, {640, 360}),
+              "release wrong or missing");
+        check("input-mouse-pos", near(p_.input.mouse_pos(), {640, 360}), "mouse position not followed");
+        check("input-wheel", wheel_up, "no wheel event scrolling up");
+        check("input-key-repeat", key_down && held_at_repeat_, "no first press, or no held key at its repeat");
+        check("input-key-release", key_up && !p_.input.key_held(engine::key_of_char('m')), "key still held after release");
+        // The held m types twice, as a held key does.
+        check("input-text", typed == "mm\xc3\x84" "1 z", "typed \"" + typed + "\"");
+    }
+
     void expect(const std::string& name, HttpRequest req, int status, const std::string& body_part) {
         ++expected_answers_;
         bool* in_send = &in_send_;
@@ -193,6 +245,9 @@ private:
     int hidden_ = 0, shown_ = 0, focus_lost_ = 0;
     double waited_ = 0;
     double slow_started_ = 0;
+    std::vector<engine::Event> events_;
+    bool held_at_repeat_ = false;
+    std::unique_ptr<engine::Voice> missing_voice_;
 };
 
 }  // namespace

@@ -198,8 +198,20 @@ async function phone(browser) {
     const cancelled = await page.evaluate(() => window.sulvanAntwort);
     if (cancelled !== JSON.stringify({ ok: false, text: "2" })) fail(`${tag}: prompt cancel gave ${cancelled}`);
     await framesAdvance(page, tag, "after the prompt");
+    await page.screenshot({ path: path.join(outDir, "screenshot_phone.png") });
+
+    // Turned sideways: the canvas follows the new viewport at the next frame.
+    await page.setViewportSize({ width: 844, height: 390 });
+    await framesAdvance(page, tag, "after turning the phone");
+    const turned = await canvasColours(page);
+    if (turned.width !== 844 * 3 || turned.height !== 390 * 3) {
+      fail(`${tag}: turned canvas is ${turned.width} x ${turned.height}, not 2532 x 1170`);
+    }
+    if (turned.colours < 8) fail(`${tag}: the turned canvas looks blank (${turned.colours} colours)`);
+    await page.screenshot({ path: path.join(outDir, "screenshot_phone_quer.png") });
+  } else {
+    await page.screenshot({ path: path.join(outDir, "screenshot_phone.png") });
   }
-  await page.screenshot({ path: path.join(outDir, "screenshot_phone.png") });
   checkErrors(log, tag);
   fs.writeFileSync(path.join(outDir, "console-phone.txt"), log.lines.join("\n") + "\n");
   await context.close();
@@ -208,7 +220,8 @@ async function phone(browser) {
 // The backend's own checks, run by a separate page (built only for this test).
 async function probe(browser) {
   const tag = "probe";
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  // Narrower than the canvas, so the mapping from the letterboxed view back to the canvas counts.
+  const context = await browser.newContext({ viewport: { width: 1000, height: 720 } });
   const page = await context.newPage();
   const log = watch(page, tag, /gibt-es-nicht|langsam|127\.0\.0\.1:9\//);
   const answer = await page.goto(new URL("probe.html?probe=1" + (slowPath ? "&langsam=1" : ""), base).href, { waitUntil: "load", timeout: FIRST_FRAME_MS });
@@ -232,6 +245,25 @@ async function probe(browser) {
       Object.defineProperty(document, "hidden", { value: false, configurable: true });
       document.dispatchEvent(new Event("visibilitychange"));
     });
+    // Canvas (100, 100) and (640, 360) in the 1000 x 720 view.
+    await page.mouse.move(78.125, 156.875);
+    await page.mouse.down();
+    await page.mouse.move(500, 360, { steps: 4 });
+    await page.mouse.up();
+    await page.mouse.wheel(0, -100);
+    await page.keyboard.down("m");
+    await page.waitForTimeout(100);
+    await page.keyboard.down("m");  // held: comes as a repeat
+    await page.waitForTimeout(100);
+    await page.keyboard.up("m");
+    // A key of a German layout (the driver's keyboard knows only the US one).
+    await page.evaluate(() => {
+      window.dispatchEvent(new KeyboardEvent("keydown", { key: "\u00c4", code: "Quote", bubbles: true }));
+      window.dispatchEvent(new KeyboardEvent("keyup", { key: "\u00c4", code: "Quote", bubbles: true }));
+    });
+    await page.keyboard.type("1 z");
+    await page.waitForTimeout(100);
+    await page.evaluate(() => { window.probeEingabeFertig = true; });
     if (!(await until("PROBE DONE", 30000))) fail(`${tag}: the probe did not finish`);
   }
   const lines = log.lines.filter((l) => l.startsWith("PROBE ") && l !== "PROBE READY" && !l.startsWith("PROBE DONE"));

@@ -4,6 +4,12 @@ namespace klang {
 
 namespace {
 
+// The last moments of a note go quietly to zero, so a note never ends in a step.
+void fade_tail(Mono& m, double seconds) {
+    const long f = std::min<long>(sec(seconds), static_cast<long>(m.size()));
+    for (long i = 0; i < f; ++i) m[m.size() - 1 - static_cast<size_t>(i)] *= static_cast<float>(i) / f;
+}
+
 // Sum of decaying sine partials {ratio, amplitude, decay seconds}.
 struct Partial {
     double ratio, amp, decay;
@@ -23,15 +29,8 @@ Mono partials(double hz, const Partial* p, int count, double seconds, double att
     const long a = sec(attack);
     for (long i = 0; i < a && i < static_cast<long>(out.size()); ++i)
         out[static_cast<size_t>(i)] *= static_cast<float>(0.5 - 0.5 * std::cos(PI * static_cast<double>(i) / a));
-    // The last 10 ms go quietly to zero so a note never ends in a step.
-    const long f = std::min<long>(sec(0.01), static_cast<long>(out.size()));
-    for (long i = 0; i < f; ++i) out[out.size() - 1 - static_cast<size_t>(i)] *= static_cast<float>(i) / f;
+    fade_tail(out, 0.01);
     return out;
-}
-
-void fade_tail(Mono& m, double seconds) {
-    const long f = std::min<long>(sec(seconds), static_cast<long>(m.size()));
-    for (long i = 0; i < f; ++i) m[m.size() - 1 - static_cast<size_t>(i)] *= static_cast<float>(i) / f;
 }
 
 // Noise through a state-variable band, shaped by a decay envelope.

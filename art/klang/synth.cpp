@@ -43,7 +43,7 @@ void master(Track& t, double trim_db) {
     }
 }
 
-void put16(FILE* f, uint32_t v, int bytes) {
+void put_le(FILE* f, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) std::fputc(static_cast<int>((v >> (8 * i)) & 0xff), f);
 }
 
@@ -52,23 +52,23 @@ bool write_wav(const Track& t, const std::string& path) {
     if (!f) return false;
     const uint32_t data = static_cast<uint32_t>(t.size()) * 4;
     std::fwrite("RIFF", 1, 4, f);
-    put16(f, 36 + data, 4);
+    put_le(f, 36 + data, 4);
     std::fwrite("WAVEfmt ", 1, 8, f);
-    put16(f, 16, 4);
-    put16(f, 1, 2);  // PCM
-    put16(f, 2, 2);  // stereo
-    put16(f, RATE, 4);
-    put16(f, RATE * 4, 4);
-    put16(f, 4, 2);
-    put16(f, 16, 2);
+    put_le(f, 16, 4);
+    put_le(f, 1, 2);  // PCM
+    put_le(f, 2, 2);  // stereo
+    put_le(f, RATE, 4);
+    put_le(f, RATE * 4, 4);
+    put_le(f, 4, 2);
+    put_le(f, 16, 2);
     std::fwrite("data", 1, 4, f);
-    put16(f, data, 4);
+    put_le(f, data, 4);
     Noise dither(7);
     for (long i = 0; i < t.size(); ++i) {
         for (float v : {t.l[static_cast<size_t>(i)], t.r[static_cast<size_t>(i)]}) {
             const double d = (dither.uni() - dither.uni()) * 0.5;  // triangular, one step wide
             const long s = std::clamp(std::lround(v * 32767.0 + d), -32767L, 32767L);
-            put16(f, static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(s))), 2);
+            put_le(f, static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(s))), 2);
         }
     }
     return std::fclose(f) == 0;

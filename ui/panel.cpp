@@ -12,15 +12,24 @@ Panel::Panel(PanelStyle style) : style_(style) { set_mouse_filter(MouseFilter::S
 void Panel::draw_self(Canvas& canvas) const {
     Rect r = global_rect();
     if (style_.shadow > 0 && style_.shadow_color.a > 0) {
-        // Soft shadow: growing, ever fainter rounded rectangles under the panel.
-        const int steps = 5;
-        for (int i = steps; i >= 1; --i) {
-            float grow = style_.shadow * static_cast<float>(i) / steps;
-            float share = 1.f / (steps + 1);
-            Rect s{r.x + style_.shadow_offset.x - grow / 2, r.y + style_.shadow_offset.y - grow / 2, r.w + grow,
-                   r.h + grow};
-            canvas.fill_rect(s, shade(style_.shadow_color.with_alpha(share)), style_.radius + grow / 2);
+        // Soft shadow: rings around the (shifted) panel, fainter outward. Rings rather than
+        // stacked fills, so that only the band around the panel is painted.
+        const int steps = 4;
+        const float band = style_.shadow / steps;
+        Rect base{r.x + style_.shadow_offset.x, r.y + style_.shadow_offset.y, r.w, r.h};
+        for (int i = 0; i < steps; ++i) {
+            float grow = band * static_cast<float>(i + 1);
+            Rect ring{base.x - grow, base.y - grow, base.w + 2 * grow, base.h + 2 * grow};
+            float share = 1.f - static_cast<float>(i) / steps;
+            canvas.stroke_rect(ring, shade(style_.shadow_color.with_alpha(share)), band + 0.5f, style_.radius + grow);
         }
+        // Between the panel's edge and the shifted one: a strip along the side it is shifted to.
+        Color full = shade(style_.shadow_color);
+        float dx = style_.shadow_offset.x, dy = style_.shadow_offset.y, rad = style_.radius;
+        if (dy > 0) canvas.fill_rect({base.x, r.y + r.h - rad, base.w, dy + rad}, full, rad);
+        if (dy < 0) canvas.fill_rect({base.x, base.y, base.w, -dy + rad}, full, rad);
+        if (dx > 0) canvas.fill_rect({r.x + r.w - rad, base.y, dx + rad, base.h}, full, rad);
+        if (dx < 0) canvas.fill_rect({base.x, base.y, -dx + rad, base.h}, full, rad);
     }
     canvas.fill_rect(r, shade(style_.fill), style_.radius);
     if (style_.border_width > 0 && style_.border.a > 0)

@@ -1,5 +1,6 @@
 #include "demo/demo_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -118,6 +119,21 @@ void DemoScreen::draw_pictures(engine::Canvas& c) const {
 
     caption(c, "fehlt:", {880, 50});
     c.image("bilder/gibt_es_nicht.png", s);  // draws nothing
+
+    // The other formats of the resource pack, fitted into small boxes.
+    caption(c, "WebP, JPG, PNG:", {960, 12});
+    const char* formats[] = {"bilder/stadtkarte.webp", "bilder/stadtkarte_hg.jpg", "bilder/sprites/v_golf.png"};
+    float x = 960;
+    for (const char* path : formats) {
+        Vec2 sz = c.image_size(path);
+        if (sz.x <= 0) continue;
+        float k = std::min(96 / sz.x, 60 / sz.y);
+        engine::ImageDraw f;
+        f.pos = {x, 40};
+        f.scale = {k, k};
+        c.image(path, f);
+        x += 104;
+    }
 }
 
 void DemoScreen::draw_shapes(engine::Canvas& c) const {

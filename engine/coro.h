@@ -11,6 +11,13 @@ using std::suspend_never;
 }  // namespace engine::coro_std
 #else
 #include <experimental/coroutine>
+// clang 14 warns on every coroutine that the experimental names will go; they are all this
+// toolchain has.
+#if defined(__clang__) && defined(__has_warning)
+#if __has_warning("-Wdeprecated-experimental-coroutine")
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+#endif
+#endif
 namespace engine::coro_std {
 using std::experimental::coroutine_handle;
 using std::experimental::noop_coroutine;

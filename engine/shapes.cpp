@@ -151,6 +151,48 @@ Triangles arc_band(Vec2 center, float radius, float a0, float a1, float width) {
     return out;
 }
 
+SoftEdge soft_edge(std::span<const Vec2> outline, float width, bool outward) {
+    SoftEdge out;
+    // Points closer than this are one point: a circle's end lands a rounding error from its start,
+    // and an edge that short has no meaningful direction.
+    auto same = [](Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f; };
+    std::vector<Vec2> p(outline.begin(), outline.end());
+    p.erase(std::unique(p.begin(), p.end(), same), p.end());
+    while (p.size() > 1 && same(p.front(), p.back())) p.pop_back();
+    const size_t n = p.size();
+    if (n < 3 || width <= 0) return out;
+    float side = (signed_area(p) > 0) == outward ? 1.0f : -1.0f;
+    // Edge normals pointing away from the filled side.
+    std::vector<Vec2> normal(n);
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 d = p[(i + 1) % n] - p[i];
+        float len = std::sqrt(d.x * d.x + d.y * d.y);
+        normal[i] = len > 0 ? Vec2{d.y / len * side, -d.x / len * side} : Vec2{};
+    }
+    std::vector<Vec2> moved(n);
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 a = normal[(i + n - 1) % n], b = normal[i];
+        Vec2 m = a + b;
+        float len = std::sqrt(m.x * m.x + m.y * m.y);
+        if (len < 1e-4f) {
+            moved[i] = p[i] + b * width;
+            continue;
+        }
+        m = m * (1 / len);
+        float cos_half = m.x * b.x + m.y * b.y;
+        float reach = std::min(width / std::max(cos_half, 0.25f), 2 * width);  // sharp corners: keep it short
+        moved[i] = p[i] + m * reach;
+    }
+    out.points.reserve(n * 6);
+    out.alpha.reserve(n * 6);
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        out.points.insert(out.points.end(), {p[i], p[j], moved[j], p[i], moved[j], moved[i]});
+        out.alpha.insert(out.alpha.end(), {1, 1, 0, 1, 0, 0});
+    }
+    return out;
+}
+
 std::vector<Vec2> dashes(Vec2 a, Vec2 b, float dash, float gap) {
     std::vector<Vec2> out;
     float dx = b.x - a.x, dy = b.y - a.y;

@@ -26,6 +26,15 @@ Triangles arc_band(Vec2 center, float radius, float a0, float a1, float width);
 // Dash segments of a line: pairs of points (start, end).
 std::vector<Vec2> dashes(Vec2 a, Vec2 b, float dash, float gap);
 
+// A soft edge along a closed outline: a band `width` wide just outside it (inside with
+// outward = false), alpha 1 on the outline fading to 0. Drawn after the fill, it smooths the
+// stair steps of slanted and curved edges.
+struct SoftEdge {
+    std::vector<Vec2> points;  // triangles, three points each
+    std::vector<float> alpha;  // one per point
+};
+SoftEdge soft_edge(std::span<const Vec2> outline, float width = 1, bool outward = true);
+
 // How many segments a circle of this radius needs to look round.
 int circle_segments(float radius, float sweep);
 

@@ -140,4 +140,34 @@ TEST(EngineShapes, RoundedOutlinesWithAFixedCountPairUp) {
     }
 }
 
+TEST(EngineShapes, SoftEdgeFadesAwayFromTheFilledSide) {
+    using engine::Vec2;
+    const std::vector<Vec2> square = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
+    const std::vector<Vec2> reversed(square.rbegin(), square.rend());
+    for (const auto* outline : {&square, &reversed}) {
+        for (bool outward : {true, false}) {
+            auto e = engine::shapes::soft_edge(*outline, 1, outward);
+            ASSERT_EQ(e.points.size(), 4u * 6u);
+            ASSERT_EQ(e.alpha.size(), e.points.size());
+            for (size_t i = 0; i < e.points.size(); ++i) {
+                Vec2 p = e.points[i];
+                bool inside = p.x > 10.01f && p.x < 19.99f && p.y > 10.01f && p.y < 19.99f;
+                bool on_square = !inside && p.x >= 9.99f && p.x <= 20.01f && p.y >= 9.99f && p.y <= 20.01f;
+                if (e.alpha[i] == 1) {
+                    EXPECT_TRUE(on_square) << p.x << "," << p.y;  // opaque side on the outline itself
+                } else {
+                    EXPECT_EQ(e.alpha[i], 0);
+                    EXPECT_EQ(inside, !outward) << p.x << "," << p.y;  // faded side out (or in)
+                }
+            }
+        }
+    }
+    // A closing point a rounding error away from the start must not make a spike.
+    std::vector<Vec2> ring = {{0, -5}, {5, 0}, {0, 5}, {-5, 0}, {0.00001f, -5}};
+    auto e = engine::shapes::soft_edge(ring, 1);
+    EXPECT_EQ(e.points.size(), 4u * 6u);
+    for (Vec2 p : e.points) EXPECT_LE(std::fabs(p.x) + std::fabs(p.y), 5 + 2 * 1.5f);
+    EXPECT_TRUE(engine::shapes::soft_edge(std::vector<Vec2>{{0, 0}, {1, 1}}, 1).points.empty());
+}
+
 }  // namespace

@@ -95,6 +95,24 @@ void SdlCanvas::triangles(const shapes::Triangles& tris, Color c) {
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
+void SdlCanvas::soft(std::span<const Vec2> outline, Color c, bool outward) {
+    if (c.a == 0 || clipped_out()) return;
+    shapes::SoftEdge e = shapes::soft_edge(outline, 1, outward);
+    if (e.points.empty()) return;
+    Vec2 off = offsets_.empty() ? Vec2{} : offsets_.back();
+    vertices_.clear();
+    vertices_.reserve(e.points.size());
+    for (size_t i = 0; i < e.points.size(); ++i) {
+        SDL_Color col{c.r, c.g, c.b, static_cast<uint8_t>(std::lround(c.a * e.alpha[i]))};
+        vertices_.push_back({{e.points[i].x + off.x, e.points[i].y + off.y}, col, {0, 0}});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+namespace {
+bool axis_aligned(Vec2 a, Vec2 b) { return a.x == b.x || a.y == b.y; }
+}  // namespace
+
 void SdlCanvas::fill_rect(Rect r, Color c, float radius) {
     if (r.w <= 0 || r.h <= 0) return;
     if (radius <= 0) {
@@ -105,6 +123,7 @@ void SdlCanvas::fill_rect(Rect r, Color c, float radius) {
     auto rim = shapes::rounded_rect_outline(r, radius);
     rim.push_back(rim.front());
     triangles(shapes::fan(r.center(), rim), c);
+    soft(rim, c);
 }
 
 void SdlCanvas::stroke_rect(Rect r, Color c, float width, float radius) {
@@ -115,11 +134,17 @@ void SdlCanvas::stroke_rect(Rect r, Color c, float width, float radius) {
     auto inner = shapes::rounded_rect_outline({r.x + width, r.y + width, r.w - 2 * width, r.h - 2 * width},
                                               std::max(0.0f, radius - width), segs);
     triangles(shapes::ring(outer, inner), c);
+    if (radius > 0) {
+        soft(outer, c);
+        soft(inner, c, false);
+    }
 }
 
 void SdlCanvas::fill_circle(Vec2 center, float radius, Color c) {
     if (radius <= 0) return;
-    triangles(shapes::fan(center, shapes::arc_points(center, radius, 0, 2 * PI)), c);
+    auto rim = shapes::arc_points(center, radius, 0, 2 * PI);
+    triangles(shapes::fan(center, rim), c);
+    soft(rim, c);
 }
 
 void SdlCanvas::stroke_circle(Vec2 center, float radius, Color c, float width) {
@@ -129,25 +154,45 @@ void SdlCanvas::stroke_circle(Vec2 center, float radius, Color c, float width) {
 void SdlCanvas::arc(Vec2 center, float radius, float a0, float a1, Color c, float width) {
     if (radius <= 0 || width <= 0 || a0 == a1) return;
     triangles(shapes::arc_band(center, radius, a0, a1, width), c);
+    float ro = radius + width / 2, ri = std::max(0.0f, radius - width / 2);
+    auto outer = shapes::arc_points(center, ro, a0, a1);
+    auto inner = shapes::arc_points(center, ri, a0, a1);
+    if (std::fabs(a1 - a0) >= 2 * PI - 1e-4f) {
+        // A full ring has two edges of its own; one outline around it would cut across the band.
+        soft(outer, c);
+        if (ri > 0) soft(inner, c, false);
+        return;
+    }
+    outer.insert(outer.end(), inner.rbegin(), inner.rend());
+    soft(outer, c);
 }
 
 void SdlCanvas::fill_pie(Vec2 center, float radius, float a0, float a1, Color c) {
     if (radius <= 0 || a0 == a1) return;
-    triangles(shapes::fan(center, shapes::arc_points(center, radius, a0, a1)), c);
+    auto rim = shapes::arc_points(center, radius, a0, a1);
+    triangles(shapes::fan(center, rim), c);
+    if (std::fabs(a1 - a0) < 2 * PI - 1e-4f) rim.insert(rim.begin(), center);
+    soft(rim, c);
 }
 
-void SdlCanvas::fill_polygon(std::span<const Vec2> points, Color c) { triangles(shapes::triangulate(points), c); }
+void SdlCanvas::fill_polygon(std::span<const Vec2> points, Color c) {
+    triangles(shapes::triangulate(points), c);
+    soft(points, c);
+}
 
-void SdlCanvas::line(Vec2 a, Vec2 b, Color c, float width) { triangles(shapes::thick_line(a, b, width), c); }
+void SdlCanvas::line(Vec2 a, Vec2 b, Color c, float width) {
+    auto quad = shapes::thick_line(a, b, width);
+    triangles(quad, c);
+    // Straight along the pixel grid a line is sharp already; a soft edge would only blur it.
+    if (!axis_aligned(a, b) && quad.size() == 6) {
+        const Vec2 outline[] = {quad[0], quad[1], quad[2], quad[5]};
+        soft(outline, c);
+    }
+}
 
 void SdlCanvas::dashed_line(Vec2 a, Vec2 b, Color c, float width, float dash, float gap) {
     auto d = shapes::dashes(a, b, dash, gap);
-    shapes::Triangles all;
-    for (size_t i = 0; i + 1 < d.size(); i += 2) {
-        auto t = shapes::thick_line(d[i], d[i + 1], width);
-        all.insert(all.end(), t.begin(), t.end());
-    }
-    triangles(all, c);
+    for (size_t i = 0; i + 1 < d.size(); i += 2) line(d[i], d[i + 1], c, width);
 }
 
 void SdlCanvas::text(std::string_view utf8, Vec2 pos, const TextStyle& style) {

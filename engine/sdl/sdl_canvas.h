@@ -50,6 +50,7 @@ private:
     };
     const Picture& picture(const std::string& path);
     void triangles(const shapes::Triangles& tris, Color c);
+    void soft(std::span<const Vec2> outline, Color c, bool outward = true);
     void apply_clip();
     bool clipped_out() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
 

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/frame.h"
+#include "engine/headless.h"
+#include "engine/task.h"
+
+namespace {
+
+using engine::Async;
+using Log = std::vector<std::string>;
+
+class EngineTask : public testing::Test {
+protected:
+    void SetUp() override { engine::Scheduler::instance().reset(); }
+    void TearDown() override { engine::Scheduler::instance().reset(); }
+    void frame(double dt = 1.0 / 60) { engine::Scheduler::instance().run_frame(dt); }
+    Log log_;
+};
+
+Async<void> ticker(Log& log, std::string name, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        log.push_back(name + std::to_string(i));
+        co_await engine::next_frame();
+    }
+    log.push_back(name + " fertig");
+}
+
+TEST_F(EngineTask, NextFrameResumesOncePerFrameInOrder) {
+    engine::spawn(ticker(log_, "a", 2));
+    engine::spawn(ticker(log_, "b", 1));
+    EXPECT_EQ(log_, (Log{"a0", "b0"}));  // spawned coroutines run at once up to their first wait
+    EXPECT_EQ(engine::Scheduler::instance().spawned(), 2u);
+    frame();
+    EXPECT_EQ(log_, (Log{"a0", "b0", "a1", "b fertig"}));  // a waits again: not twice in one frame
+    frame();
+    EXPECT_EQ(log_.back(), "a fertig");
+    EXPECT_EQ(engine::Scheduler::instance().spawned(), 0u);  // finished frames are freed
+    EXPECT_EQ(engine::Scheduler::instance().waiting(), 0u);
+}
+
+Async<void> sleeper(Log& log, std::string name, double seconds) {
+    co_await engine::wait_s(seconds);
+    log.push_back(name);
+}
+
+TEST_F(EngineTask, WaitSecondsCountsFrameTime) {
+    engine::spawn(sleeper(log_, "halbe", 0.5));
+    frame(0.2);
+    frame(0.2);
+    EXPECT_TRUE(log_.empty());
+    frame(0.2);
+    EXPECT_EQ(log_, Log{"halbe"});
+
+    log_.clear();
+    engine::spawn(sleeper(log_, "spaet", 0.3));
+    engine::spawn(sleeper(log_, "frueh", 0.1));
+    engine::spawn(sleeper(log_, "null", 0));
+    engine::spawn(sleeper(log_, "negativ", -1));
+    EXPECT_TRUE(log_.empty());  // even no time at all waits for the next frame
+    frame(1.0);
+    EXPECT_EQ(log_, (Log{"null", "negativ", "frueh", "spaet"}));  // by due time, ties in order
+}
+
+Async<int> add_later(int a, int b) {
+    co_await engine::next_frame();
+    co_return a + b;
+}
+Async<int> add_now(int a, int b) { co_return a + b; }
+Async<std::unique_ptr<std::string>> boxed(std::string s) {
+    co_await engine::next_frame();
+    co_return std::make_unique<std::string>(std::move(s));
+}
+Async<void> chain(Log& log) {
+    int x = co_await add_now(1, 2);
+    log.push_back("sofort " + std::to_string(x));
+    int y = co_await add_later(x, 10);
+    log.push_back("spaeter " + std::to_string(y));
+    auto p = co_await boxed("nur verschiebbar");
+    log.push_back(*p);
+}
+
+TEST_F(EngineTask, AsyncValuesFlowThroughAwaits) {
+    engine::spawn(chain(log_));
+    EXPECT_EQ(log_, Log{"sofort 3"});
+    frame();
+    EXPECT_EQ(log_, (Log{"sofort 3", "spaeter 13"}));
+    frame();
+    EXPECT_EQ(log_.back(), "nur verschiebbar");
+    EXPECT_EQ(engine::Scheduler::instance().spawned(), 0u);
+}
+
+struct Guard {
+    bool* flag;
+    ~Guard() { *flag = true; }
+};
+Async<void> waits_forever(bool* destroyed) {
+    Guard g{destroyed};
+    while (true) co_await engine::wait_s(1000);
+}
+Async<void> outer(bool* inner_destroyed, bool* outer_destroyed) {
+    Guard g{outer_destroyed};
+    co_await waits_forever(inner_destroyed);
+}
+
+TEST_F(EngineTask, ResetFreesWaitingCoroutinesWithTheirLocals) {
+    bool inner = false, outer_done = false;
+    engine::spawn(outer(&inner, &outer_done));
+    frame(5);
+    EXPECT_FALSE(inner);
+    engine::Scheduler::instance().reset();
+    EXPECT_TRUE(inner);
+    EXPECT_TRUE(outer_done);
+    EXPECT_EQ(engine::Scheduler::instance().waiting(), 0u);
+    frame(2000);  // nothing left to resume
+}
+
+class EngineTaskHttp : public EngineTask {
+protected:
+    void SetUp() override {
+        EngineTask::SetUp();
+        server_.Get("/antwort", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            res.set_content("{\"ok\":true}", "application/json");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    void TearDown() override {
+        hp_.reset();
+        server_.stop();
+        thread_.join();
+        EngineTask::TearDown();
+    }
+    // Runs whole frames (HTTP poll, then the scheduler) until the condition holds.
+    template <class F>
+    int frames_until(F done) {
+        engine::Screen idle;
+        int n = 0;
+        while (!done() && n < 5000) {
+            engine::run_frame(hp_->platform(), idle, {}, 1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++n;
+        }
+        return n;
+    }
+    engine::HttpRequest request(const std::string& path) {
+        engine::HttpRequest r;
+        r.url = "http://127.0.0.1:" + std::to_string(port_) + path;
+        r.timeout_s = 2;
+        return r;
+    }
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::unique_ptr<engine::HeadlessPlatform> hp_ = std::make_unique<engine::HeadlessPlatform>();
+};
+
+Async<void> fetch(engine::Http& http, engine::HttpRequest r, Log& log) {
+    engine::HttpResponse res = co_await engine::http(http, std::move(r));
+    log.push_back(std::to_string(res.status) + " " + res.body);
+}
+
+TEST_F(EngineTaskHttp, AwaitingARequestLetsFramesGoOn) {
+    engine::spawn(fetch(hp_->http(), request("/antwort"), log_));
+    int frames = frames_until([&] { return !log_.empty(); });
+    EXPECT_EQ(log_, Log{"200 {\"ok\":true}"});
+    EXPECT_GT(frames, 1);  // it waited across frames instead of blocking one
+
+    log_.clear();
+    engine::HttpRequest broken;
+    broken.url = "::kein url::";
+    engine::spawn(fetch(hp_->http(), broken, log_));
+    frames_until([&] { return !log_.empty(); });
+    EXPECT_EQ(log_, Log{"0 "});
+}
+
+TEST_F(EngineTaskHttp, AnswerForADestroyedCoroutineIsDropped) {
+    engine::spawn(fetch(hp_->http(), request("/antwort"), log_));
+    engine::Scheduler::instance().reset();
+    frames_until([&] { return hp_->http().running() == 0; });
+    EXPECT_EQ(hp_->http().running(), 0);
+    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(engine::Scheduler::instance().waiting(), 0u);
+}
+
+}  // namespace

@@ -10,12 +10,39 @@
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/task.h"
 #include "engine/web/web_files.h"
 
 namespace {
 
 using engine::HttpRequest;
 using engine::HttpResponse;
+
+struct CoroResult {
+    bool done = false;
+    int status = -1;
+    long long sum = 0;
+};
+
+engine::Async<int> immediately(int i) { co_return i; }
+
+engine::Async<int> fetch_status(engine::Http& http, std::string url) {
+    co_await engine::next_frame();
+    HttpRequest r;
+    r.url = std::move(url);
+    HttpResponse answer = co_await engine::http(http, std::move(r));
+    co_return answer.status;
+}
+
+// Many awaits that finish at once must not grow the stack (the hand-over is a tail call).
+engine::Async<void> coroutines(CoroResult* out, engine::Http& http, std::string url) {
+    long long sum = 0;
+    for (int i = 0; i < 200000; ++i) sum += co_await immediately(i);
+    out->sum = sum;
+    out->status = co_await fetch_status(http, std::move(url));
+    co_await engine::wait_s(0.1);
+    out->done = true;
+}
 
 class Probe : public engine::Screen {
 public:
@@ -25,6 +52,7 @@ public:
         pack_and_canvas();
         requests();
         sound();
+        engine::spawn(coroutines(&coro_, p_.http, p_.page.origin() + "/probe.html"));
         p_.input.start_text_input();
         p_.page.on_hide([this] { ++hidden_; });
         p_.page.on_show([this] { ++shown_; });
@@ -45,12 +73,15 @@ public:
         if (done_) return;
         bool answered = answers_ == expected_answers_;
         bool input_done = p_.page.run_js("window.probeEingabeFertig === true") == "true";
-        if ((!answered || !input_done) && waited_ < 20) return;
+        if ((!answered || !input_done || !coro_.done) && waited_ < 20) return;
         check("http-answers", answered, std::to_string(answers_) + " of " + std::to_string(expected_answers_));
         check("hide-show-callbacks", hidden_ > 0 && shown_ > 0,
               "hidden " + std::to_string(hidden_) + ", shown " + std::to_string(shown_));
         check("hide-delivers-focus-lost", focus_lost_ > 0, "no FocusLost event");
         check_input();
+        check("coroutines", coro_.done && coro_.status == 200 && coro_.sum == 199999LL * 200000 / 2,
+              "done " + std::to_string(coro_.done) + ", status " + std::to_string(coro_.status) + ", sum " +
+                  std::to_string(coro_.sum));
         check("sound-missing-file", missing_voice_ && !missing_voice_->playing(), "a missing sound still plays");
         std::printf("PROBE DONE %d failed\n", failed_);
         std::fflush(stdout);
@@ -248,6 +279,7 @@ private:
     std::vector<engine::Event> events_;
     bool held_at_repeat_ = false;
     std::unique_ptr<engine::Voice> missing_voice_;
+    CoroResult coro_;
 };
 
 }  // namespace

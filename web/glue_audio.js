@@ -2,8 +2,30 @@
 (function () {
   "use strict";
   var ctx = null;
-  var buffers = new Map();  // path -> {buf, failed, waiting: [fn]}
-  var voices = new Map();   // id -> {gain, src, playing, loop, token}
+  var buffers = new Map();  // path -> {buf, failed, waiting: [fn], used}
+  var voices = new Map();   // id -> {gain, src, playing, loop, token, path}
+  // Decoded music is large (half a minute of stereo is about 11 MB); pieces no voice plays
+  // are let go, the least recently used first, beyond this much.
+  var KEEP_BYTES = 64 * 1024 * 1024;
+  var clock = 0;
+
+  function trim() {
+    var inUse = new Set();
+    voices.forEach(function (v) { if (v.playing && v.path) inUse.add(v.path); });
+    var idle = [];
+    var total = 0;
+    buffers.forEach(function (b, path) {
+      if (!b.buf || inUse.has(path)) return;
+      var bytes = b.buf.length * b.buf.numberOfChannels * 4;
+      total += bytes;
+      idle.push({ path: path, used: b.used, bytes: bytes });
+    });
+    idle.sort(function (a, b) { return a.used - b.used; });
+    for (var i = 0; i < idle.length && total > KEEP_BYTES; i++) {
+      buffers.delete(idle[i].path);
+      total -= idle[i].bytes;
+    }
+  }
 
   function context() {
     if (ctx) return ctx;
@@ -15,12 +37,13 @@
 
   function buffer(path, then) {
     var b = buffers.get(path);
+    if (b) b.used = ++clock;
     if (b) {
       if (b.buf || b.failed) then(b);
       else b.waiting.push(then);
       return;
     }
-    b = { buf: null, failed: false, waiting: [then] };
+    b = { buf: null, failed: false, waiting: [then], used: ++clock };
     buffers.set(path, b);
     var c = context();
     fetch("assets/" + path).then(function (r) {
@@ -43,7 +66,7 @@
   function voice(id) {
     var v = voices.get(id);
     if (!v) {
-      v = { gain: null, src: null, playing: false, loop: false, token: 0, level: 0 };
+      v = { gain: null, src: null, playing: false, loop: false, token: 0, level: 0, path: "" };
       voices.set(id, v);
     }
     return v;
@@ -70,6 +93,7 @@
       v.token++;
       v.loop = !!loop;
       v.level = level;
+      v.path = path;
       if (!c) { v.playing = false; return; }
       // A short sound asked for before the page may make sound would only pile up.
       if (!loop && c.state !== "running") { v.playing = false; return; }
@@ -87,6 +111,7 @@
         src.onended = function () { if (v.src === src) { v.playing = false; v.src = null; } };
         v.src = src;
         src.start();
+        trim();
       });
     },
     stop: function (id) {
@@ -94,6 +119,7 @@
       v.token++;
       stopSource(v);
       v.playing = false;
+      trim();
     },
     playing: function (id) {
       var v = voices.get(id);
@@ -102,7 +128,8 @@
     level: function (id, level) {
       var v = voice(id);
       v.level = level;
-      if (v.gain) v.gain.gain.value = level;
+      // Glide over a few milliseconds: fades set the level every frame, and jumps would click.
+      if (v.gain && ctx) v.gain.gain.setTargetAtTime(level, ctx.currentTime, 0.01);
     },
     release: function (id) {
       var v = voices.get(id);

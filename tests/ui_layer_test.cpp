@@ -52,6 +52,28 @@ TEST_F(UiLayerStack, ButtonFiresOnReleaseInsideOnly) {
     EXPECT_EQ(map_presses, 1);
 }
 
+TEST_F(UiLayerStack, PressThatLostItsButtonDoesNotFireLater) {
+    // Hidden while held: the release is no press, now or at a later stray release.
+    stack.on_event(mouse(EventType::MouseDown, 150, 120));
+    map.hide();
+    stack.on_event(mouse(EventType::MouseUp, 150, 120));
+    map.show();
+    stack.on_event(mouse(EventType::MouseUp, 150, 120));
+    EXPECT_EQ(map_presses, 0);
+
+    // The window lost the focus while held.
+    stack.on_event(mouse(EventType::MouseDown, 150, 120));
+    engine::Event lost;
+    lost.type = EventType::FocusLost;
+    stack.on_event(lost);
+    stack.on_event(mouse(EventType::MouseUp, 150, 120));
+    EXPECT_EQ(map_presses, 0);
+    EXPECT_EQ(map_button.state(), ui::ButtonState::Normal);
+
+    EXPECT_TRUE(click(150, 120));
+    EXPECT_EQ(map_presses, 1);
+}
+
 TEST_F(UiLayerStack, DisabledButtonBlocksButDoesNotFire) {
     map_button.set_disabled(true);
     EXPECT_TRUE(click(150, 120)) << "the click must not fall through to the map";

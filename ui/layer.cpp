@@ -162,6 +162,11 @@ void LayerStack::draw(Canvas& canvas) const {
 }
 
 bool LayerStack::on_event(const Event& e) {
+    if (e.type == EventType::FocusLost) {
+        // The release may never come: nothing stays pressed.
+        if (capture_ && _alive(capture_)) capture_->_cancel_press_tree();
+        capture_ = nullptr;
+    }
     bool taken = is_mouse_event(e.type) ? _route_mouse(e) : _route_keys(e);
     _sync_text_input();
     return taken;
@@ -201,7 +206,11 @@ bool LayerStack::_route_mouse(const Event& e) {
         c->_handle(e);
         return true;
     }
-    if (!follows_press) capture_ = nullptr;
+    if (capture_ && _alive(capture_) && e.type == EventType::MouseUp) {
+        // Its layer was hidden or it was disabled while held: it must not stay pressed.
+        capture_->_cancel_press_tree();
+    }
+    if (!follows_press || e.type == EventType::MouseUp) capture_ = nullptr;
 
     Widget* taker = nullptr;
     std::vector<Layer*> snapshot = layers();

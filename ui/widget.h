@@ -100,10 +100,11 @@ public:
     bool contains(const Widget* w) const;  // w is this widget or one of its descendants
 
     // Frame. update() runs this widget and then its children; called on a root it also lays
-    // out the whole tree afterwards. draw() draws nothing while hidden.
-    void update(double dt) override;
-    void draw(Canvas& canvas) const override;
-    bool on_event(const Event& e) override { return route(e) != nullptr; }
+    // out the whole tree afterwards. draw() draws nothing while hidden. These three are final:
+    // widgets of their own override the hooks below (on_update, draw_self, handle_event).
+    void update(double dt) final;
+    void draw(Canvas& canvas) const final;
+    bool on_event(const Event& e) final { return route(e) != nullptr; }
     // Like on_event, answering which widget took the event (null: not taken).
     Widget* route(const Event& e);
 

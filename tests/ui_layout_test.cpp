@@ -144,3 +144,36 @@ TEST(UiLayout, WrappingLabelInPanelGrowsThePanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shape of every window: a centred panel of fixed width whose height follows its text.
+TEST(UiLayout, WindowPanelCentresAndFollowsItsText) {
+    ui_test::MeasureWith m;
+    ui::Center center;
+    center.set_size({1280, 720});
+    auto& panel = center.add<ui::Panel>();
+    panel.set_fill_children(true);
+    panel.set_padding(20);
+    panel.set_min_size({700, 0});
+    auto& box = panel.add<ui::VBox>(10);
+    auto& text = box.add<ui::Label>("", 20);
+    text.set_autowrap(true);
+    auto& row = box.add<ui::HBox>(0);
+    row.set_align(ui::BoxAlign::Center);
+    auto& button = row.add<ui::Button>("OK", 20);
+    button.set_fixed_size({320, 52});
+
+    text.set_text("short");
+    center.update(0);
+    EXPECT_EQ(panel.rect(), (Rect{290, (720 - 126) / 2.f, 700, 20 + 24 + 10 + 52 + 20}));
+    EXPECT_EQ(button.global_rect(), (Rect{480, panel.rect().y + 54, 320, 52}));
+
+    // 100 characters in 660 px wrap to two lines: the panel grows and stays centred.
+    text.set_text(std::string(50, 'a') + " " + std::string(49, 'b'));
+    center.update(0);
+    EXPECT_EQ(panel.size().y, 150);
+    EXPECT_EQ(panel.rect().y, (720 - 150) / 2.f);
+}
+
+}  // namespace

@@ -68,11 +68,11 @@ std::vector<std::string> wrap(std::string_view utf8, float width, const Measure&
     size_t start = 0;
     while (true) {
         size_t end = utf8.find('\n', start);
-        if (end == std::string_view::npos) {
-            wrap_paragraph(utf8.substr(start), width, measure, lines);
-            break;
-        }
-        wrap_paragraph(utf8.substr(start, end - start), width, measure, lines);
+        std::string_view para = utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        // Texts edited on Windows end their lines with "\r\n"; the "\r" would show as a box.
+        if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
+        wrap_paragraph(para, width, measure, lines);
+        if (end == std::string_view::npos) break;
         start = end + 1;
     }
     return lines;

@@ -52,7 +52,8 @@ TEST_F(EngineCanvas, PicturesPlainScaledMirroredAndCut) {
     d.pos = {200, 100};
     d.scale = {3, 3};
     c().image(QUAD, d);
-    expect_all({{201, 101, RED}, {259, 129, RED}, {261, 101, GREEN}, {201, 131, BLUE}, {319, 159, WHITE},
+    // Scaled smoothly: probes keep a pixel away from where two colours meet.
+    expect_all({{201, 101, RED}, {257, 127, RED}, {262, 101, GREEN}, {201, 132, BLUE}, {319, 159, WHITE},
                 {321, 150, BG}, {250, 161, BG}});
 
     engine::ImageDraw fx;

@@ -33,6 +33,7 @@ TEST(EngineTextLayout, WrapsAtSpacesAndBreaksOverlongWords) {
         {"eins zwei drei", 140, {"eins zwei drei"}},
         {"a\nb c", 0, {"a", "b c"}},
         {"a\n\nb", 100, {"a", "", "b"}},
+        {"a\r\nb\r\n", 0, {"a", "b", ""}},
         {"abcdefghij kl", 40, {"abcd", "efgh", "ij", "kl"}},
         {"ÄÖÜäöüß", 30, {"ÄÖÜ", "äöü", "ß"}},  // breaks between characters, never inside one
         {"x", 1, {"x"}},                         // narrower than one character: still shown

@@ -38,6 +38,7 @@ public:
             if (chunk) Mix_FreeChunk(chunk);
         Mix_CloseAudio();
         Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     std::unique_ptr<Voice> new_voice() override {
         int channel = 0;
@@ -95,6 +96,7 @@ std::unique_ptr<Audio> make_desktop_audio(const ResourcePack& resources) {
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<SilentAudio>();
     }
     return std::make_unique<MixerAudio>(resources);

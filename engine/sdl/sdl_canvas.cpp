@@ -44,6 +44,7 @@ const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
                 p.w = s->w;
                 p.h = s->h;
                 SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);  // scaled pictures stay smooth
             }
             SDL_FreeSurface(s);
         }

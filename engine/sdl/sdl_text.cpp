@@ -134,7 +134,8 @@ void SdlText::draw(std::string_view utf8, Vec2 pos, const TextStyle& style) {
         if (lines[i].empty()) continue;
         const Line* fill = line_texture(lines[i], face, size, 0);
         if (!fill || !fill->texture) continue;
-        float x = text::line_left(pos.x, static_cast<float>(fill->w), style);
+        // Whole pixels: a glyph texture drawn between pixels comes out blurred.
+        float x = std::round(text::line_left(pos.x, static_cast<float>(fill->w), style));
         float baseline = pos.y + static_cast<float>(i) * line_h + line_h / 2 + style.size * BASELINE_BELOW_MIDDLE;
         float y = std::round(baseline - ascent);
         if (outline > 0 && style.outline_color.a > 0) {

@@ -453,9 +453,12 @@ var SulvanWeb = (function () {
       if (typingInPage(e)) return;
       audioUnlock();
       push({ t: "keydown", key: e.key, code: e.code, repeat: e.repeat });
-      if (S.textInput && !e.ctrlKey && !e.metaKey && !e.altKey && Array.from(e.key).length === 1) {
+      // Typed text goes out even before the game has turned text input on: a click on a
+      // field and the first letters often arrive within one frame. Unfocused, it is ignored.
+      var altGr = e.getModifierState && e.getModifierState("AltGraph");  // "@" and "€" on German keys
+      if ((altGr || (!e.ctrlKey && !e.metaKey && !e.altKey)) && Array.from(e.key).length === 1) {
         push({ t: "text", text: e.key });
-        e.preventDefault();
+        if (S.textInput) e.preventDefault();
       }
       if (KEEP[e.key]) e.preventDefault();
     });

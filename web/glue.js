@@ -10,6 +10,7 @@ var SulvanWeb = (function () {
     listed: new Set(),  // every path of the pack
     images: new Map(),  // path -> {img, w, h, ok, failed}
     tints: new Map(),   // "path|rgb" -> offscreen canvas with the picture tinted
+    tintPixels: 0,
     colors: new Map(),
     metrics: new Map(),
     widths: new Map(),
@@ -62,13 +63,26 @@ var SulvanWeb = (function () {
     S.images.set(path, entry);
     entry.img.decoding = "async";
     entry.img.src = "assets/" + path;
-    return entry.img.decode().then(function () {
+    function loaded() {
       entry.w = entry.img.naturalWidth;
       entry.h = entry.img.naturalHeight;
-      entry.ok = true;
-    }, function () {
-      entry.failed = true;
-      report("picture not loadable: " + path);
+      entry.ok = entry.w > 0 && entry.h > 0;
+      entry.failed = !entry.ok;
+      if (entry.failed) report("picture not loadable: " + path);
+    }
+    if (!entry.img.decode) {
+      return new Promise(function (done) {
+        entry.img.onload = function () { loaded(); done(); };
+        entry.img.onerror = function () { loaded(); done(); };
+      });
+    }
+    // Some browsers refuse to decode ahead of time what they can still draw.
+    return entry.img.decode().then(loaded, function () {
+      if (entry.img.complete) { loaded(); return; }
+      return new Promise(function (done) {
+        entry.img.onload = function () { loaded(); done(); };
+        entry.img.onerror = function () { loaded(); done(); };
+      });
     });
   }
 
@@ -146,7 +160,9 @@ var SulvanWeb = (function () {
     var key = path + "|" + rgb;
     var t = S.tints.get(key);
     if (t) return t;
-    if (S.tints.size > 256) S.tints.clear();
+    // Bounded by pixels, not entries: one tinted backdrop is as big as a hundred icons.
+    if (S.tintPixels + e.w * e.h > 16 * 1024 * 1024) { S.tints.clear(); S.tintPixels = 0; }
+    S.tintPixels += e.w * e.h;
     t = document.createElement("canvas");
     t.width = e.w;
     t.height = e.h;
@@ -439,7 +455,8 @@ var SulvanWeb = (function () {
              buttons: e.pointerType === "mouse" ? e.buttons : 0 });
       S.pointer = -1;
     }
-    c.addEventListener("pointerup", up);
+    // A finger's press does not count as a gesture that may start sound, its release does.
+    c.addEventListener("pointerup", function (e) { audioUnlock(); up(e); });
     c.addEventListener("pointercancel", up);
     c.addEventListener("wheel", function (e) {
       var d = e.deltaY;

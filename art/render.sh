@@ -36,7 +36,7 @@ png_out() { convert "$1" -strip -define png:exclude-chunks=date,time "PNG32:$2";
 # dimmed a little towards the screen edges, is the 16:9 background (same scale as the map).
 rsvg-convert -w 1820 -h 1024 "$ART/karte/stadtkarte.svg" -o "$tmp/szene.png"
 convert "$tmp/szene.png" -crop 1528x1024+146+0 +repage -alpha off "$tmp/karte.png"
-cwebp -quiet -q 85 -m 6 -metadata none "$tmp/karte.png" -o "$BILDER/stadtkarte.webp"
+cwebp -quiet -q 85 -m 6 -sharp_yuv -metadata none "$tmp/karte.png" -o "$BILDER/stadtkarte.webp"
 
 convert -size 1024x146 gradient:'#9a9aa8-#ffffff' -rotate -90 "$tmp/rand_links.png"
 convert -size 1024x146 gradient:'#9a9aa8-#ffffff' -rotate 90 "$tmp/rand_rechts.png"
@@ -44,12 +44,19 @@ convert "$tmp/rand_links.png" -size 1528x1024 xc:white "$tmp/rand_rechts.png" +a
 convert "$tmp/szene.png" -alpha off "$tmp/rand.png" -compose multiply -composite \
     -strip -sampling-factor 4:2:0 -quality 86 "$BILDER/stadtkarte_hg.jpg"
 
-# --- sprites: each SVG carries its own pixel size ------------------------------------------
-for svg in "$ART"/sprites/*.svg; do
-    name=$(basename "$svg" .svg)
-    rsvg-convert "$svg" -o "$tmp/$name.png"
-    png_out "$tmp/$name.png" "$SPRITES/$name.png"
-done
+# --- sprites and other pictures: each SVG carries its own pixel size ------------------------
+# art/sprites/NAME.svg becomes bilder/sprites/NAME.png, art/bilder/NAME.svg becomes bilder/NAME.png.
+render_pngs() {
+    local from=$1 to=$2 svg name
+    for svg in "$from"/*.svg; do
+        [ -e "$svg" ] || continue
+        name=$(basename "$svg" .svg)
+        rsvg-convert "$svg" -o "$tmp/$name.png"
+        png_out "$tmp/$name.png" "$to/$name.png"
+    done
+}
+render_pngs "$ART/sprites" "$SPRITES"
+render_pngs "$ART/bilder" "$BILDER"
 
 # --- district check: the map with the district rectangles, lanes and pond drawn over it ---
 # Rectangles in map pixels, as the map screen's district table gives them.
@@ -81,23 +88,39 @@ convert "$tmp/karte.png" -font "$LABEL_FONT" -pointsize 18 "${draw[@]}" \
     -strip "$ART/karte_pruefung.png"
 
 # --- contact sheet: every shipped picture on a grid with its name -------------------------
+# The engine's demo_* test pictures are not part of the game and stay off the sheet.
 sheet_bg='#141a38'
-montage -font "$LABEL_FONT" -pointsize 14 -fill '#f4f0ff' -background "$sheet_bg" \
-    -label 'stadtkarte.webp' "$BILDER/stadtkarte.webp" \
-    -label 'stadtkarte_hg.jpg' "$BILDER/stadtkarte_hg.jpg" \
-    -tile 2x1 -geometry '760x430+12+12' "$tmp/bogen_karte.png"
-# Each sprite is shown enlarged from its source (crisp), labelled with its shipped size.
+sheet() { montage -font "$LABEL_FONT" -pointsize 14 -fill '#f4f0ff' -background "$sheet_bg" "$@"; }
+sheet -label 'stadtkarte.webp  1528x1024' "$BILDER/stadtkarte.webp" \
+    -label "stadtkarte_hg.jpg  $(identify -format '%wx%h' "$BILDER/stadtkarte_hg.jpg")" "$BILDER/stadtkarte_hg.jpg" \
+    -tile 2x1 -geometry '760x430+12+12' "$tmp/bogen_1.png"
+parts=("$tmp/bogen_1.png")
+labels=()
+for pic in "$BILDER"/*.png "$BILDER"/*.webp "$BILDER"/*.jpg; do
+    [ -e "$pic" ] || continue
+    name=$(basename "$pic")
+    case "$name" in stadtkarte*|demo_*) continue ;; esac
+    labels+=(-label "$name  $(identify -format '%wx%h' "$pic")" "$pic")
+done
+if [ ${#labels[@]} -gt 0 ]; then
+    sheet "${labels[@]}" -tile 4x -geometry '370x250+12+12>' "$tmp/bogen_2.png"
+    parts+=("$tmp/bogen_2.png")
+fi
+# Sprites are shown enlarged from their sources (crisp), labelled with their shipped size.
 labels=()
 for png in "$SPRITES"/*.png; do
     name=$(basename "$png" .png)
-    size=$(identify -format '%wx%h' "$png")
-    rsvg-convert --keep-aspect-ratio -w 220 -h 240 "$ART/sprites/$name.svg" -o "$tmp/gross_$name.png"
-    labels+=(-label "sprites/$name.png  $size" "$tmp/gross_$name.png")
+    case "$name" in demo_*) continue ;; esac
+    shown=$png
+    if [ -f "$ART/sprites/$name.svg" ]; then
+        rsvg-convert --keep-aspect-ratio -w 220 -h 240 "$ART/sprites/$name.svg" -o "$tmp/gross_$name.png"
+        shown=$tmp/gross_$name.png
+    fi
+    labels+=(-label "sprites/$name.png  $(identify -format '%wx%h' "$png")" "$shown")
 done
-montage -font "$LABEL_FONT" -pointsize 14 -fill '#f4f0ff' -background "$sheet_bg" \
-    "${labels[@]}" -tile 6x -geometry '240x260+12+12>' "$tmp/bogen_sprites.png"
-convert "$tmp/bogen_karte.png" "$tmp/bogen_sprites.png" -background "$sheet_bg" -gravity center -append \
-    -strip -depth 8 "$ART/kontaktbogen.png"
+sheet "${labels[@]}" -tile 6x -geometry '240x260+12+12>' "$tmp/bogen_3.png"
+parts+=("$tmp/bogen_3.png")
+convert "${parts[@]}" -background "$sheet_bg" -gravity center -append -strip -depth 8 "$ART/kontaktbogen.png"
 
 echo "render.sh: done"
 ls -l "$BILDER"/stadtkarte* "$SPRITES"/*.png | awk '{print $5, $9}'

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui_fake_canvas.h"
+#include "ui/boxes.h"
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/layer.h"
@@ -72,6 +73,22 @@ TEST_F(UiLayerStack, PressThatLostItsButtonDoesNotFireLater) {
 
     EXPECT_TRUE(click(150, 120));
     EXPECT_EQ(map_presses, 1);
+}
+
+TEST_F(UiLayerStack, WindowShownBetweenFramesIsLaidOutBeforeItIsHit) {
+    // Hidden layers are not laid out in update; one shown afterwards is laid out when needed.
+    auto& window = stack.create<ui::DimLayer>(10);
+    window.hide();
+    auto& center = window.add<ui::Center>();
+    center.set_size({1280, 720});
+    auto& ok = center.add<ui::Button>("OK");
+    ok.set_fixed_size({100, 40});
+    int presses = 0;
+    ok.on_pressed = [&] { ++presses; };
+    stack.update(0);
+    window.show();
+    EXPECT_TRUE(click(640, 360));
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(UiLayerStack, DisabledButtonBlocksButDoesNotFire) {

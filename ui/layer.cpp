@@ -150,15 +150,34 @@ void LayerStack::_sync_text_input() {
 void LayerStack::update(double dt) {
     // A field that was hidden or disabled loses the focus, so keys reach the game again.
     if (focus_ && !focused()) clear_focus();
-    for (Layer* l : layers())
-        if (_alive(l)) l->update(dt);
+    std::vector<Layer*> snapshot = layers();
+    for (Layer* l : snapshot)
+        if (_has_layer(l)) {
+            l->laid_out_ = false;
+            l->advance(dt);
+        }
+    for (Layer* l : snapshot)
+        if (_has_layer(l) && l->visible()) {
+            l->layout_tree();
+            l->laid_out_ = true;
+        }
     _sync_text_input();
 }
 
 void LayerStack::draw(Canvas& canvas) const {
     if (!text_canvas()) set_text_canvas(&canvas);
-    for (const auto& e : entries_)
-        if (e.layer->visible()) e.layer->draw(canvas);
+    for (const auto& e : entries_) {
+        if (!e.layer->visible()) continue;
+        if (!e.layer->laid_out_) {
+            e.layer->layout_tree();
+            e.layer->laid_out_ = true;
+        }
+        e.layer->draw(canvas);
+    }
+}
+
+bool LayerStack::_has_layer(const Layer* l) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.layer == l; });
 }
 
 bool LayerStack::on_event(const Event& e) {
@@ -182,7 +201,7 @@ bool LayerStack::_route_keys(const Event& e) {
     std::vector<Layer*> snapshot = layers();
     for (size_t i = snapshot.size(); i-- > 0;) {
         Layer* l = snapshot[i];
-        if (!_alive(l) || !l->visible()) continue;
+        if (!_has_layer(l) || !l->visible()) continue;
         if (l->route(e)) return true;
     }
     return false;
@@ -214,9 +233,15 @@ bool LayerStack::_route_mouse(const Event& e) {
 
     Widget* taker = nullptr;
     std::vector<Layer*> snapshot = layers();
+    for (Layer* l : snapshot)
+        if (l->visible() && !l->laid_out_) {
+            // Shown since the last update: hits need its layout now.
+            l->layout_tree();
+            l->laid_out_ = true;
+        }
     for (size_t i = snapshot.size(); i-- > 0;) {
         Layer* l = snapshot[i];
-        if (!_alive(l)) continue;
+        if (!_has_layer(l)) continue;
         if (taker) {
             if (e.type != EventType::MouseMove) break;
             l->_clear_hover();

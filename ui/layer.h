@@ -25,6 +25,7 @@ public:
 private:
     friend class LayerStack;
     LayerStack* stack_ = nullptr;
+    bool laid_out_ = false;  // since the last update
     int z_ = 0;
     unsigned seq_ = 0;
 };
@@ -71,7 +72,9 @@ public:
     void set_z(Layer& layer, int z);
     std::vector<Layer*> layers() const;  // bottom to top
 
-    void update(double dt) override;  // every layer, shown or not, then the layout
+    // Every layer, shown or not, then the layout of the shown ones (a layer shown later in the
+    // frame is laid out when it is drawn).
+    void update(double dt) override;
     void draw(Canvas& canvas) const override;
     bool on_event(const Event& e) override;
 
@@ -91,6 +94,7 @@ private:
     void _insert(Layer* layer, std::unique_ptr<Layer> owned, int z);
     void _sort();
     bool _alive(const Widget* w) const;
+    bool _has_layer(const Layer* l) const;
     bool _usable(const Widget* w) const;
     bool _route_mouse(const Event& e);
     bool _route_keys(const Event& e);

@@ -103,6 +103,8 @@ public:
     // out the whole tree afterwards. draw() draws nothing while hidden. These three are final:
     // widgets of their own override the hooks below (on_update, draw_self, handle_event).
     void update(double dt) final;
+    // update() without the layout, for owners that lay out themselves (the layer stack).
+    void advance(double dt) { _update_tree(dt); }
     void draw(Canvas& canvas) const final;
     bool on_event(const Event& e) final { return route(e) != nullptr; }
     // Like on_event, answering which widget took the event (null: not taken).

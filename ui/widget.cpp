@@ -52,13 +52,33 @@ Color Widget::shade(Color c) const {
     return {to8(r), to8(g), to8(b), to8(a)};
 }
 
+namespace {
+// The layout pass under way (0: none). Content does not change during a pass, so sizes
+// computed in it can be kept until it ends; outside a pass nothing is kept.
+unsigned g_pass = 0;
+unsigned g_next_pass = 1;
+}  // namespace
+
 Vec2 Widget::min_size() const {
+    if (g_pass != 0 && min_pass_ == g_pass) return min_cache_;
     Vec2 c = content_min_size();
-    return {std::max(min_size_.x, c.x), std::max(min_size_.y, c.y)};
+    Vec2 m{std::max(min_size_.x, c.x), std::max(min_size_.y, c.y)};
+    if (g_pass != 0) {
+        min_pass_ = g_pass;
+        min_cache_ = m;
+    }
+    return m;
 }
 
 float Widget::min_height_for(float width) const {
-    return std::max(min_size_.y, content_height_for(width));
+    if (g_pass != 0 && height_pass_ == g_pass && height_width_ == width) return height_cache_;
+    float h = std::max(min_size_.y, content_height_for(width));
+    if (g_pass != 0) {
+        height_pass_ = g_pass;
+        height_width_ = width;
+        height_cache_ = h;
+    }
+    return h;
 }
 
 Vec2 Widget::layout_size() const {
@@ -67,11 +87,17 @@ Vec2 Widget::layout_size() const {
 }
 
 void Widget::layout_tree() {
+    bool outermost = g_pass == 0;
+    if (outermost) {
+        g_pass = g_next_pass++;
+        if (g_next_pass == 0) g_next_pass = 1;
+    }
     Vec2 s = layout_size();
     rect_.w = s.x;
     rect_.h = s.y;
     layout();
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->layout_tree();
+    if (outermost) g_pass = 0;
 }
 
 void Widget::_attach(std::unique_ptr<Widget> child) {

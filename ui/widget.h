@@ -151,6 +151,10 @@ private:
 
     Rect rect_{};
     Vec2 min_size_{};
+    // Sizes asked for many times within one layout pass are worked out once per pass.
+    mutable unsigned min_pass_ = 0, height_pass_ = 0;
+    mutable Vec2 min_cache_{};
+    mutable float height_width_ = 0, height_cache_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
     bool expand_ = false;

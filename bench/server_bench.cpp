@@ -1,0 +1,124 @@
+// Server throughput: uploads of a 100 KB save packet, and leaderboard answers with 10,000
+// stored saves. The server runs in this process on a free loopback port.
+#include "server/spiel_server.h"
+
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using nlohmann::json;
+
+class LaufenderServer {
+public:
+    LaufenderServer() {
+        std::string muster = (std::filesystem::temp_directory_path() / "sulvan-bench-XXXXXX").string();
+        if (mkdtemp(muster.data())) ordner_ = muster;
+        sulvan::server::Einstellungen e;
+        e.port = 0;
+        e.db = ordner_ + "/bench.db";
+        e.fehlgriffe = 1000000;
+        server_ = std::make_unique<sulvan::server::SpielServer>(e);
+        std::string fehler;
+        if (!server_->starte(fehler)) std::abort();
+        thread_ = std::thread([this] { server_->laufe(); });
+    }
+    ~LaufenderServer() {
+        server_->halt();
+        thread_.join();
+        server_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(ordner_, ec);
+    }
+    std::unique_ptr<httplib::Client> client() const {
+        auto c = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
+        c->set_keep_alive(true);
+        return c;
+    }
+    std::string neuer_code(httplib::Client& c) const {
+        auto r = c.Post("/api/neu", "", "application/json");
+        return r ? json::parse(r->body, nullptr, false).value("code", "") : "";
+    }
+
+private:
+    std::string ordner_;
+    std::unique_ptr<sulvan::server::SpielServer> server_;
+    std::thread thread_;
+};
+
+// A packet of about `bytes` bytes shaped like a real save: city part plus district files.
+json paket(size_t bytes, int muenzen) {
+    json strassen = json::array();
+    json laterne = {{"schmutz", 0.25}, {"birne_h", 87.5}, {"led", true}, {"funk", true},
+                    {"motten", 2},     {"riss", false},   {"schief", 0.0}};
+    json stand = {{"stadt", {{"muenzen", muenzen}, {"name", "Bench"}, {"enten", {{"gesamt", 3}}}}},
+                  {"park", {{"rekord", muenzen % 1000}}}};
+    while (stand.dump().size() < bytes) {
+        strassen.push_back({{"laternen", json::array({laterne, laterne, laterne, laterne, laterne, laterne})},
+                            {"gefeiert", true},
+                            {"kisten", 3},
+                            {"wohnungen", {{"0", {{"stufe", 2}}}}}});
+        stand["laternen"] = {{"version", 2}, {"strassen", strassen}};
+    }
+    return stand;
+}
+
+void BM_Upload100KB(benchmark::State& state) {
+    LaufenderServer server;
+    auto c = server.client();
+    std::string code = server.neuer_code(*c);
+    json body = {{"version", 0}, {"stand", paket(100 * 1024, 1)}, {"sitzung", "bench"}, {"uebernehmen", false}};
+    int64_t version = 0;
+    for (auto _ : state) {
+        body["version"] = version;
+        std::string text = body.dump();
+        auto r = c->Post(("/api/stand/" + code).c_str(), text, "application/json");
+        if (!r || r->status != 200) {
+            state.SkipWithError("upload failed");
+            break;
+        }
+        ++version;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(body.dump().size()));
+}
+BENCHMARK(BM_Upload100KB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Rangliste10000(benchmark::State& state) {
+    LaufenderServer server;
+    auto c = server.client();
+    std::string ich;
+    for (int i = 0; i < 10000; ++i) {
+        std::string code = server.neuer_code(*c);
+        json stand = {{"stadt", {{"muenzen", (i * 7919) % 100000}, {"name", "S" + std::to_string(i)},
+                                 {"enten", {{"gesamt", i % 50}}}}},
+                      {"park", {{"rekord", (i * 31) % 5000}}},
+                      {"tower", {{"rekord", i % 40}}},
+                      {"restaurant", {{"verkauft", i}}}};
+        json body = {{"version", 0}, {"stand", stand}, {"sitzung", "s"}};
+        auto r = c->Post(("/api/stand/" + code).c_str(), body.dump(), "application/json");
+        if (!r || r->status != 200) {
+            state.SkipWithError("filling failed");
+            return;
+        }
+        if (i == 5000) ich = code;
+    }
+    const std::string pfad = "/api/rangliste?code=" + ich;
+    for (auto _ : state) {
+        auto r = c->Get(pfad.c_str());
+        if (!r || r->status != 200) {
+            state.SkipWithError("leaderboard failed");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Rangliste10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "server/namen.h"
+
+#include <cctype>
+
+namespace sulvan::server {
+
+namespace {
+
+// Decodes one UTF-8 sequence at i; invalid bytes come back as U+FFFD, one byte each.
+char32_t naechstes_zeichen(std::string_view s, size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int laenge = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (laenge == 0 || i + laenge > s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t z = laenge == 1 ? c : c & (0x7F >> laenge);
+    for (int k = 1; k < laenge; ++k) {
+        unsigned char f = static_cast<unsigned char>(s[i + k]);
+        if ((f >> 6) != 2) {
+            ++i;
+            return 0xFFFD;
+        }
+        z = (z << 6) | (f & 0x3F);
+    }
+    i += laenge;
+    return z;
+}
+
+void haenge_an(std::string& out, char32_t z) {
+    if (z < 0x80) {
+        out += static_cast<char>(z);
+    } else if (z < 0x800) {
+        out += static_cast<char>(0xC0 | (z >> 6));
+        out += static_cast<char>(0x80 | (z & 0x3F));
+    } else if (z < 0x10000) {
+        out += static_cast<char>(0xE0 | (z >> 12));
+        out += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (z & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (z >> 18));
+        out += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (z & 0x3F));
+    }
+}
+
+bool ist_steuerzeichen(char32_t z) { return z < 0x20 || (z >= 0x7F && z < 0xA0); }
+
+}  // namespace
+
+std::string falte(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        char32_t z = naechstes_zeichen(text, i);
+        if (z < 0x80) {
+            if (std::isalnum(static_cast<int>(z)))
+                out += static_cast<char>(std::tolower(static_cast<int>(z)));
+        } else if (z == U'ä' || z == U'Ä') {
+            out += "ae";
+        } else if (z == U'ö' || z == U'Ö') {
+            out += "oe";
+        } else if (z == U'ü' || z == U'Ü') {
+            out += "ue";
+        } else if (z == U'ß') {
+            out += "ss";
+        }
+    }
+    return out;
+}
+
+size_t utf8_zeichen(std::string_view text) {
+    size_t n = 0;
+    for (size_t i = 0; i < text.size(); ++n) naechstes_zeichen(text, i);
+    return n;
+}
+
+NamensPruefer::NamensPruefer(std::vector<std::string> verbotene_woerter) {
+    for (const auto& w : verbotene_woerter) {
+        std::string f = falte(w);
+        if (!f.empty()) woerter_.push_back(f);
+    }
+}
+
+bool NamensPruefer::erlaubt(std::string_view name) const {
+    if (utf8_zeichen(name) > NAME_MAX_ZEICHEN) return false;
+    std::string f = falte(name);
+    for (const auto& w : woerter_)
+        if (f.find(w) != std::string::npos) return false;
+    return true;
+}
+
+std::string NamensPruefer::oeffentlich(std::string_view roh) const {
+    std::string sauber;
+    size_t zeichen = 0;
+    for (size_t i = 0; i < roh.size() && zeichen < NAME_MAX_ZEICHEN;) {
+        char32_t z = naechstes_zeichen(roh, i);
+        if (ist_steuerzeichen(z) || z == 0xFFFD) continue;
+        if (z == U' ' && (sauber.empty() || sauber.back() == ' ')) continue;
+        haenge_an(sauber, z);
+        ++zeichen;
+    }
+    while (!sauber.empty() && sauber.back() == ' ') sauber.pop_back();
+    if (sauber.empty() || !erlaubt(sauber)) return {};
+    return sauber;
+}
+
+}  // namespace sulvan::server

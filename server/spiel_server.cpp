@@ -1,0 +1,244 @@
+#include "server/spiel_server.h"
+
+#include "online/code_woerter.h"
+#include "server/bremse.h"
+#include "server/markt.h"
+#include "server/rangliste.h"
+#include "server/spielstaende.h"
+#include "server/web_dateien.h"
+
+#include <httplib.h>
+
+#include <sys/socket.h>
+
+#include <cmath>
+
+namespace sulvan::server {
+
+namespace {
+
+constexpr const char* JSON_TYP = "application/json";
+
+void sende(httplib::Response& res, const Antwort& a) {
+    res.status = a.status;
+    res.set_content(a.body, JSON_TYP);
+}
+
+const char* fehler_text(int status) {
+    switch (status) {
+        case 400: return "ungueltige Anfrage";
+        case 404: return "nicht gefunden";
+        case 405: return "Methode nicht erlaubt";
+        case 413: return "Anfrage zu gross";
+        case 429: return "zu viele Versuche";
+        default: return status >= 500 ? "Serverfehler" : "Fehler";
+    }
+}
+
+// The library listens with a backlog of 5, which drops connections when many players arrive at
+// once; the bound socket is handed to listen() again with the system's maximum.
+class HttpServer : public httplib::Server {
+public:
+    void erweitere_warteschlange() {
+        socket_t s = svr_sock_;
+        if (s != INVALID_SOCKET) ::listen(s, SOMAXCONN);
+    }
+};
+
+}  // namespace
+
+struct SpielServer::Innen {
+    explicit Innen(Einstellungen e)
+        : einstellungen(std::move(e)),
+          namen(einstellungen.verbotene_namen),
+          kontext{db, einstellungen, namen, systemzeit},
+          spielstaende(kontext),
+          markt(kontext),
+          bremse(einstellungen.fehlgriffe, einstellungen.fehlgriff_fenster_s),
+          web(einstellungen.web) {}
+
+    // Runs a handler that looks up a code: an address that guessed too often waits first.
+    template <typename F>
+    void mit_code(const httplib::Request& req, httplib::Response& res, F&& handler) {
+        double jetzt = kontext.jetzt();
+        double warten = bremse.wartezeit(req.remote_addr, jetzt);
+        if (warten > 0) {
+            res.set_header("Retry-After", std::to_string(static_cast<long>(std::ceil(warten))));
+            sende(res, antwort_fehler(429, fehler_text(429)));
+            return;
+        }
+        Antwort a = handler();
+        if (a.unbekannter_code) bremse.fehlgriff(req.remote_addr, jetzt);
+        sende(res, a);
+    }
+
+    // The code from the path or the query; a malformed one is answered 400 right here.
+    static std::optional<std::string> code_aus(const std::string& roh, httplib::Response& res) {
+        if (code_hat_form(roh)) return roh;
+        sende(res, antwort_fehler(400, "kein gueltiger Code"));
+        return std::nullopt;
+    }
+
+    void routen();
+
+    Einstellungen einstellungen;
+    Datenbank db;
+    NamensPruefer namen;
+    Kontext kontext;
+    Spielstaende spielstaende;
+    Markt markt;
+    Bremse bremse;
+    WebDateien web;
+    HttpServer http;
+    int port = -1;
+};
+
+void SpielServer::Innen::routen() {
+    using Req = httplib::Request;
+    using Res = httplib::Response;
+    const std::string CODE = "([^/]+)";
+
+    http.Post("/api/neu", [this](const Req&, Res& res) { sende(res, spielstaende.neu()); });
+
+    http.Get("/api/stand/" + CODE, [this](const Req& req, Res& res) {
+        auto code = code_aus(req.matches[1], res);
+        if (!code) return;
+        std::optional<std::string> sitzung;
+        if (req.has_param("sitzung")) {
+            sitzung = req.get_param_value("sitzung");
+            if (!sitzung_gueltig(*sitzung)) {
+                sende(res, antwort_fehler(400, "sitzung ungueltig"));
+                return;
+            }
+        }
+        mit_code(req, res, [&] { return spielstaende.hole(*code, sitzung); });
+    });
+
+    // The leave-page beacon sends the same body as plain text; the content type is not checked.
+    http.Post("/api/stand/" + CODE, [this](const Req& req, Res& res) {
+        auto code = code_aus(req.matches[1], res);
+        if (!code) return;
+        mit_code(req, res, [&] { return spielstaende.schreibe(*code, req.body); });
+    });
+
+    http.Post("/api/sitzung/" + CODE, [this](const Req& req, Res& res) {
+        auto code = code_aus(req.matches[1], res);
+        if (!code) return;
+        mit_code(req, res, [&] { return spielstaende.sitzung(*code, req.body); });
+    });
+
+    http.Get("/api/rangliste", [this](const Req& req, Res& res) {
+        std::optional<std::string> code;
+        if (req.has_param("code")) {
+            code = code_aus(req.get_param_value("code"), res);
+            if (!code) return;
+            mit_code(req, res, [&] { return rangliste(kontext, code); });
+            return;
+        }
+        sende(res, rangliste(kontext, std::nullopt));
+    });
+
+    http.Post("/api/name", [this](const Req& req, Res& res) {
+        json d = parse_json(req.body);
+        auto name = lies_text(d, "name");
+        if (!name) {
+            sende(res, antwort_fehler(400, "name fehlt"));
+            return;
+        }
+        sende(res, antwort_ok({{"ok", namen.erlaubt(*name)}}));
+    });
+
+    http.Get("/api/markt", [this](const Req& req, Res& res) {
+        auto code = code_aus(req.get_param_value("code"), res);
+        if (!code) return;
+        mit_code(req, res, [&] { return markt.liste(*code); });
+    });
+    http.Get("/api/markt/erloes", [this](const Req& req, Res& res) {
+        auto code = code_aus(req.get_param_value("code"), res);
+        if (!code) return;
+        mit_code(req, res, [&] { return markt.erloese(*code); });
+    });
+    http.Post("/api/markt/anbieten", [this](const Req& req, Res& res) {
+        mit_code(req, res, [&] { return markt.anbieten(req.body); });
+    });
+    http.Post("/api/markt/kaufen", [this](const Req& req, Res& res) {
+        mit_code(req, res, [&] { return markt.kaufen(req.body); });
+    });
+    http.Post("/api/markt/zurueck", [this](const Req& req, Res& res) {
+        mit_code(req, res, [&] { return markt.zurueck(req.body); });
+    });
+
+    // Anything else under /api is unknown, whatever the method.
+    auto unbekannt = [](const Req&, Res& res) { sende(res, antwort_fehler(404, fehler_text(404))); };
+    const std::string API_REST = "/api(/.*)?";
+    http.Get(API_REST, unbekannt);
+    http.Post(API_REST, unbekannt);
+    http.Put(API_REST, unbekannt);
+    http.Delete(API_REST, unbekannt);
+    http.Patch(API_REST, unbekannt);
+
+    if (web.aktiv()) {
+        http.Get("/.*", [this](const Req& req, Res& res) {
+            auto datei = web.hole(req.path);
+            if (!datei) {
+                res.status = 404;
+                res.set_content("nicht gefunden\n", "text/plain; charset=utf-8");
+                return;
+            }
+            res.set_content(std::move(datei->inhalt), datei->typ);
+        });
+    }
+
+    // Statuses set by the library itself (413, 400, 404 ...) get a short JSON body too.
+    http.set_error_handler([](const Req&, Res& res) {
+        if (res.body.empty())
+            res.set_content(als_text(json{{"fehler", fehler_text(res.status)}}), JSON_TYP);
+    });
+    http.set_exception_handler([](const Req&, Res& res, std::exception_ptr) {
+        res.status = 500;
+        res.set_content(als_text(json{{"fehler", fehler_text(500)}}), JSON_TYP);
+    });
+}
+
+SpielServer::SpielServer(Einstellungen e) : innen_(std::make_unique<Innen>(std::move(e))) {}
+
+SpielServer::~SpielServer() { halt(); }
+
+bool SpielServer::starte(std::string& fehler) {
+    Innen& i = *innen_;
+    if (!i.db.oeffne(i.einstellungen.db, fehler)) return false;
+    if (!lege_schema_an(i.db)) {
+        fehler = "cannot create tables: " + i.db.letzter_fehler();
+        return false;
+    }
+    if (!i.einstellungen.web.empty() && !i.web.aktiv()) {
+        fehler = "web folder not found: " + i.einstellungen.web;
+        return false;
+    }
+    i.http.set_payload_max_length(i.einstellungen.max_body);
+    size_t threads = static_cast<size_t>(i.einstellungen.threads);
+    i.http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    i.routen();
+    if (i.einstellungen.port == 0) {
+        i.port = i.http.bind_to_any_port(i.einstellungen.host);
+    } else if (i.http.bind_to_port(i.einstellungen.host, i.einstellungen.port)) {
+        i.port = i.einstellungen.port;
+    }
+    if (i.port > 0) i.http.erweitere_warteschlange();
+    if (i.port <= 0) {
+        fehler = "cannot listen on " + i.einstellungen.host + ":" +
+                 std::to_string(i.einstellungen.port);
+        return false;
+    }
+    return true;
+}
+
+int SpielServer::port() const { return innen_->port; }
+
+void SpielServer::laufe() { innen_->http.listen_after_bind(); }
+
+void SpielServer::halt() {
+    if (innen_) innen_->http.stop();
+}
+
+}  // namespace sulvan::server

@@ -1,0 +1,29 @@
+#pragma once
+// The game server: HTTP under /api, the browser build under "/", one SQLite file.
+#include "server/einstellungen.h"
+
+#include <memory>
+#include <string>
+
+namespace sulvan::server {
+
+class SpielServer {
+public:
+    explicit SpielServer(Einstellungen e);
+    ~SpielServer();
+    SpielServer(const SpielServer&) = delete;
+    SpielServer& operator=(const SpielServer&) = delete;
+
+    // Opens the database and binds the port; false with the reason in `fehler`.
+    bool starte(std::string& fehler);
+    int port() const;
+    // Answers requests until halt(); call after starte().
+    void laufe();
+    void halt();
+
+private:
+    struct Innen;
+    std::unique_ptr<Innen> innen_;
+};
+
+}  // namespace sulvan::server

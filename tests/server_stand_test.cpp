@@ -1,0 +1,164 @@
+// Game codes and versioned saves, over real HTTP against the server program.
+#include "online/code_woerter.h"
+#include "support/test_server.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <set>
+#include <thread>
+
+namespace {
+
+using nlohmann::json;
+using sulvan::test::hole;
+using sulvan::test::sende;
+using sulvan::test::TestServer;
+
+class ServerStand : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.start()); }
+
+    std::string neuer_code() {
+        auto a = sende(url(), "/neu", json::object());
+        EXPECT_EQ(a.status, 200);
+        return a.daten.value("code", "");
+    }
+    static json upload(int64_t version, const json& stand,
+                const std::string& sitzung = "geraet-a") {
+        return {{"version", version}, {"stand", stand}, {"sitzung", sitzung}, {"uebernehmen", false}};
+    }
+    std::string url() const { return server.base_url(); }
+
+    TestServer server;
+};
+
+bool wort_bekannt(const std::string& w) {
+    return std::find(sulvan::CODE_WOERTER.begin(), sulvan::CODE_WOERTER.end(), w) !=
+           sulvan::CODE_WOERTER.end();
+}
+
+TEST_F(ServerStand, NewCodesAreWellFormedWordsAndNeverRepeat) {
+    std::set<std::string> gesehen;
+    for (int i = 0; i < 200; ++i) {
+        std::string code = neuer_code();
+        ASSERT_TRUE(sulvan::code_hat_form(code)) << code;
+        size_t a = code.find('-');
+        EXPECT_TRUE(wort_bekannt(code.substr(0, a))) << code;
+        EXPECT_TRUE(wort_bekannt(code.substr(a + 6))) << code;
+        EXPECT_TRUE(gesehen.insert(code).second) << "handed out twice: " << code;
+    }
+}
+
+TEST_F(ServerStand, NewCodeHasEmptySaveAtVersionZero) {
+    std::string code = neuer_code();
+    auto a = hole(url(), "/stand/" + code);
+    ASSERT_EQ(a.status, 200);
+    EXPECT_EQ(a.daten["version"], 0);
+    EXPECT_EQ(a.daten["stand"], json::object());
+    EXPECT_FALSE(a.daten.contains("anderes_geraet")) << "only asked for with ?sitzung=";
+}
+
+TEST_F(ServerStand, UnknownCodesAnswer404) {
+    // BOJE-8264-WOLKE is the browser test's code that must stay unknown.
+    for (const char* code : {"BOJE-8264-WOLKE", "LATERNE-0000-MOTTE"}) {
+        auto a = hole(url(), std::string("/stand/") + code);
+        EXPECT_EQ(a.status, 404) << code;
+        EXPECT_TRUE(a.daten.contains("fehler")) << code;
+        EXPECT_EQ(sende(url(), std::string("/stand/") + code, upload(0, json::object())).status,
+                  404);
+    }
+}
+
+TEST_F(ServerStand, VersionedWritesStoreOnlyOnTheStoredVersion) {
+    std::string code = neuer_code();
+    json erster = {{"stadt", {{"muenzen", 812.5}, {"name", "Ida"}}}, {"park", {{"rekord", 40}}}};
+    auto a = sende(url(), "/stand/" + code, upload(0, erster));
+    ASSERT_EQ(a.status, 200) << a.body;
+    EXPECT_EQ(a.daten["version"], 1);
+
+    // A writer that is behind gets the stored version and packet, and changes nothing.
+    json veraltet = {{"stadt", {{"muenzen", 1.0}}}};
+    auto konflikt = sende(url(), "/stand/" + code, upload(0, veraltet));
+    ASSERT_EQ(konflikt.status, 409);
+    EXPECT_EQ(konflikt.daten["version"], 1);
+    EXPECT_EQ(konflikt.daten["stand"], erster);
+    // A version ahead of the stored one is just as wrong.
+    EXPECT_EQ(sende(url(), "/stand/" + code, upload(5, veraltet)).status, 409);
+
+    json zweiter = {{"stadt", {{"muenzen", 900}}}, {"laternen", {{"version", 2}}}};
+    auto b = sende(url(), "/stand/" + code, upload(1, zweiter));
+    ASSERT_EQ(b.status, 200);
+    EXPECT_EQ(b.daten["version"], 2);
+    auto gelesen = hole(url(), "/stand/" + code);
+    EXPECT_EQ(gelesen.daten["version"], 2);
+    EXPECT_EQ(gelesen.daten["stand"], zweiter);
+}
+
+TEST_F(ServerStand, LeavePageBeaconAsPlainTextIsAccepted) {
+    std::string code = neuer_code();
+    // The page's beacon: no "uebernehmen", body marked as plain text.
+    json body = {{"version", 0}, {"stand", {{"stadt", {{"muenzen", 77}}}}}, {"sitzung", "tab-1"}};
+    auto a = sulvan::test::anfrage(url(), "POST", "/stand/" + code, body.dump(),
+                                   "text/plain;charset=UTF-8");
+    ASSERT_EQ(a.status, 200) << a.body;
+    EXPECT_EQ(hole(url(), "/stand/" + code).daten["stand"]["stadt"]["muenzen"], 77);
+}
+
+TEST_F(ServerStand, SavesSurviveARestart) {
+    std::string code = neuer_code();
+    json stand = {{"stadt", {{"muenzen", 5}}}, {"hafen", {{"lager", 3}}}};
+    ASSERT_EQ(sende(url(), "/stand/" + code, upload(0, stand)).status, 200);
+    int port = server.port();
+    ASSERT_TRUE(server.restart());
+    EXPECT_EQ(server.port(), port);
+    auto a = hole(url(), "/stand/" + code);
+    ASSERT_EQ(a.status, 200);
+    EXPECT_EQ(a.daten["version"], 1);
+    EXPECT_EQ(a.daten["stand"], stand);
+}
+
+TEST_F(ServerStand, ParallelUploadsOfOneVersionLetExactlyOneWin) {
+    std::string code = neuer_code();
+    constexpr int N = 24;
+    std::vector<int> status(N, 0);
+    std::atomic<int> bereit{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < N; ++i) {
+        threads.emplace_back([&, i] {
+            json stand = {{"stadt", {{"muenzen", i}}}};
+            ++bereit;
+            while (bereit < N) std::this_thread::yield();
+            status[i] = sende(url(), "/stand/" + code, upload(0, stand)).status;
+        });
+    }
+    for (auto& t : threads) t.join();
+    int gewonnen = -1, ok = 0, konflikte = 0;
+    for (int i = 0; i < N; ++i) {
+        if (status[i] == 200) {
+            ++ok;
+            gewonnen = i;
+        }
+        if (status[i] == 409) ++konflikte;
+    }
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(konflikte, N - 1) << ::testing::PrintToString(status);
+    // The stored packet is the winner's: no write got lost or mixed.
+    auto a = hole(url(), "/stand/" + code);
+    EXPECT_EQ(a.daten["version"], 1);
+    EXPECT_EQ(a.daten["stand"]["stadt"]["muenzen"], gewonnen);
+}
+
+TEST_F(ServerStand, LargePacketRoundTripsUnchanged) {
+    std::string code = neuer_code();
+    json stand = {{"stadt", {{"muenzen", 1}, {"name", "Grüße ß"}}}};
+    json strassen = json::array();
+    for (int i = 0; i < 400; ++i)
+        strassen.push_back({{"gefeiert", i % 2 == 0}, {"kisten", i}, {"schmutz", i * 0.25}});
+    stand["laternen"] = {{"version", 2}, {"strassen", strassen}};
+    ASSERT_EQ(sende(url(), "/stand/" + code, upload(0, stand)).status, 200);
+    EXPECT_EQ(hole(url(), "/stand/" + code).daten["stand"], stand);
+}
+
+}  // namespace

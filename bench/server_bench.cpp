@@ -39,6 +39,7 @@ public:
     std::unique_ptr<httplib::Client> client() const {
         auto c = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
         c->set_keep_alive(true);
+        c->set_tcp_nodelay(true);
         return c;
     }
     std::string neuer_code(httplib::Client& c) const {

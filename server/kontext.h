@@ -17,6 +17,9 @@ struct Kontext {
 
 double systemzeit();
 
+// The rows the leaderboard ranks: a save was uploaded and the player has a public name.
+inline constexpr const char* RANGIERT = "hat_stand = 1 AND name <> ''";
+
 // Creates the tables when they are missing; false when the file is not usable.
 bool lege_schema_an(Datenbank& db);
 

@@ -6,9 +6,6 @@ namespace sulvan::server {
 
 namespace {
 
-// Only players with a public name and a value above 0 are ranked.
-constexpr const char* RANGIERT = "stand IS NOT NULL AND name <> ''";
-
 struct Eigen {
     std::string name;
     Werte werte{};

@@ -16,7 +16,7 @@ bool lege_schema_an(Datenbank& db) {
         "CREATE TABLE IF NOT EXISTS spiele ("
         " code TEXT PRIMARY KEY,"
         " version INTEGER NOT NULL DEFAULT 0,"
-        " stand TEXT,"  // NULL while no save was uploaded
+        " hat_stand INTEGER NOT NULL DEFAULT 0,"
         " name TEXT NOT NULL DEFAULT '',"
         " sitzung TEXT NOT NULL DEFAULT '',"
         " sitzung_bis REAL NOT NULL DEFAULT 0,"
@@ -25,7 +25,20 @@ bool lege_schema_an(Datenbank& db) {
     for (const auto& w : WERTUNGEN)
         spiele += ", " + std::string(w.spalte) + " INTEGER NOT NULL DEFAULT 0";
     spiele += ")";
-    return db.fuehre_aus(spiele) &&
+    // The packets live apart from the small columns, so ranking never reads through them.
+    if (!db.fuehre_aus(spiele) ||
+        !db.fuehre_aus("CREATE TABLE IF NOT EXISTS staende ("
+                       " code TEXT PRIMARY KEY REFERENCES spiele(code),"
+                       " stand TEXT NOT NULL)"))
+        return false;
+    for (const auto& w : WERTUNGEN) {
+        // Partial indexes matching the leaderboard's filter serve its top lists and ranks.
+        std::string spalte(w.spalte);
+        if (!db.fuehre_aus("CREATE INDEX IF NOT EXISTS spiele_" + spalte + " ON spiele(" + spalte +
+                           ") WHERE " + RANGIERT))
+            return false;
+    }
+    return
            db.fuehre_aus(
                "CREATE TABLE IF NOT EXISTS angebote ("
                " id INTEGER PRIMARY KEY AUTOINCREMENT,"

@@ -216,6 +216,9 @@ bool SpielServer::starte(std::string& fehler) {
         return false;
     }
     i.http.set_payload_max_length(i.einstellungen.max_body);
+    // Headers and body go out in separate writes; without this a kept-alive connection waits
+    // for the peer's delayed acknowledgement on every answer.
+    i.http.set_tcp_nodelay(true);
     size_t threads = static_cast<size_t>(i.einstellungen.threads);
     i.http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     i.routen();

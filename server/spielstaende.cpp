@@ -19,7 +19,8 @@ struct Eintrag {
 };
 
 std::optional<Eintrag> lies_eintrag(Datenbank& db, const std::string& code, bool mit_stand) {
-    Anweisung a(db, mit_stand ? "SELECT version, sitzung, sitzung_bis, stand FROM spiele WHERE code = ?"
+    Anweisung a(db, mit_stand ? "SELECT s.version, s.sitzung, s.sitzung_bis, t.stand FROM spiele s "
+                                "LEFT JOIN staende t ON t.code = s.code WHERE s.code = ?"
                               : "SELECT version, sitzung, sitzung_bis FROM spiele WHERE code = ?");
     a.bind(1, code);
     if (!a.zeile()) return std::nullopt;
@@ -127,13 +128,16 @@ Antwort Spielstaende::schreibe(const std::string& code, std::string_view body) {
         return {409, stand_antwort(voll ? *voll : *e, ""), false};
     }
 
-    std::string sql = "UPDATE spiele SET version = ?, stand = ?, name = ?, geaendert = ?";
+    Anweisung paket(k_.db, "INSERT OR REPLACE INTO staende (code, stand) VALUES (?, ?)");
+    paket.bind(1, code).bind(2, text);
+    if (!paket.ausfuehren()) return antwort_fehler(500, "Datenbankfehler");
+    std::string sql = "UPDATE spiele SET version = ?, hat_stand = 1, name = ?, geaendert = ?";
     for (const auto& w : WERTUNGEN) sql += ", " + std::string(w.spalte) + " = ?";
     if (nimm) sql += ", sitzung = ?, sitzung_bis = ?";
     sql += " WHERE code = ? AND version = ?";
     Anweisung a(k_.db, sql);
-    a.bind(1, e->version + 1).bind(2, text).bind(3, name).bind(4, jetzt);
-    int i = 5;
+    a.bind(1, e->version + 1).bind(2, name).bind(3, jetzt);
+    int i = 4;
     for (int64_t w : werte) a.bind(i++, w);
     if (nimm) {
         a.bind(i, *sitzung).bind(i + 1, jetzt + k_.einstellungen.haltezeit_s);

@@ -116,6 +116,23 @@ TEST(UiLineEdit, ClickPlacesTheCaretAndBlinks) {
     EXPECT_FALSE(field.has_focus());
 }
 
+TEST(UiLineEdit, LongTextShiftsSoTheCaretStaysInside) {
+    ui_test::MeasureWith m;  // 10 px per character
+    ui::LineEdit field;
+    field.set_rect({0, 0, 100, 44});
+    field.style().padding = 10;  // 80 px for text
+    field.grab_focus();
+    field.on_event(typed("abcdefghijklmnopqrst"));
+    field.draw(m.canvas);
+    const ui_test::Drawn* t = m.canvas.find_text("abcdefghijklmnopqrst");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->rect.x, 10 - 120) << "the end of the text shows at the right edge";
+    field.on_event(key(Key::Home));
+    m.canvas.drawn.clear();
+    field.draw(m.canvas);
+    EXPECT_EQ(m.canvas.find_text("abcdefghijklmnopqrst")->rect.x, 10);
+}
+
 TEST(UiLineEdit, DrawsPlaceholderOnlyWhenEmpty) {
     ui_test::MeasureWith m;
     ui::LineEdit field("LATERNE-1234-MOTTE");

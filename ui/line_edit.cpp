@@ -149,7 +149,8 @@ Vec2 LineEdit::content_min_size() const {
 
 void LineEdit::draw_self(Canvas& canvas) const {
     Rect r = global_rect();
-    canvas.fill_rect(r, shade(style_.fill), style_.radius);
+    bool off = !enabled_in_tree();
+    canvas.fill_rect(r, shade(off ? style_.fill.with_alpha(0.5f) : style_.fill), style_.radius);
     canvas.stroke_rect(r, shade(has_focus() ? style_.border_focus : style_.border), has_focus() ? 2.f : 1.f,
                        style_.radius);
     engine::TextStyle s = _text_style();
@@ -167,7 +168,7 @@ void LineEdit::draw_self(Canvas& canvas) const {
         p.color = shade(style_.placeholder);
         canvas.text(placeholder_, {r.x + style_.padding, y}, p);
     } else {
-        s.color = shade(style_.text);
+        s.color = shade(off ? style_.placeholder : style_.text);
         canvas.text(text_, {x, y}, s);
     }
     if (caret_shown()) canvas.line({x + caret_x, y}, {x + caret_x, y + line_h}, shade(style_.caret), 2);

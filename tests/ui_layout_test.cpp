@@ -102,6 +102,14 @@ TEST(UiLayout, GridColumnsTakeTheirWidestCell) {
     grid.update(0);
     EXPECT_FLOAT_EQ(kids[4]->rect().w, 70 + 20.f / 3);
     EXPECT_FLOAT_EQ(kids[2]->rect().w, 20 + 20.f / 3);
+
+    // Padding goes around the cells.
+    grid.set_stretch(false);
+    grid.set_padding(5);
+    grid.set_size({0, 0});
+    grid.update(0);
+    EXPECT_EQ(grid.size(), (Vec2{170, 64}));
+    EXPECT_EQ(kids[4]->rect(), (Rect{65, 29, 70, 30}));
 }
 
 TEST(UiLayout, CenterKeepsChildAtItsSize) {

@@ -128,23 +128,23 @@ Vec2 Grid::content_min_size() const {
     float w = std::accumulate(cols.begin(), cols.end(), 0.f) + hsep_ * static_cast<float>(columns_ - 1);
     float h = std::accumulate(rows.begin(), rows.end(), 0.f);
     if (!rows.empty()) h += vsep_ * static_cast<float>(rows.size() - 1);
-    return {w, h};
+    return {w + 2 * padding_, h + 2 * padding_};
 }
 
 float Grid::content_height_for(float width) const {
-    auto rows = _row_heights(_column_widths(width));
+    auto rows = _row_heights(_column_widths(width - 2 * padding_));
     float h = std::accumulate(rows.begin(), rows.end(), 0.f);
     if (!rows.empty()) h += vsep_ * static_cast<float>(rows.size() - 1);
-    return h;
+    return h + 2 * padding_;
 }
 
 void Grid::layout() {
     auto cells = _shown();
-    auto cols = _column_widths(size().x);
+    auto cols = _column_widths(size().x - 2 * padding_);
     auto rows = _row_heights(cols);
-    float y = 0;
+    float y = padding_;
     for (size_t r = 0; r < rows.size(); ++r) {
-        float x = 0;
+        float x = padding_;
         for (size_t c = 0; c < cols.size(); ++c) {
             size_t i = r * cols.size() + c;
             if (i >= cells.size()) break;

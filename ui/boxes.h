@@ -57,6 +57,7 @@ public:
     void set_columns(int n) { columns_ = n < 1 ? 1 : n; }
     int columns() const { return columns_; }
     void set_separation(float h, float v) { hsep_ = h; vsep_ = v; }
+    void set_padding(float p) { padding_ = p; }
     // Use the whole width: equal columns when every column fits an equal share, else each
     // column gets an equal part of the width left over.
     void set_stretch(bool s) { stretch_ = s; }
@@ -73,6 +74,7 @@ private:
 
     int columns_;
     float hsep_, vsep_;
+    float padding_ = 0;
     bool stretch_ = false;
 };
 

@@ -56,7 +56,8 @@ function(sulvan_web_setup_game)
     COMMENT "Page and resource pack into ${SULVAN_WEB_OUT}")
 
   # The backend's own checks in a real browser, for the browser test only.
-  add_executable(sulvan-web-probe EXCLUDE_FROM_ALL ${SULVAN_WEB_DIR}/test/probe.cpp)
+  add_executable(sulvan-web-probe EXCLUDE_FROM_ALL ${SULVAN_WEB_DIR}/test/probe.cpp
+                 ${SULVAN_WEB_DIR}/test/probe_drawing.cpp)
   target_link_libraries(sulvan-web-probe PRIVATE sulvan)
   target_compile_options(sulvan-web-probe PRIVATE ${SULVAN_WARNINGS})
   sulvan_web_link(sulvan-web-probe)

@@ -12,6 +12,7 @@
 #include "engine/app.h"
 #include "engine/task.h"
 #include "engine/web/web_files.h"
+#include "probe_drawing.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ public:
         pack_and_canvas();
         requests();
         sound();
+        probe::add_test_picture(p_.page);
         engine::spawn(coroutines(&coro_, p_.http, p_.page.origin() + "/probe.html"));
         p_.input.start_text_input();
         p_.page.on_hide([this] { ++hidden_; });
@@ -74,11 +76,20 @@ public:
         bool answered = answers_ == expected_answers_;
         bool input_done = p_.page.run_js("window.probeEingabeFertig === true") == "true";
         if ((!answered || !input_done || !coro_.done) && waited_ < 20) return;
+        if (!pixels_asked_) {
+            probe::request_pixels(p_.page);
+            pixels_asked_ = true;
+            return;
+        }
+        auto scene = probe::check_scene(p_.page);
+        if (!scene && waited_ < 25) return;
         check("http-answers", answered, std::to_string(answers_) + " of " + std::to_string(expected_answers_));
         check("hide-show-callbacks", hidden_ > 0 && shown_ > 0,
               "hidden " + std::to_string(hidden_) + ", shown " + std::to_string(shown_));
         check("hide-delivers-focus-lost", focus_lost_ > 0, "no FocusLost event");
         check_input();
+        if (!scene) check("draw-read-back", false, "the page did not read the canvas");
+        for (const auto& f : scene.value_or(std::vector<probe::Finding>{})) check(f.name, f.failure.empty(), f.failure);
         check("coroutines", coro_.done && coro_.status == 200 && coro_.sum == 199999LL * 200000 / 2,
               "done " + std::to_string(coro_.done) + ", status " + std::to_string(coro_.status) + ", sum " +
                   std::to_string(coro_.sum));
@@ -89,10 +100,10 @@ public:
     }
 
     void draw(engine::Canvas& c) const override {
-        c.fill_rect({0, 0, engine::CANVAS_W, engine::CANVAS_H}, engine::Color::hex("#1b2350"));
+        probe::draw_scene(c);
         engine::TextStyle s;
         s.size = 32;
-        c.text(done_ ? "probe done" : "probe running", {40, 40}, s);
+        c.text(done_ ? "probe done" : "probe running", {40, 640}, s);
     }
 
 private:
@@ -280,6 +291,7 @@ private:
     bool held_at_repeat_ = false;
     std::unique_ptr<engine::Voice> missing_voice_;
     CoroResult coro_;
+    bool pixels_asked_ = false;
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace sulvan::server {
 
 namespace {
 
-// The list shows the newest offers first, at most this many.
+// The list shows the newest offers of others first, at most this many.
 constexpr int64_t LISTE_MAX = 200;
 
 struct Angebot {
@@ -80,11 +80,14 @@ bool ist_ware(std::string_view ware) {
 Antwort Markt::liste(const std::string& code) {
     std::lock_guard lock(k_.db.sperre());
     auto mein_name = name_von(k_.db, code);
+    // The player's own offers always show, so each can be withdrawn however full the market is.
     Anweisung a(k_.db,
                 "SELECT a.id, a.code, s.name, a.ware, a.menge, a.preis, a.wohnungen "
                 "FROM angebote a JOIN spiele s ON s.code = a.code "
-                "ORDER BY a.id DESC LIMIT ?");
-    a.bind(1, LISTE_MAX);
+                "WHERE a.code = ?1 OR a.id IN "
+                " (SELECT id FROM angebote WHERE code <> ?1 ORDER BY id DESC LIMIT ?2) "
+                "ORDER BY a.id DESC");
+    a.bind(1, code).bind(2, LISTE_MAX);
     json angebote = json::array();
     while (a.zeile()) {
         std::string ware = a.text(3);

@@ -219,6 +219,9 @@ bool SpielServer::starte(std::string& fehler) {
     // Headers and body go out in separate writes; without this a kept-alive connection waits
     // for the peer's delayed acknowledgement on every answer.
     i.http.set_tcp_nodelay(true);
+    // Each open connection holds a worker thread; players ask every few seconds at most, so
+    // idle connections are let go soon and the workers stay free for others.
+    i.http.set_keep_alive_timeout(2);
     size_t threads = static_cast<size_t>(i.einstellungen.threads);
     i.http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     i.routen();

@@ -108,6 +108,7 @@ TEST_F(ServerEingaben, BadRequestsAnswer4xxWithJsonAndChangeNothing) {
         {"unknown market path", "POST", "/markt/stehlen", "{}", 404},
         {"wrong method", "GET", "/neu", "", 404},
         {"path below a code", "GET", "/stand/{code}/mehr", "", 404},
+        {"very long code", "GET", "/stand/" + std::string(7000, 'A') + "-1234-MOTTE", "", 400},
     };
     for (const auto& f : faelle) {
         auto a = anfrage(url(), f.methode, fuelle(f.pfad, code, angebot), fuelle(f.body, code, angebot));

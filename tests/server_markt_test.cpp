@@ -240,4 +240,25 @@ TEST_F(ServerMarkt, ActionsOfUnknownCodesAnswer404) {
     EXPECT_EQ(angebot(kaeufer, id)["menge"], 1);
 }
 
+TEST(ServerMarktListe, OwnOffersStayVisibleBehindTheNewestOthers) {
+    TestServer server({"--max-offers", "300"});
+    ASSERT_TRUE(server.start());
+    std::string url = server.base_url();
+    auto neu = [&] { return sende(url, "/neu", json::object()).daten.value("code", ""); };
+    std::string ich = neu(), andere = neu();
+    auto biete = [&](const std::string& code) {
+        return sende(url, "/markt/anbieten", {{"code", code}, {"ware", "tang"}, {"menge", 1}, {"preis", 1}});
+    };
+    int64_t mein = biete(ich).daten["id"];
+    for (int i = 0; i < 210; ++i) ASSERT_EQ(biete(andere).status, 200);
+
+    json meine_sicht = hole(url, "/markt?code=" + ich).daten["angebote"];
+    EXPECT_EQ(meine_sicht.size(), 201u) << "the newest 200 of others and my own";
+    EXPECT_EQ(meine_sicht.back()["id"], mein);
+    EXPECT_EQ(meine_sicht.back()["eigen"], true);
+    json fremde_sicht = hole(url, "/markt?code=" + andere).daten["angebote"];
+    EXPECT_EQ(fremde_sicht.size(), 211u) << "all 210 of the seller's own and my one";
+    EXPECT_EQ(sende(url, "/markt/zurueck", {{"code", ich}, {"id", mein}}).status, 200);
+}
+
 }  // namespace

@@ -104,6 +104,14 @@ TEST_F(EngineApp, FixedFramesWithoutWaitingThenAPicture) {
     EXPECT_EQ(reader.canvas().pixel(50, 50), (engine::Color{0, 0, 0, 255}));
 }
 
+TEST_F(EngineApp, UnusableSwitchesEndAtOnceWithAnError) {
+    for (auto args : {std::vector<std::string>{"--frames", "abc"}, {"--frames", "-3"}, {"--frames", ""},
+                      {"--frames"}, {"--foto"}, {"--foto", "x.png", "--frames", "2x"}}) {
+        EXPECT_EQ(run(args), 2);  // instead of running forever
+    }
+    EXPECT_TRUE(log_.empty());  // the game never started
+}
+
 TEST_F(EngineApp, TheGameEndsTheLoopWithItsExitCode) {
     EXPECT_EQ(run({"--frames", "100"}, 2), 7);
     EXPECT_EQ(log_.size(), 4u);  // the frame that asked still draws, then the loop ends

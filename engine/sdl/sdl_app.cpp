@@ -28,19 +28,31 @@ struct LoopOptions {
     std::string foto;  // --foto FILE
     long frames = -1;  // --frames N
     std::vector<std::string> game_args;
+    std::string error;  // a switch that cannot be used
 };
 
 LoopOptions parse(int argc, char** argv) {
     LoopOptions o;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--foto" && i + 1 < argc) {
-            o.foto = argv[++i];
-        } else if (a == "--frames" && i + 1 < argc) {
+        if (a == "--foto" || a == "--frames") {
+            if (i + 1 >= argc) {
+                o.error = a + " needs a value";
+                break;
+            }
+            std::string v = argv[++i];
+            if (a == "--foto") {
+                o.foto = v;
+                continue;
+            }
             char* end = nullptr;
-            long n = std::strtol(argv[++i], &end, 10);
-            o.frames = (end && *end == '\0' && n >= 0) ? n : -1;
-            if (o.frames < 0) std::fprintf(stderr, "--frames needs a whole number, got %s\n", argv[i]);
+            long n = std::strtol(v.c_str(), &end, 10);
+            // Running forever instead of N frames would hang a script that asked for a picture.
+            if (v.empty() || !end || *end != '\0' || n < 0) {
+                o.error = "--frames needs a whole number of frames, got \"" + v + "\"";
+                break;
+            }
+            o.frames = n;
         } else {
             o.game_args.push_back(a);
         }
@@ -194,6 +206,10 @@ int run_window(const LoopOptions& o, RootFactory& make_root, SDL_Window* window)
 
 int run(int argc, char** argv, RootFactory make_root) {
     LoopOptions o = parse(argc, argv);
+    if (!o.error.empty()) {
+        std::fprintf(stderr, "%s\n", o.error.c_str());
+        return 2;
+    }
     clear_quit_request();
     bool offscreen = !o.foto.empty() || o.frames >= 0 || !display_available();
     if (!offscreen) {

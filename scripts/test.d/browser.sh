@@ -29,7 +29,8 @@ done
 # The driver's one dependency, pinned in package-lock.json.
 (cd web/test && { [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund --loglevel=error; })
 
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()')
+free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()'; }
+port=$(free_port)
 scratch=$(mktemp -d)
 server_pid=""
 cleanup() {
@@ -59,4 +60,20 @@ status=0
 timeout 300 node web/test/smoke.mjs --url "http://127.0.0.1:$port/" --out "$WEB_BUILD" --wasm "$wasm" \
   --chromium /usr/bin/chromium "${smoke_args[@]}" || status=$?
 [ $status -eq 124 ] && echo "browser: FAIL the browser run took longer than 300 s"
+
+# The reference server has no answer that comes late, so the time limit on requests is
+# checked once more against the small static server.
+if [ $status -eq 0 ] && [ ${#smoke_args[@]} -eq 0 ]; then
+  kill "$server_pid" 2>/dev/null || true
+  wait "$server_pid" 2>/dev/null || true
+  port=$(free_port)
+  python3 web/test/serve.py "$port" "$WEB_OUT" >"$scratch/static.log" 2>&1 &
+  server_pid=$!
+  for _ in $(seq 1 100); do
+    curl -fsS -o /dev/null "http://127.0.0.1:$port/probe.html" 2>/dev/null && break
+    sleep 0.1
+  done
+  timeout 120 node web/test/smoke.mjs --url "http://127.0.0.1:$port/" --out "$WEB_BUILD" --chromium /usr/bin/chromium \
+    --slow --only-probe || { status=$?; cat "$scratch/static.log"; }
+fi
 exit $status

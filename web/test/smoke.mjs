@@ -16,6 +16,7 @@ const executablePath = arg("--chromium", "/usr/bin/chromium");
 const FIRST_FRAME_MS = Number(arg("--first-frame-ms", "60000"));
 const BROWSERTEST_MS = Number(arg("--browsertest-ms", "90000"));
 const slowPath = process.argv.includes("--slow");  // the server answers /langsam late
+const onlyProbe = process.argv.includes("--only-probe");
 
 const failures = [];
 const say = (line) => console.log("browser: " + line);
@@ -277,8 +278,10 @@ async function probe(browser) {
 let browser;
 try {
   browser = await chromium.launch({ executablePath, args: flags, headless: true, timeout: 60000 });
-  await desktop(browser);
-  await phone(browser);
+  if (!onlyProbe) {
+    await desktop(browser);
+    await phone(browser);
+  }
   await probe(browser);
 } catch (e) {
   fail("the browser run broke off: " + (e && e.message ? e.message.split("\n")[0] : e));

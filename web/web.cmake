@@ -23,7 +23,8 @@ target_compile_options(sulvan PUBLIC -mtail-call)
 target_link_options(sulvan PUBLIC -mtail-call)
 
 set(SULVAN_WEB_DIR "${CMAKE_CURRENT_LIST_DIR}")
-set(SULVAN_WEB_GLUE "${SULVAN_WEB_DIR}/glue.js" "${SULVAN_WEB_DIR}/glue_net.js" "${SULVAN_WEB_DIR}/glue_audio.js")
+set(SULVAN_WEB_GLUE "${SULVAN_WEB_DIR}/glue.js" "${SULVAN_WEB_DIR}/glue_input.js" "${SULVAN_WEB_DIR}/glue_net.js"
+                    "${SULVAN_WEB_DIR}/glue_audio.js")
 set(SULVAN_WEB_PAGE "${SULVAN_WEB_DIR}/index.html" "${SULVAN_WEB_DIR}/start.js" "${SULVAN_WEB_DIR}/eingabe.js")
 
 function(sulvan_web_link target)

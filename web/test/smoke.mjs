@@ -100,6 +100,11 @@ async function desktop(browser) {
   if (t !== null) {
     say(`${tag}: first frame ${Math.round(t)} ms after the start of the page load`);
     await framesAdvance(page, tag, "after the first frame");
+    const rate = await page.evaluate(() => new Promise((done) => {
+      const n0 = SulvanWeb.S.frames, t0 = performance.now();
+      setTimeout(() => done((SulvanWeb.S.frames - n0) * 1000 / (performance.now() - t0)), 2000);
+    }));
+    say(`${tag}: ${rate.toFixed(1)} frames per second over 2 s (measured, not judged)`);
     const flagsSeen = await page.evaluate(() => SulvanWeb.page.flags());
     if (flagsSeen & 4) fail(`${tag}: a desktop without touch reports a touch screen`);
 

@@ -34,7 +34,7 @@ bool is_text_key(const Event& e) {
     return k >= 32 && k < 127;
 }
 
-LayerStack::LayerStack(engine::Canvas* measure, engine::Input* input) : input_(input) {
+LayerStack::LayerStack(engine::Canvas* measure, engine::Input* input) : input_(input), measure_(measure) {
     if (measure) set_text_canvas(measure);
 }
 
@@ -43,6 +43,8 @@ LayerStack::~LayerStack() {
     auto owned = std::move(entries_);
     entries_.clear();
     if (text_input_on_ && input_) input_->stop_text_input();
+    // The canvas usually goes with the stack; measuring must not reach it afterwards.
+    if (measure_ && text_canvas() == measure_) set_text_canvas(nullptr);
 }
 
 Layer& LayerStack::add(std::unique_ptr<Layer> layer, int z) {
@@ -165,7 +167,10 @@ void LayerStack::update(double dt) {
 }
 
 void LayerStack::draw(Canvas& canvas) const {
-    if (!text_canvas()) set_text_canvas(&canvas);
+    if (!text_canvas()) {
+        set_text_canvas(&canvas);
+        measure_ = &canvas;
+    }
     for (const auto& e : entries_) {
         if (!e.layer->visible()) continue;
         if (!e.layer->laid_out_) {

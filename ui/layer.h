@@ -105,6 +105,7 @@ private:
     Widget* focus_ = nullptr;
     Widget* capture_ = nullptr;
     engine::Input* input_ = nullptr;
+    mutable engine::Canvas* measure_ = nullptr;  // the canvas this stack made the text measurer
     bool text_input_on_ = false;
 };
 

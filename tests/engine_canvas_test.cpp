@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
+#include <string>
 
 #include "engine/headless.h"
 
@@ -314,6 +315,24 @@ TEST_F(EngineCanvas, WrappedTextMeasuresAndDrawsWithinItsWidth) {
 
     EXPECT_LT(c().measure_text("Zeile", {}).y, c().measure_text("Zeile\nZeile", {}).y);
     EXPECT_FLOAT_EQ(c().measure_text("", {}).x, 0);
+}
+
+TEST_F(EngineCanvas, CaptionsThatChangeEveryFrameKeepDrawing) {
+    // A running clock makes a new caption each frame; the text cache must let old ones go
+    // without losing the ones in use.
+    engine::TextStyle s;
+    s.size = 20;
+    s.color = LANTERN;
+    s.outline = 2;
+    for (int i = 0; i < 2000; ++i) {
+        c().clear();
+        c().text("Zeit " + std::to_string(i), {10, 10}, s);
+        c().text("Taler", {10, 60}, s);  // drawn every frame, stays cached
+        if (i % 250 == 0 || i == 1999) {
+            EXPECT_GT(ink_of(c(), LANTERN, 0, 0, 200, 50, 10).count, 30) << i;
+            EXPECT_GT(ink_of(c(), LANTERN, 0, 50, 200, 100, 10).count, 30) << i;
+        }
+    }
 }
 
 TEST(EngineOffscreen, SavesWhatItShowsAsPng) {

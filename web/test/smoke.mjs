@@ -34,6 +34,14 @@ if (typeof process.getuid === "function" && process.getuid() === 0) flags.push("
 function watch(page, tag, expected = null) {
   const log = { lines: [], errors: [] };
   page.on("console", (m) => log.lines.push(m.text()));
+  // The page loads nothing from other hosts.
+  page.on("request", (r) => {
+    const u = r.url();
+    if (u.startsWith("data:") || u.startsWith("blob:")) return;
+    if (new URL(u).origin !== new URL(base).origin && !(expected && expected.test(u))) {
+      fail(`${tag}: the page asked another host for ${u}`);
+    }
+  });
   page.on("pageerror", (e) => log.errors.push(String(e && e.message ? e.message : e)));
   page.on("requestfailed", (r) => {
     if (!(expected && expected.test(r.url()))) say(`${tag}: request failed ${r.url()} (${r.failure()?.errorText})`);
@@ -224,10 +232,11 @@ async function phone(browser) {
 }
 
 // The backend's own checks, run by a separate page (built only for this test).
-async function probe(browser) {
-  const tag = "probe";
+// finger: press, drag and release with a finger instead of the mouse.
+async function probe(browser, finger = false) {
+  const tag = finger ? "probe (finger)" : "probe";
   // Narrower than the canvas, so the mapping from the letterboxed view back to the canvas counts.
-  const context = await browser.newContext({ viewport: { width: 1000, height: 720 } });
+  const context = await browser.newContext({ viewport: { width: 1000, height: 720 }, hasTouch: finger });
   const page = await context.newPage();
   const log = watch(page, tag, /gibt-es-nicht|langsam|127\.0\.0\.1:9\//);
   const answer = await page.goto(new URL("probe.html?probe=1" + (slowPath ? "&langsam=1" : ""), base).href, { waitUntil: "load", timeout: FIRST_FRAME_MS });
@@ -252,10 +261,20 @@ async function probe(browser) {
       document.dispatchEvent(new Event("visibilitychange"));
     });
     // Canvas (100, 100) and (640, 360) in the 1000 x 720 view.
-    await page.mouse.move(78.125, 156.875);
-    await page.mouse.down();
-    await page.mouse.move(500, 360, { steps: 4 });
-    await page.mouse.up();
+    if (finger) {
+      const cdp = await context.newCDPSession(page);
+      const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+      await touch("touchStart", [{ x: 78.125, y: 156.875 }]);
+      await touch("touchMove", [{ x: 300, y: 250 }]);
+      await touch("touchMove", [{ x: 500, y: 360 }]);
+      await touch("touchEnd", []);
+      await page.mouse.move(500, 360);  // the wheel below turns where the mouse is
+    } else {
+      await page.mouse.move(78.125, 156.875);
+      await page.mouse.down();
+      await page.mouse.move(500, 360, { steps: 4 });
+      await page.mouse.up();
+    }
     await page.mouse.wheel(0, -100);
     await page.keyboard.down("m");
     await page.waitForTimeout(100);
@@ -276,7 +295,7 @@ async function probe(browser) {
   for (const l of lines) if (!l.endsWith(" ok")) fail(`${tag}: ${l.substring(6)}`);
   say(`${tag}: ${lines.filter((l) => l.endsWith(" ok")).length} of ${lines.length} backend checks ok`);
   checkErrors(log, tag);
-  fs.writeFileSync(path.join(outDir, "console-probe.txt"), log.lines.join("\n") + "\n");
+  fs.writeFileSync(path.join(outDir, finger ? "console-probe-finger.txt" : "console-probe.txt"), log.lines.join("\n") + "\n");
   await context.close();
 }
 
@@ -288,6 +307,7 @@ try {
     await phone(browser);
   }
   await probe(browser);
+  if (!onlyProbe) await probe(browser, true);
 } catch (e) {
   fail("the browser run broke off: " + (e && e.message ? e.message.split("\n")[0] : e));
 } finally {

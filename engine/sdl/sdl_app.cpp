@@ -189,11 +189,11 @@ int run_window(const LoopOptions& o, RootFactory& make_root, SDL_Window* window)
             SDL_RenderCopyF(renderer, target, nullptr, &dst);
             SDL_RenderPresent(renderer);
 
-            if (!vsync) {
-                auto spent = std::chrono::steady_clock::now() - start;
-                auto frame = std::chrono::microseconds(16667);
-                if (spent < frame) std::this_thread::sleep_for(frame - spent);
-            }
+            // Without vsync, and with vsync while the window is minimised (present then returns at
+            // once), the loop would spin at full speed; keep it near the display's pace.
+            auto spent = std::chrono::steady_clock::now() - start;
+            auto frame = std::chrono::microseconds(vsync ? 15385 : 16667);
+            if (spent < frame) std::this_thread::sleep_for(frame - spent);
         }
         code = finish(root);
     }

@@ -94,6 +94,35 @@ TEST(UiTween, RetargetMidFadeGoesOnFromWhereItIs) {
     EXPECT_FALSE(seen.empty());
 }
 
+TEST(UiTween, RetargetWhileWaitingMovesTheNextFade) {
+    ui::Tween t(0);
+    t.wait(1).fade(10, 1);
+    t.update(0.5);
+    t.retarget(20);
+    EXPECT_FLOAT_EQ(t.value(), 0);
+    EXPECT_FLOAT_EQ(t.final_value(), 20);
+    t.update(1.0);
+    EXPECT_FLOAT_EQ(t.value(), 10);
+    t.update(0.5);
+    EXPECT_FLOAT_EQ(t.value(), 20);
+    // Nothing to retarget: nothing happens.
+    t.retarget(99);
+    t.retarget_last(99);
+    t.update(1);
+    EXPECT_FLOAT_EQ(t.value(), 20);
+    EXPECT_FLOAT_EQ(t.final_value(), 20);
+}
+
+TEST(UiTween, StepsOfNoLengthAndBadTimesEndAtOnce) {
+    ui::Tween t(5);
+    int calls = 0;
+    t.fade(1, 0).then([&] { ++calls; }).fade(2, -3).then([&] { ++calls; });
+    t.update(-1);  // a negative frame time counts as none
+    EXPECT_FLOAT_EQ(t.value(), 2);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(t.running());
+}
+
 TEST(UiTween, RetargetLastChangesOnlyTheEndOfTheSequence) {
     // Muted during the fade-out: the fade-out keeps its end, the fade-in that follows does not.
     ui::Tween t(-8);

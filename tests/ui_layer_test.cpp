@@ -124,6 +124,17 @@ TEST_F(UiLayerStack, DimLayerTakesClicksAndHoverMeantForBelow) {
     EXPECT_FALSE(click(5, 715));
 }
 
+TEST_F(UiLayerStack, HoverFollowsWindowsOpeningUnderAStillPointer) {
+    stack.on_event(mouse(EventType::MouseMove, 150, 120));
+    ASSERT_TRUE(map_button.hovered());
+    auto& window = stack.create<ui::DimLayer>(10);
+    stack.update(0);
+    EXPECT_FALSE(map_button.hovered()) << "the window lies over it now";
+    window.hide();
+    stack.update(0);
+    EXPECT_TRUE(map_button.hovered());
+}
+
 TEST_F(UiLayerStack, ZOrderDecidesDrawingAndHitsNotInsertionOrder) {
     auto& top = stack.create<ui::Layer>(20);
     auto& middle = stack.create<ui::Layer>(10);

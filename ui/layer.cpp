@@ -163,6 +163,19 @@ void LayerStack::update(double dt) {
             l->layout_tree();
             l->laid_out_ = true;
         }
+    // Windows open and close and lists scroll under a pointer that stands still: hover marks
+    // follow what is under it now, not what was there at its last move.
+    if (pointer_known_ && !capture_) {
+        bool taken = false;
+        for (size_t i = snapshot.size(); i-- > 0;) {
+            Layer* l = snapshot[i];
+            if (!_has_layer(l)) continue;
+            if (taken)
+                l->_clear_hover();
+            else
+                taken = l->_hover_at(pointer_);
+        }
+    }
     _sync_text_input();
 }
 
@@ -213,6 +226,8 @@ bool LayerStack::_route_keys(const Event& e) {
 }
 
 bool LayerStack::_route_mouse(const Event& e) {
+    pointer_known_ = true;
+    pointer_ = e.pos;
     bool follows_press = e.type == EventType::MouseUp || (e.type == EventType::MouseMove && e.held != 0);
     if (capture_ && follows_press && _usable(capture_)) {
         // A scrolling ancestor may take a drag away from the widget that took the press.

@@ -105,7 +105,9 @@ private:
     Widget* focus_ = nullptr;
     Widget* capture_ = nullptr;
     engine::Input* input_ = nullptr;
-    mutable engine::Canvas* measure_ = nullptr;  // the canvas this stack made the text measurer
+    mutable engine::Canvas* measure_ = nullptr;
+    bool pointer_known_ = false;  // the pointer's last position, for hover after changes
+    Vec2 pointer_{};  // the canvas this stack made the text measurer
     bool text_input_on_ = false;
 };
 

@@ -225,6 +225,23 @@ void Widget::_focus_request(Widget* w) {
     if (w && contains(w)) w->_set_focused(true);
 }
 
+bool Widget::_hover_at(Vec2 p) {
+    if (!visible_) {
+        _clear_hover();
+        return false;
+    }
+    bool taken = false;
+    for (size_t i = children_.size(); i-- > 0;) {
+        if (taken || !enabled_)
+            children_[i]->_clear_hover();
+        else
+            taken = children_[i]->_hover_at(p);
+    }
+    bool inside = hit(p);
+    hovered_ = inside && mouse_filter_ != MouseFilter::Ignore;
+    return taken || (inside && mouse_filter_ == MouseFilter::Stop);
+}
+
 void Widget::_clear_hover() {
     hovered_ = false;
     for (auto& c : children_) c->_clear_hover();

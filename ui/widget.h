@@ -121,6 +121,9 @@ public:
     // Internal hooks for the layer stack.
     void _set_focused(bool f);
     void _clear_hover();
+    // Sets the hover marks for a pointer standing at p, as a move there would; true when
+    // something in this tree holds the pointer (nothing below gets hovered).
+    bool _hover_at(Vec2 p);
     void _cancel_press_tree();
     bool _handle(const Event& e) { return handle_event(e); }
     bool _intercept(const Event& e) { return intercept(e); }

@@ -50,6 +50,14 @@
     c.addEventListener("pointermove", function (e) {
       if (e.pointerType !== "mouse" && e.pointerId !== S.pointer) return;
       var p = position(e);
+      // A second mouse button pressed or let go while another is held comes as a move.
+      if (e.pointerType === "mouse" && e.button >= 0) {
+        var bit = e.button === 0 ? 1 : e.button === 1 ? 4 : e.button === 2 ? 2 : 0;
+        if (bit) {
+          push({ t: (e.buttons & bit) ? "down" : "up", x: p[0], y: p[1], button: e.button, buttons: e.buttons });
+          return;
+        }
+      }
       push({ t: "move", x: p[0], y: p[1], buttons: e.pointerType === "mouse" ? e.buttons : 1 });
     });
     function up(e) {
@@ -99,6 +107,10 @@
     // Hiding stops the frames, so the game hears of it at once, inside the event.
     document.addEventListener("visibilitychange", function () {
       if (typeof _sulvan_web_page_event === "function") _sulvan_web_page_event(document.hidden ? 1 : 2);
+    });
+    // Back from the browser's page cache: as if the tab had been hidden and is shown again.
+    window.addEventListener("pageshow", function (e) {
+      if (e.persisted && typeof _sulvan_web_page_event === "function") _sulvan_web_page_event(2);
     });
     window.addEventListener("pagehide", function () {
       if (typeof _sulvan_web_page_event === "function") _sulvan_web_page_event(3);

@@ -213,6 +213,8 @@ private:
         const engine::Event* down = nullptr;
         const engine::Event* up = nullptr;
         bool dragged = false, wheel_up = false, key_down = false, key_up = false;
+        bool chord_down = false, chord_up = false;
+        const uint32_t right = engine::button_bit(engine::MouseButton::Right);
         std::string typed;
         for (const auto& e : events_) {
             if (e.type == EventType::MouseDown && !down) down = &e;
@@ -222,6 +224,9 @@ private:
             if (e.type == EventType::KeyDown && e.key == engine::key_of_char('m') && !e.repeat) key_down = true;
             if (e.type == EventType::KeyUp && e.key == engine::key_of_char('m')) key_up = true;
             if (e.type == EventType::TextInput) typed += e.text;
+            if (e.button == engine::MouseButton::Right && e.type == EventType::MouseDown && e.held == (left | right))
+                chord_down = true;
+            if (e.button == engine::MouseButton::Right && e.type == EventType::MouseUp && e.held == left) chord_up = true;
         }
         check("input-press", down && down->button == engine::MouseButton::Left && (down->held & left) &&
                                  near(down->pos, {100, 100}),
@@ -231,6 +236,7 @@ private:
               "release wrong or missing");
         check("input-mouse-pos", near(p_.input.mouse_pos(), {640, 360}), "mouse position not followed");
         check("input-wheel", wheel_up, "no wheel event scrolling up");
+        check("input-second-button", chord_down && chord_up, "right button under a held left one not seen");
         check("input-key-repeat", key_down && held_at_repeat_, "no first press, or no held key at its repeat");
         check("input-key-release", key_up && !p_.input.key_held(engine::key_of_char('m')), "key still held after release");
         // The held m types twice, as a held key does.

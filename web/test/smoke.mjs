@@ -287,6 +287,12 @@ async function probe(browser, finger = false) {
       window.dispatchEvent(new KeyboardEvent("keyup", { key: "\u00c4", code: "Quote", bubbles: true }));
     });
     await page.keyboard.type("1 z");
+    // The right button pressed and let go while the left one is held.
+    await page.mouse.move(500, 360);
+    await page.mouse.down();
+    await page.mouse.down({ button: "right" });
+    await page.mouse.up({ button: "right" });
+    await page.mouse.up();
     await page.waitForTimeout(100);
     await page.evaluate(() => { window.probeEingabeFertig = true; });
     if (!(await until("PROBE DONE", 30000))) fail(`${tag}: the probe did not finish`);

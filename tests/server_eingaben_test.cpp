@@ -164,7 +164,7 @@ TEST_F(ServerEingaben, AnswersAreGzippedWhenTheClientAsks) {
 }
 
 TEST(ServerBremse, GuessingUnknownCodesIsAnswered429ForEveryCodeLookUp) {
-    TestServer server({"--miss-limit", "3", "--miss-window", "0.8"});
+    TestServer server({"--miss-limit", "3", "--miss-window", "1.5"});
     ASSERT_TRUE(server.start());
     std::string url = server.base_url();
     std::string echt = sende(url, "/neu", json::object()).daten.value("code", "");
@@ -177,7 +177,7 @@ TEST(ServerBremse, GuessingUnknownCodesIsAnswered429ForEveryCodeLookUp) {
     EXPECT_EQ(sende(url, "/sitzung/" + echt, {{"sitzung", "a"}}).status, 429);
     // Malformed codes and requests without codes are not look-ups.
     EXPECT_EQ(hole(url, "/rangliste").status, 200);
-    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1600));
     EXPECT_EQ(hole(url, "/stand/" + echt).status, 200) << "the window passed";
 }
 

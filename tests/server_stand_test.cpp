@@ -111,7 +111,9 @@ TEST_F(ServerStand, SavesSurviveARestart) {
     json stand = {{"stadt", {{"muenzen", 5}}}, {"hafen", {{"lager", 3}}}};
     ASSERT_EQ(sende(url(), "/stand/" + code, upload(0, stand)).status, 200);
     int port = server.port();
-    ASSERT_TRUE(server.restart());
+    server.stop();
+    EXPECT_EQ(hole(url(), "/stand/" + code).status, 0) << "a stopped server does not answer";
+    ASSERT_TRUE(server.start());
     EXPECT_EQ(server.port(), port);
     auto a = hole(url(), "/stand/" + code);
     ASSERT_EQ(a.status, 200);

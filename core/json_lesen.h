@@ -1,0 +1,42 @@
+#pragma once
+// The one typed reader for loaded JSON. Every load goes through these: a missing key or a
+// value of the wrong type gives the default, nothing ever throws.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sulvan {
+
+using Json = nlohmann::json;
+
+// Parses text without exceptions; only a JSON object counts (anything else: nullopt).
+std::optional<Json> lies_json_objekt(std::string_view text);
+
+// Any JSON number as a real.
+double lies_real(const Json& obj, std::string_view key, double def);
+// Any JSON number with its fraction cut off (toward zero), clamped to the int64 range.
+int64_t lies_ganz(const Json& obj, std::string_view key, int64_t def);
+std::string lies_text(const Json& obj, std::string_view key, const std::string& def = "");
+bool lies_bool(const Json& obj, std::string_view key, bool def);
+// The value when it is an object, else an empty object.
+Json lies_objekt(const Json& obj, std::string_view key);
+// The value when it is an array, else an empty array.
+Json lies_liste(const Json& obj, std::string_view key);
+// The strings of an array (other elements are dropped); empty when it is no array.
+std::vector<std::string> lies_text_liste(const Json& obj, std::string_view key);
+
+// Whether the key holds an object (record keys that are not objects keep the field).
+bool hat_objekt(const Json& obj, std::string_view key);
+bool hat_schluessel(const Json& obj, std::string_view key);
+
+// A real cut toward zero into int64 without undefined behaviour (NaN gives 0).
+int64_t ganz_teil(double v);
+// The same for a single JSON value (def when it is no number).
+int64_t als_ganz(const Json& v, int64_t def);
+double als_real(const Json& v, double def);
+
+}  // namespace sulvan

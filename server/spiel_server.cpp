@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace sulvan::server {
 
@@ -194,6 +195,12 @@ void SpielServer::Innen::routen() {
         if (res.body.empty())
             res.set_content(als_text(json{{"fehler", fehler_text(res.status)}}), JSON_TYP);
     });
+    // Quiet by default; only server-side failures are worth a line for whoever runs it.
+    http.set_logger([](const Req& req, const Res& res) {
+        if (res.status >= 500)
+            std::fprintf(stderr, "sulvan-server: %s %s answered %d\n", req.method.c_str(),
+                         req.path.c_str(), res.status);
+    });
     http.set_exception_handler([](const Req&, Res& res, std::exception_ptr) {
         res.status = 500;
         res.set_content(als_text(json{{"fehler", fehler_text(500)}}), JSON_TYP);
@@ -206,13 +213,14 @@ SpielServer::~SpielServer() { halt(); }
 
 bool SpielServer::starte(std::string& fehler) {
     Innen& i = *innen_;
+    // Settings first, so a wrong folder does not leave a new database behind.
+    if (!i.einstellungen.web.empty() && !i.web.aktiv()) {
+        fehler = "web folder not found: " + i.einstellungen.web;
+        return false;
+    }
     if (!i.db.oeffne(i.einstellungen.db, fehler)) return false;
     if (!lege_schema_an(i.db)) {
         fehler = "cannot create tables: " + i.db.letzter_fehler();
-        return false;
-    }
-    if (!i.einstellungen.web.empty() && !i.web.aktiv()) {
-        fehler = "web folder not found: " + i.einstellungen.web;
         return false;
     }
     i.http.set_payload_max_length(i.einstellungen.max_body);

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 namespace {
 
 using sulvan::server::lies_argumente;
@@ -56,6 +61,30 @@ TEST(ServerEinstellungen, BadArgumentsAreRefusedWithAReason) {
         EXPECT_FALSE(lies_argumente(args, fehler)) << ::testing::PrintToString(args);
         EXPECT_FALSE(fehler.empty()) << ::testing::PrintToString(args);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The program itself: start-up failures end it with a status, they never leave it hanging.
+int starte_programm(const std::string& args) {
+    std::string befehl = std::string(SULVAN_SERVER_BIN) + " " + args + " >/dev/null 2>&1";
+    int r = std::system(befehl.c_str());
+    return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+}
+
+TEST(ServerProgramm, StartUpFailuresEndWithAStatus) {
+    EXPECT_EQ(starte_programm("--help"), 0);
+    EXPECT_EQ(starte_programm("--port 0"), 2) << "no database";
+    EXPECT_EQ(starte_programm("--port 0 --db x.db --bogus 1"), 2);
+    EXPECT_EQ(starte_programm("--port 0 --db /gibt/es/nicht/spiel.db"), 1);
+    std::string ordner = (std::filesystem::temp_directory_path() / "sulvan-programm-XXXXXX").string();
+    ASSERT_NE(mkdtemp(ordner.data()), nullptr);
+    std::string db = ordner + "/spiel.db";
+    EXPECT_EQ(starte_programm("--port 0 --db " + db + " --web /gibt/es/nicht"), 1);
+    EXPECT_FALSE(std::filesystem::exists(db)) << "a wrong setting leaves no database behind";
+    std::filesystem::remove_all(ordner);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ var SulvanWeb = (function () {
   }
 
   function status(text) {
+    if (window.sulvanZuAlt) return;  // the page's own message stays
     var el = document.getElementById("laden-text");
     if (el) el.textContent = text;
   }

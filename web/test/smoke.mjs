@@ -305,12 +305,30 @@ async function probe(browser, finger = false) {
   await context.close();
 }
 
+// A browser without WebAssembly tail calls is told so instead of getting a broken page.
+async function oldBrowser(browser) {
+  const tag = "old browser";
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    const validate = WebAssembly.validate;
+    WebAssembly.validate = (bytes) => (new Uint8Array(bytes).includes(0x12) && bytes.byteLength < 64 ? false : validate(bytes));
+  });
+  await page.goto(base, { waitUntil: "load", timeout: FIRST_FRAME_MS });
+  await page.waitForTimeout(500);
+  const text = await page.evaluate(() => document.getElementById("laden-text").textContent);
+  if (!text.includes("too old")) fail(`${tag}: the loading line says "${text}"`);
+  else say(`${tag}: told it is too old`);
+  await context.close();
+}
+
 let browser;
 try {
   browser = await chromium.launch({ executablePath, args: flags, headless: true, timeout: 60000 });
   if (!onlyProbe) {
     await desktop(browser);
     await phone(browser);
+    await oldBrowser(browser);
   }
   await probe(browser);
   if (!onlyProbe) await probe(browser, true);

@@ -32,7 +32,7 @@ void caption(engine::Canvas& c, const char* text, Vec2 pos) {
 }  // namespace
 
 DemoScreen::DemoScreen(engine::Platform& platform)
-    : platform_(platform), widgets_(&platform.canvas, &platform.input) {
+    : widgets_(&platform.canvas, &platform.input) {
     widgets_.create<ui::Layer>(0).adopt(ui::make_demo_panel());
     show_widgets_ = platform.args.has("--widgets");
 }

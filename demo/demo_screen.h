@@ -19,7 +19,6 @@ private:
     void draw_shapes(engine::Canvas& c) const;
     void draw_texts(engine::Canvas& c) const;
 
-    engine::Platform& platform_;
     double time_ = 0;
     engine::Vec2 mouse_{-100, -100};
     ui::LayerStack widgets_;

@@ -10,32 +10,91 @@ Scheduler& Scheduler::instance() {
 }
 
 void Scheduler::after(double seconds, coro_std::coroutine_handle<> h) {
-    timers_.push_back({time_ + (seconds > 0 ? seconds : 0), order_++, h});
+    timers_.push_back({time_ + (seconds > 0 ? seconds : 0), order_++, h, current_task()});
+}
+
+bool Scheduler::executing(TaskId id) const {
+    return std::find(executing_.begin(), executing_.end(), id) != executing_.end();
+}
+
+void Scheduler::resume(const Waiter& w) {
+    // Cancelled since it was queued (perhaps by a coroutine resumed just before it).
+    if (w.task != 0 && !running(w.task)) return;
+    executing_.push_back(w.task);
+    coro_std::coroutine_handle<> h = w.h;  // libc++'s experimental handle resumes only when not const
+    h.resume();
+    executing_.pop_back();
+    destroy_doomed();
 }
 
 void Scheduler::run_frame(double dt_s) {
     if (dt_s > 0) time_ += dt_s;
     // Waiters added while resuming belong to the next frame.
-    std::vector<coro_std::coroutine_handle<>> now;
+    std::vector<Waiter> now;
     now.swap(next_);
-    std::vector<Timer> due;
     auto split = std::stable_partition(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.due > time_; });
-    due.assign(split, timers_.end());
+    std::vector<Timer> due(split, timers_.end());
     timers_.erase(split, timers_.end());
     std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
-    for (auto h : now) h.resume();
-    for (auto& t : due) t.h.resume();
+    for (const auto& w : now) resume(w);
+    for (const auto& t : due) resume({t.h, t.task});
+}
+
+void Scheduler::drop_waiters(TaskId id) {
+    std::erase_if(next_, [id](const Waiter& w) { return w.task == id; });
+    std::erase_if(timers_, [id](const Timer& t) { return t.task == id; });
+}
+
+void Scheduler::cancel(TaskId id) {
+    auto it = roots_.find(id);
+    if (it == roots_.end()) return;
+    drop_waiters(id);
+    if (executing(id)) {
+        // Its frame is on the stack right now; destroying it here would pull the floor away.
+        doomed_.push_back(id);
+        return;
+    }
+    void* frame = it->second;
+    roots_.erase(it);
+    coro_std::coroutine_handle<>::from_address(frame).destroy();
+}
+
+void Scheduler::destroy_doomed() {
+    for (size_t i = 0; i < doomed_.size();) {
+        TaskId id = doomed_[i];
+        if (executing(id)) {
+            ++i;
+            continue;
+        }
+        doomed_.erase(doomed_.begin() + static_cast<long>(i));
+        cancel(id);  // it may have queued a new wait meanwhile; that goes too
+    }
 }
 
 void Scheduler::reset() {
     next_.clear();
     timers_.clear();
+    doomed_.clear();
     auto roots = std::move(roots_);
     roots_.clear();
-    for (void* r : roots) coro_std::coroutine_handle<>::from_address(r).destroy();
+    for (auto& [id, frame] : roots) coro_std::coroutine_handle<>::from_address(frame).destroy();
     time_ = 0;
+}
+
+TaskId Scheduler::_start(coro_std::coroutine_handle<> root) {
+    TaskId id = ++last_id_;
+    roots_[id] = root.address();
+    executing_.push_back(id);
+    return id;
+}
+
+TaskId Scheduler::_started() {
+    TaskId id = executing_.back();
+    executing_.pop_back();
+    destroy_doomed();
+    return id;
 }
 
 namespace {
@@ -43,15 +102,16 @@ namespace {
 // The owner of a spawned coroutine: starts at once and frees itself at the end.
 struct Detached {
     struct promise_type {
+        TaskId id = 0;
         Detached get_return_object() noexcept { return {}; }
         coro_std::suspend_never initial_suspend() noexcept {
-            Scheduler::instance()._adopt(coro_std::coroutine_handle<promise_type>::from_promise(*this));
+            id = Scheduler::instance()._start(coro_std::coroutine_handle<promise_type>::from_promise(*this));
             return {};
         }
         coro_std::suspend_never final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { std::terminate(); }
-        ~promise_type() { Scheduler::instance()._forget(coro_std::coroutine_handle<promise_type>::from_promise(*this)); }
+        ~promise_type() { Scheduler::instance()._forget(id); }
     };
 };
 
@@ -59,17 +119,40 @@ Detached run_detached(Async<void> task) { co_await std::move(task); }
 
 }  // namespace
 
-void spawn(Async<void> task) { run_detached(std::move(task)); }
+TaskId spawn(Async<void> task) {
+    run_detached(std::move(task));
+    // It has run up to its first wait (or to its end).
+    return Scheduler::instance()._started();
+}
+
+TaskId TaskGroup::spawn(Async<void> task) {
+    std::erase_if(ids_, [](TaskId id) { return !Scheduler::instance().running(id); });
+    TaskId id = engine::spawn(std::move(task));
+    if (Scheduler::instance().running(id)) ids_.push_back(id);
+    return id;
+}
+
+void TaskGroup::cancel_all() {
+    auto ids = std::move(ids_);
+    ids_.clear();
+    for (TaskId id : ids) Scheduler::instance().cancel(id);
+}
+
+size_t TaskGroup::running() const {
+    return static_cast<size_t>(
+        std::count_if(ids_.begin(), ids_.end(), [](TaskId id) { return Scheduler::instance().running(id); }));
+}
 
 void HttpAwait::await_suspend(coro_std::coroutine_handle<> h) {
     state_ = std::make_shared<State>();
+    state_->task = Scheduler::instance().current_task();
     std::weak_ptr<State> weak = state_;
     http_.send(std::move(request_), [weak, h](HttpResponse r) {
         auto s = weak.lock();
         if (!s || !s->alive) return;  // the waiting coroutine was destroyed meanwhile
         s->response = std::move(r);
         // Resume from the scheduler, not from inside the HTTP poll.
-        Scheduler::instance().at_next_frame(h);
+        Scheduler::instance().at_next_frame(h, s->task);
     });
 }
 

@@ -5,10 +5,11 @@
 //
 // An Async<T> starts only when awaited (or spawned). Pass what a coroutine needs by value:
 // a coroutine outlives the call that made it, so references to locals would dangle.
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
-#include <set>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -20,34 +21,63 @@ namespace engine {
 template <class T>
 class Async;
 
+// Identifies one spawned coroutine; ids are never reused, 0 is none.
+using TaskId = uint64_t;
+
 class Scheduler {
 public:
     static Scheduler& instance();
 
     // Resumes what waits for this frame, then timers whose time has come (after adding dt).
     void run_frame(double dt_s);
-    void at_next_frame(coro_std::coroutine_handle<> h) { next_.push_back(h); }
+    // Waiters belong to the spawned coroutine running now (or to `task` when given), so that
+    // cancelling it forgets them too.
+    void at_next_frame(coro_std::coroutine_handle<> h) { at_next_frame(h, current_task()); }
+    void at_next_frame(coro_std::coroutine_handle<> h, TaskId task) { next_.push_back({h, task}); }
     void after(double seconds, coro_std::coroutine_handle<> h);
     double time() const { return time_; }
     size_t waiting() const { return next_.size() + timers_.size(); }
     size_t spawned() const { return roots_.size(); }
+    bool running(TaskId id) const { return roots_.count(id) > 0; }
+    TaskId current_task() const { return executing_.empty() ? 0 : executing_.back(); }
+
+    // Destroys a spawned coroutine (with every frame it awaits) and forgets its waiters. A
+    // coroutine that cancels itself, or one that is in the middle of running, goes at its
+    // next wait instead.
+    void cancel(TaskId id);
     // Destroys every spawned coroutine that has not finished and forgets all waiters.
     void reset();
 
-    void _adopt(coro_std::coroutine_handle<> root) { roots_.insert(root.address()); }
-    void _forget(coro_std::coroutine_handle<> root) { roots_.erase(root.address()); }
+    // Used by spawn(): a new coroutine's frame is registered as it starts, and its id handed
+    // back once it first waits.
+    TaskId _start(coro_std::coroutine_handle<> root);
+    TaskId _started();
+    void _forget(TaskId id) { roots_.erase(id); }
 
 private:
+    struct Waiter {
+        coro_std::coroutine_handle<> h;
+        TaskId task;
+    };
     struct Timer {
         double due;
         uint64_t order;
         coro_std::coroutine_handle<> h;
+        TaskId task;
     };
-    std::vector<coro_std::coroutine_handle<>> next_;
+    void resume(const Waiter& w);
+    void drop_waiters(TaskId id);
+    void destroy_doomed();
+    bool executing(TaskId id) const;
+
+    std::vector<Waiter> next_;
     std::vector<Timer> timers_;
-    std::set<void*> roots_;
+    std::map<TaskId, void*> roots_;  // the owning frame of each spawned coroutine
+    std::vector<TaskId> executing_;  // spawned coroutines running now, innermost last
+    std::vector<TaskId> doomed_;     // cancelled while running
     double time_ = 0;
     uint64_t order_ = 0;
+    TaskId last_id_ = 0;
 };
 
 namespace detail {
@@ -132,8 +162,26 @@ inline Async<void> Promise<void>::get_return_object() noexcept {
 }  // namespace detail
 
 // Runs a coroutine on its own: it starts at once, runs until its first wait, and is then
-// woken by the frame loop. Its frame is freed when it finishes (or by Scheduler::reset).
-void spawn(Async<void> task);
+// woken by the frame loop. Its frame is freed when it finishes, is cancelled or the scheduler
+// is reset.
+TaskId spawn(Async<void> task);
+
+// Owns spawned coroutines and cancels those still running when it goes: a screen that spawns
+// coroutines using its own members keeps one, so none of them outlives it.
+class TaskGroup {
+public:
+    TaskGroup() = default;
+    ~TaskGroup() { cancel_all(); }
+    TaskGroup(const TaskGroup&) = delete;
+    TaskGroup& operator=(const TaskGroup&) = delete;
+
+    TaskId spawn(Async<void> task);
+    void cancel_all();
+    size_t running() const;
+
+private:
+    std::vector<TaskId> ids_;
+};
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
@@ -167,6 +215,7 @@ public:
 private:
     struct State {
         bool alive = true;
+        TaskId task = 0;
         HttpResponse response;
     };
     Http& http_;

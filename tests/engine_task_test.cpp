@@ -121,6 +121,73 @@ TEST_F(EngineTask, ResetFreesWaitingCoroutinesWithTheirLocals) {
     frame(2000);  // nothing left to resume
 }
 
+TEST_F(EngineTask, CancelledCoroutinesGoWithTheirWaitsOthersStay) {
+    bool a_gone = false;
+    engine::TaskId a = engine::spawn(outer(&a_gone, &a_gone));
+    engine::TaskId b = engine::spawn(ticker(log_, "b", 3));
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(engine::Scheduler::instance().running(a));
+    engine::Scheduler::instance().cancel(a);
+    EXPECT_TRUE(a_gone);
+    EXPECT_FALSE(engine::Scheduler::instance().running(a));
+    EXPECT_EQ(engine::Scheduler::instance().waiting(), 1u);  // only b's
+    frame(2000);
+    EXPECT_EQ(log_, (Log{"b0", "b1"}));
+    engine::Scheduler::instance().cancel(a);  // twice, or for a finished one: nothing happens
+    engine::Scheduler::instance().cancel(9999);
+}
+
+TEST_F(EngineTask, GroupCancelsWhatItSpawnedWhenItGoes) {
+    bool inner = false, outer_done = false, other = false;
+    engine::spawn(waits_forever(&other));
+    {
+        engine::TaskGroup group;
+        group.spawn(outer(&inner, &outer_done));
+        group.spawn(ticker(log_, "g", 1));
+        EXPECT_EQ(group.running(), 2u);
+        frame();
+        EXPECT_EQ(group.running(), 1u);  // the ticker finished on its own
+    }
+    EXPECT_TRUE(inner);
+    EXPECT_TRUE(outer_done);
+    EXPECT_FALSE(other);  // not the group's
+    EXPECT_EQ(engine::Scheduler::instance().spawned(), 1u);
+}
+
+Async<void> cancels(engine::TaskId* victim, Log& log, bool* destroyed) {
+    Guard g{destroyed};
+    co_await engine::next_frame();
+    engine::Scheduler::instance().cancel(*victim);
+    log.push_back("abgesagt");
+    co_await engine::next_frame();  // when the victim was itself, it never gets past here
+    log.push_back("weiter");
+}
+
+TEST_F(EngineTask, CancelFromInsideACoroutine) {
+    // One coroutine cancels another that is already queued for the same frame.
+    bool first_gone = false;
+    engine::TaskId second = 0;
+    engine::spawn(cancels(&second, log_, &first_gone));
+    second = engine::spawn(ticker(log_, "opfer", 5));
+    frame();
+    EXPECT_EQ(log_, (Log{"opfer0", "abgesagt"}));  // the victim was not resumed after its cancel
+    frame();
+    EXPECT_EQ(log_.back(), "weiter");
+    EXPECT_TRUE(first_gone);
+
+    // A coroutine that cancels itself runs on to its next wait and is freed there.
+    log_.clear();
+    bool self_gone = false;
+    engine::TaskId self = 0;
+    self = engine::spawn(cancels(&self, log_, &self_gone));
+    frame();
+    EXPECT_EQ(log_, Log{"abgesagt"});
+    EXPECT_TRUE(self_gone);
+    EXPECT_FALSE(engine::Scheduler::instance().running(self));
+    frame();
+    EXPECT_EQ(log_, Log{"abgesagt"});
+}
+
 class EngineTaskHttp : public EngineTask {
 protected:
     void SetUp() override {
@@ -185,6 +252,10 @@ TEST_F(EngineTaskHttp, AwaitingARequestLetsFramesGoOn) {
 TEST_F(EngineTaskHttp, AnswerForADestroyedCoroutineIsDropped) {
     engine::spawn(fetch(hp_->http(), request("/antwort"), log_));
     engine::Scheduler::instance().reset();
+    {
+        engine::TaskGroup group;
+        group.spawn(fetch(hp_->http(), request("/antwort"), log_));
+    }
     frames_until([&] { return hp_->http().running() == 0; });
     EXPECT_EQ(hp_->http().running(), 0);
     EXPECT_TRUE(log_.empty());

@@ -3,7 +3,8 @@
 namespace sulvan::server {
 
 namespace {
-constexpr size_t AUFRAEUMEN_AB = 4096;  // addresses kept before old ones are swept out
+constexpr size_t AUFRAEUMEN_AB = 4096;     // addresses kept before old ones are swept out
+constexpr size_t HOECHSTENS = 64 * 1024;   // hard bound on remembered addresses
 }
 
 double Bremse::wartezeit(const std::string& adresse, double jetzt) {
@@ -20,7 +21,13 @@ double Bremse::wartezeit(const std::string& adresse, double jetzt) {
 
 void Bremse::fehlgriff(const std::string& adresse, double jetzt) {
     std::lock_guard lock(sperre_);
-    if (fehlgriffe_.size() >= AUFRAEUMEN_AB) _aufraeumen(jetzt);
+    // Sweeping walks every address, so it runs at most once per window.
+    if (fehlgriffe_.size() >= AUFRAEUMEN_AB && jetzt - letztes_aufraeumen_ >= fenster_) {
+        letztes_aufraeumen_ = jetzt;
+        _aufraeumen(jetzt);
+    }
+    // Memory stays bounded even when misses come from more addresses than that.
+    if (fehlgriffe_.size() >= HOECHSTENS) fehlgriffe_.clear();
     auto& zeiten = fehlgriffe_[adresse];
     zeiten.push_back(jetzt);
     // Bounded memory per address: only the newest misses matter for the limit.

@@ -23,6 +23,7 @@ private:
 
     int max_;
     double fenster_;
+    double letztes_aufraeumen_ = 0;
     std::mutex sperre_;
     std::unordered_map<std::string, std::deque<double>> fehlgriffe_;
 };

@@ -91,6 +91,26 @@ void BM_Upload100KB(benchmark::State& state) {
 }
 BENCHMARK(BM_Upload100KB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Several players uploading at once: the packets are parsed outside the database lock.
+void BM_Upload100KBParallel(benchmark::State& state) {
+    static LaufenderServer server;  // shared by the threads, lives until the program ends
+    auto c = server.client();
+    std::string code = server.neuer_code(*c);
+    json body = {{"version", 0}, {"stand", paket(100 * 1024, 1)}, {"sitzung", "bench"}, {"uebernehmen", false}};
+    int64_t version = 0;
+    for (auto _ : state) {
+        body["version"] = version;
+        auto r = c->Post(("/api/stand/" + code).c_str(), body.dump(), "application/json");
+        if (!r || r->status != 200) {
+            state.SkipWithError("upload failed");
+            break;
+        }
+        ++version;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Upload100KBParallel)->Threads(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_Rangliste10000(benchmark::State& state) {
     LaufenderServer server;
     auto c = server.client();

@@ -67,6 +67,13 @@
         return 0;
       }
     },
+    has: function (key) {
+      try {
+        return window.localStorage.getItem(key) !== null ? 1 : 0;
+      } catch (e) {
+        return 0;
+      }
+    },
     set: function (key, value) {
       try {
         window.localStorage.setItem(key, value);

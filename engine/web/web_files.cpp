@@ -9,6 +9,7 @@ EM_JS(char*, js_storage_get, (const char* key), { return SulvanWeb.storage.get(U
 EM_JS(int, js_storage_set, (const char* key, const char* value), {
     return SulvanWeb.storage.set(UTF8ToString(key), UTF8ToString(value));
 });
+EM_JS(int, js_storage_has, (const char* key), { return SulvanWeb.storage.has(UTF8ToString(key)); });
 EM_JS(int, js_storage_remove, (const char* key), { return SulvanWeb.storage.remove(UTF8ToString(key)); });
 // Text files of the pack are held by the page as bytes; the size goes back through *size.
 EM_JS(char*, js_pack_read, (const char* path, int* size), {
@@ -52,7 +53,9 @@ bool LocalStorageFolder::write(const std::string& name, const std::string& conte
     return storage_set(key_of(name), content);
 }
 
-bool LocalStorageFolder::exists(const std::string& name) const { return read(name).has_value(); }
+bool LocalStorageFolder::exists(const std::string& name) const {
+    return plain_name(name) && js_storage_has(key_of(name).c_str()) != 0;
+}
 
 bool LocalStorageFolder::remove(const std::string& name) {
     if (!plain_name(name)) return false;

@@ -1,0 +1,110 @@
+#include "districts/frame/rahmen_leiste.h"
+
+namespace sulvan {
+
+namespace {
+constexpr float RAND = 14;
+constexpr float AUFGABE_BREITE = 460;
+}  // namespace
+
+void gold_stil(ui::Button& b) {
+    b.set_color(GOLD);
+    b.style().text = GOLD_TEXT;
+    b.style().border = engine::Color{120, 86, 20, 200};
+    b.style().disabled = engine::Color{150, 136, 100, 255};
+    b.style().text_disabled = engine::Color{70, 64, 60, 255};
+    b.set_fit_caption(true);
+}
+
+RahmenLeiste::RahmenLeiste(std::string titel, bool streifen) {
+    // The layer itself lets clicks fall through to the district's view below.
+    set_mouse_filter(ui::MouseFilter::Ignore);
+    auto& leiste = add<ui::Widget>();
+    leiste.set_mouse_filter(ui::MouseFilter::Ignore);
+    leiste.set_rect({0, 0, engine::CANVAS_W, LEISTE_H});
+    leiste_ = &leiste;
+    streifen_ = &leiste.add<ui::ColorRect>(LEISTE_FARBE);
+    streifen_->set_rect({0, 0, engine::CANVAS_W, LEISTE_H});
+    streifen_->set_visible(streifen);
+
+    links_ = &leiste.add<ui::HBox>(22);
+    links_->set_mouse_filter(ui::MouseFilter::Ignore);
+    links_->set_cross_align(ui::BoxAlign::Center);
+    links_->set_rect({RAND, 0, 0, LEISTE_H});
+    auto beschriftung = [&](float groesse, engine::Color farbe) -> ui::Label& {
+        auto& l = links_->add<ui::Label>("", groesse);
+        l.set_color(farbe);
+        l.set_outline(3, engine::Color{10, 8, 30, 230});
+        l.set_bold(true);
+        return l;
+    };
+    muenzen_ = &beschriftung(21, GOLD);
+    uhr_ = &beschriftung(19, engine::Color{220, 228, 255, 255});
+    titel_ = &beschriftung(24, engine::Color{255, 255, 255, 255});
+    titel_->set_font(engine::Font::Title);
+    titel_->set_text(std::move(titel));
+
+    rechts_ = &leiste.add<ui::HBox>(8);
+    rechts_->set_mouse_filter(ui::MouseFilter::Ignore);
+    rechts_->set_cross_align(ui::BoxAlign::Center);
+    aktionen_ = &rechts_->add<ui::HBox>(8);
+    aktionen_->set_mouse_filter(ui::MouseFilter::Ignore);
+    aktionen_->set_cross_align(ui::BoxAlign::Center);
+    aktionen_->set_visible(false);  // until the district adds a button
+    for (ui::Button** b : {&sprache_, &karte_}) {
+        *b = &rechts_->add<ui::Button>("", 17);
+        gold_stil(**b);
+    }
+
+    aufgabe_box_ = &add<ui::Panel>(ui::PanelStyle{
+        .fill = {16, 18, 52, 215}, .border = {255, 214, 107, 120}, .border_width = 1.5f,
+        .radius = 10, .shadow = 6, .shadow_offset = {0, 3}, .shadow_color = {0, 0, 0, 90}});
+    aufgabe_box_->set_padding(10);
+    aufgabe_box_->set_fill_children(true);
+    aufgabe_box_->set_mouse_filter(ui::MouseFilter::Ignore);
+    aufgabe_box_->set_rect({RAND - 2, LEISTE_H + 10, AUFGABE_BREITE, 0});
+    aufgabe_box_->set_min_size({AUFGABE_BREITE, 0});
+    aufgabe_ = &aufgabe_box_->add<ui::Label>("", 17);
+    aufgabe_->set_autowrap(true);
+
+    hinweis_ = &add<ui::Label>("", 17);
+    hinweis_->set_outline(3, engine::Color{8, 6, 24, 235});
+    hinweis_->set_color({240, 236, 255, 255});
+    hinweis_->set_wrap_width(engine::CANVAS_W - 2 * RAND - 140);
+    hinweis_->set_valign(ui::VAlign::Bottom);
+    hinweis_->set_rect({RAND + 2, engine::CANVAS_H - 120, engine::CANVAS_W - 2 * RAND - 140, 120 - 12});
+}
+
+ui::Button& RahmenLeiste::neuer_knopf(std::function<std::string()> beschriftung, std::function<void()> gedrueckt) {
+    auto& knopf = aktionen_->add<ui::Button>("", 17);
+    gold_stil(knopf);
+    aktionen_->set_visible(true);
+    knopf.on_pressed = std::move(gedrueckt);
+    knoepfe_.push_back({&knopf, std::move(beschriftung)});
+    return knopf;
+}
+
+void RahmenLeiste::set_leiste_sichtbar(bool an) { leiste_->set_visible(an); }
+
+void RahmenLeiste::setze_texte(std::string muenzen, std::string uhr, std::string aufgabe, std::string hinweis) {
+    muenzen_->set_text(std::move(muenzen));
+    uhr_->set_text(std::move(uhr));
+    aufgabe_box_->set_visible(!aufgabe.empty());
+    aufgabe_->set_text(std::move(aufgabe));
+    hinweis_->set_text(std::move(hinweis));
+}
+
+void RahmenLeiste::beschrifte_knoepfe(std::string sprache, std::string karte) {
+    sprache_->set_caption(std::move(sprache));
+    karte_->set_caption(std::move(karte));
+    for (auto& k : knoepfe_)
+        if (k.beschriftung) k.knopf->set_caption(k.beschriftung());
+}
+
+void RahmenLeiste::on_update(double) {
+    // The right row ends at the canvas edge whatever its captions measure now.
+    ui::Vec2 m = rechts_->min_size();
+    rechts_->set_rect({engine::CANVAS_W - RAND - m.x, (LEISTE_H - m.y) / 2, m.x, m.y});
+}
+
+}  // namespace sulvan

@@ -1,0 +1,320 @@
+#include "districts/frame/viertel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+
+#include "core/stadt_daten.h"
+#include "core/texte.h"
+#include "districts/frame/info_fenster.h"
+#include "districts/frame/rahmen_leiste.h"
+
+namespace sulvan {
+
+namespace {
+
+// A layer that draws through a function and takes no mouse events itself.
+class ZeichenSchicht : public ui::Layer {
+public:
+    explicit ZeichenSchicht(std::function<void(engine::Canvas&)> zeichne) : zeichne_(std::move(zeichne)) {
+        set_mouse_filter(ui::MouseFilter::Ignore);
+    }
+
+protected:
+    void draw_self(engine::Canvas& c) const override { zeichne_(c); }
+
+private:
+    std::function<void(engine::Canvas&)> zeichne_;
+};
+
+void sprache_wechseln() {
+    if (Stadt) Stadt->wechsle_sprache();
+}
+
+std::string gross(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+Viertel::Viertel(engine::Platform& platform, ViertelWerte werte)
+    : zufall(engine::Random::entropy_seed()),
+      platform_(platform),
+      werte_(std::move(werte)),
+      stapel_(&platform.canvas, &platform.input) {
+    if (Stadt) Stadt->lade_texte();
+    ansicht_ = &stapel_.create<ZeichenSchicht>(Z_ANSICHT, [this](engine::Canvas& c) { _zeichne(c); });
+    steuerung_ = &stapel_.create<ui::Layer>(Z_STEUERUNG);
+    leiste_ = &stapel_.create<RahmenLeiste>(Z_LEISTE, werte_.titel.empty() ? std::string() : tr(werte_.titel),
+                                            werte_.leiste_streifen);
+    leiste_->set_leiste_sichtbar(werte_.leiste);
+    leiste_->sprache().on_pressed = sprache_wechseln;
+    leiste_->karte().on_pressed = [this] { zur_karte.ausloesen(); };
+    hilfe_ = &stapel_.create<ZeichenSchicht>(Z_HILFE, [this](engine::Canvas& c) {
+        _zeichne_hilfe(c);
+        _zeichne_schwebend(c);
+    });
+    fenster_ = &stapel_.create<InfoFenster>(Z_FENSTER, [this] { _schliesse_fenster(); }, sprache_wechseln);
+    fenster_->hide();
+    setze_aktiv(false);
+}
+
+Viertel::~Viertel() = default;
+
+double& Viertel::muenzen() {
+    static double ohne_stadt = 0;
+    return Stadt ? Stadt->muenzen : ohne_stadt;
+}
+
+double Viertel::_jetzt() const { return platform_.clock.now(); }
+
+// --- start, load and catch-up
+
+void Viertel::starte() {
+    if (gestartet_) return;
+    gestartet_ = true;
+    if (platform_.args.has("--neu") || !platform_.data.exists(werte_.datei)) {
+        neu_gestartet_ = true;
+        _neu();
+        if (werte_.neu_intro) _zeige_fenster("intro");
+        return;
+    }
+    _lade();
+}
+
+bool Viertel::_aufholen_noetig(double weg_h) const { return aufholen_faellig(weg_h, werte_.aufhol_schwelle_min); }
+
+void Viertel::_lade() {
+    std::optional<std::string> text = platform_.data.read(werte_.datei);
+    std::optional<Json> d = text ? lies_json_objekt(*text) : std::nullopt;
+    if (!d) {
+        // Unreadable: a starting state without the intro; the next save replaces the file.
+        _neu();
+        return;
+    }
+    if (werte_.auftraege > 0)
+        auftrag = static_cast<int>(std::clamp<int64_t>(lies_ganz(*d, "auftrag", 0), 0, werte_.auftraege));
+    _aus_json(*d);
+    if (werte_.aufhol_schwelle_min < 0) return;
+
+    const double jetzt = _jetzt();
+    const double weg_h = weg_stunden(jetzt, lies_real(*d, "zeit", jetzt));
+    if (!_aufholen_noetig(weg_h)) return;
+
+    _vor_aufholen();
+    AufholSummen summen;
+    double* sim_zeit = werte_.sim_zeit && Stadt ? &Stadt->sim_zeit : nullptr;
+    aufhol_schleife(weg_h, jetzt, [&](int64_t, double moment) {
+        if (sim_zeit) *sim_zeit = moment;
+        _aufhol_schritt(AUFHOL_SCHRITT_H, summen);
+        _bot_haken();
+    });
+    if (sim_zeit) *sim_zeit = 0;
+    aufhol_schritte_ = aufhol_schritte(weg_h);
+
+    zurueck_werte.assign(1, weg_h);
+    for (double v : _aufhol_summen(summen)) zurueck_werte.push_back(v);
+    if (werte_.aufhol_fenster) _zeige_fenster("zurueck");
+    // The time away is paid now: written at once, so a game ended while the welcome-back
+    // window is open does not catch up the same hours again at the next start.
+    if (aufhol_schritte_ > 0) _speichere();
+}
+
+// --- frame
+
+void Viertel::_bot_haken() {
+    if (werte_.bot && Stadt && Stadt->bot_aktiv()) _bot();
+}
+
+void Viertel::_schritt(double h) {
+    _simuliere(h);
+    _bot_haken();
+}
+
+void Viertel::_pruefe_auftrag() {
+    if (werte_.auftraege > 0 && auftrag < werte_.auftraege && _auftrag_erfuellt(auftrag)) ++auftrag;
+}
+
+void Viertel::update(double dt) {
+    zeit += dt;
+    hinweis_rest -= dt;
+    for (Schwebetext& s : schwebend) {
+        s.rest -= dt;
+        s.pos.y -= static_cast<float>(werte_.schwebe_steigen * dt);
+    }
+    std::erase_if(schwebend, [](const Schwebetext& s) { return s.rest <= 0; });
+    _animiere(dt);
+
+    // An open window freezes the district, shown or not.
+    if (!fenster_offen) {
+        _schritt(dt / 3600.0 * _zeitraffer());
+        _live(dt);
+        _pruefe_auftrag();
+        if (werte_.speicher_takt) {
+            // Runs down even while saving is held back, so the save follows at the first frame allowed.
+            speicher_takt -= dt;
+            if (speicher_takt <= 0 && _takt_erlaubt()) {
+                speicher_takt = 5.0;
+                _speichere();
+            }
+        }
+    }
+    if (aktiv_) {
+        _beschrifte_rahmen();
+        _beschrifte();
+    }
+    stapel_.update(dt);
+}
+
+void Viertel::_beschrifte_rahmen() {
+    leiste_->setze_texte(Stadt ? Stadt->muenzen_text() : std::string(), Stadt ? Stadt->uhr_text() : std::string(),
+                         _aufgaben_text(), _hinweis_text());
+    leiste_->beschrifte_knoepfe(tr("KNOPF_SPRACHE"), tr("KNOPF_KARTE"));
+    if (fenster_offen) {
+        FensterInhalt f = _fenster_inhalt(fenster_art);
+        fenster_->setze(std::move(f.titel), std::move(f.text), std::move(f.knopf));
+    }
+}
+
+void Viertel::draw(engine::Canvas& canvas) const {
+    if (aktiv_) stapel_.draw(canvas);
+}
+
+bool Viertel::on_event(const engine::Event& e) {
+    if (e.type == engine::EventType::CloseRequested || e.type == engine::EventType::FocusLost) {
+        speichere_vor_ende();
+        return false;  // the map and the city see it too
+    }
+    if (!aktiv_) return false;
+    const bool maus = ui::is_mouse_event(e.type);
+    if (fenster_offen) {
+        if (stapel_.on_event(e)) return true;
+        if (!maus && _tasten_bei_fenster()) return _taste(e);
+        return maus;  // the dimmed screen takes every click
+    }
+    if (stapel_.on_event(e)) return true;
+    if (maus) {
+        if (e.type == engine::EventType::MouseDown && e.button == engine::MouseButton::Left) return _klick(e.pos);
+        return _maus(e);
+    }
+    if (stapel_.has_text_focus()) return false;
+    if (_taste(e)) return true;
+    if (e.type == engine::EventType::KeyDown && !e.repeat) {
+        if (e.key == engine::key_of_char('l')) {
+            sprache_wechseln();
+            return true;
+        }
+        if (e.key == engine::Key::Escape && _escape_erlaubt()) {
+            zur_karte.ausloesen();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Viertel::setze_aktiv(bool an) {
+    aktiv_ = an;
+    for (ui::Layer* l : {ansicht_, steuerung_, static_cast<ui::Layer*>(leiste_), hilfe_}) l->set_visible(an);
+    fenster_->set_visible(an && fenster_offen);
+    if (!an) stapel_.clear_focus();
+    _bei_aktiv(an);
+    if (an) _beschrifte_rahmen();
+}
+
+// --- save
+
+void Viertel::_speichere() {
+    if (Stadt && Stadt->sperre) return;
+    Json d = Json::object();
+    d["version"] = werte_.version;
+    if (werte_.schreibt_zeit) d["zeit"] = _jetzt();
+    if (werte_.auftraege > 0) d["auftrag"] = auftrag;
+    _nach_json(d);
+    // Texts that are not valid UTF-8 are replaced rather than ending the program.
+    platform_.data.write(werte_.datei, d.dump(-1, ' ', false, Json::error_handler_t::replace));
+    if (Stadt) Stadt->speichere();
+}
+
+void Viertel::speichere_vor_ende() {
+    if (gestartet_ && werte_.speichern_bei_ende && _hat_daten()) _speichere();
+}
+
+// --- windows, hints, floating texts
+
+void Viertel::_zeige_fenster(const std::string& art) {
+    fenster_art = art;
+    fenster_offen = true;
+    fenster_->set_visible(aktiv_);
+    FensterInhalt f = _fenster_inhalt(fenster_art);
+    fenster_->setze(std::move(f.titel), std::move(f.text), std::move(f.knopf));
+}
+
+void Viertel::_schliesse_fenster() {
+    fenster_offen = false;
+    fenster_->hide();
+    _speichere();
+}
+
+FensterInhalt Viertel::_fenster_inhalt(const std::string& art) const {
+    const std::string& p = werte_.text_praefix;
+    if (art == "zurueck") {
+        std::vector<Arg> args;
+        args.emplace_back(_dauer(zurueck_werte.empty() ? 0.0 : zurueck_werte[0]));
+        for (size_t i = 1; i < zurueck_werte.size(); ++i) args.emplace_back(zurueck_werte[i]);
+        return {tr(p + "ZURUECK_TITEL"), fmt(tr(p + "ZURUECK_TEXT"), std::span<const Arg>(args)), tr(p + "OK")};
+    }
+    const std::string k = p + gross(art);
+    return {tr(k + "_TITEL"), tr(k + "_TEXT"), tr(k + "_KNOPF")};
+}
+
+void Viertel::_ansage(const std::string& text) {
+    hinweis_extra = text;
+    hinweis_rest = werte_.ansage_s;
+}
+
+void Viertel::_schwebe(engine::Vec2 pos, const std::string& text, engine::Color farbe) {
+    schwebend.push_back({pos, text, farbe, werte_.schwebe_leben_s});
+}
+
+std::string Viertel::_aufgaben_text() const {
+    if (werte_.auftraege > 0 && auftrag < werte_.auftraege) return tr(werte_.auftrag_praefix + std::to_string(auftrag));
+    return _status_zeile();
+}
+
+std::string Viertel::_hinweis_text() const {
+    if (hinweis_rest > 0) return hinweis_extra;
+    return tr(werte_.text_praefix + "HINWEIS");
+}
+
+ui::Button& Viertel::_aktions_knopf(std::function<std::string()> beschriftung, std::function<void()> gedrueckt) {
+    return leiste_->neuer_knopf(std::move(beschriftung), std::move(gedrueckt));
+}
+
+void Viertel::_zeichne_hilfe(engine::Canvas& c) const {
+    if (werte_.auftraege <= 0 || auftrag >= werte_.auftraege) return;
+    std::optional<engine::Vec2> ziel = _hilfe_ziel();
+    if (!ziel) return;
+    const engine::Vec2 spitze{ziel->x, ziel->y + 6.0f * static_cast<float>(std::sin(5.0 * zeit))};
+    const engine::Vec2 dreieck[3] = {{spitze.x - 12, spitze.y - 18}, {spitze.x + 12, spitze.y - 18}, spitze};
+    c.fill_polygon(dreieck, GOLD);
+    c.fill_rect({spitze.x - 4, spitze.y - 18 - 17, 8, 17}, GOLD);
+}
+
+void Viertel::_zeichne_schwebend(engine::Canvas& c) const {
+    const double leben = werte_.schwebe_leben_s > 0 ? werte_.schwebe_leben_s : 1.0;
+    for (const Schwebetext& s : schwebend) {
+        const float deckung = static_cast<float>(std::clamp(s.rest / leben, 0.0, 1.0));
+        engine::TextStyle st;
+        st.size = 20;
+        st.bold = true;
+        st.align = engine::Align::Center;
+        st.color = s.farbe.with_alpha(deckung * s.farbe.a / 255.0f);
+        st.outline = 4;
+        st.outline_color = engine::Color{10, 8, 28, 255}.with_alpha(deckung);
+        c.text(s.text, {s.pos.x, s.pos.y - st.size * st.line_spacing / 2}, st);
+    }
+}
+
+}  // namespace sulvan

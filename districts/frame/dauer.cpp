@@ -12,19 +12,20 @@ int64_t ganz(double v) { return v > 0 && std::isfinite(v) ? static_cast<int64_t>
 }  // namespace
 
 DauerTeile dauer_teile(double h, DauerArt art) {
-    if (!(h > 0)) h = 0;
-    if (!std::isfinite(h)) h = 0;
-    if (h >= 1) {
-        const double stunden = std::floor(h);
-        return {"DAUER_H", ganz(stunden), ganz((h - stunden) * 60.0)};
-    }
-    const double minuten = h * 60.0;
+    if (!(h > 0) || !std::isfinite(h)) h = 0;
+    // Minutes are cut, but hours that stand for a whole number of minutes (95 min is
+    // 1.58333... h) must not lose one to rounding: a tolerance far below a second.
+    constexpr double TOLERANZ_MIN = 1e-7;
+    const double minuten = std::min(h * 60.0, 1e15);
+    const int64_t ganze = ganz(std::floor(minuten + TOLERANZ_MIN));
+    if (ganze >= 60) return {"DAUER_H", ganze / 60, ganze % 60};
     switch (art) {
-        case DauerArt::Laternen: return {"DAUER_M", ganz(minuten), 0};
-        case DauerArt::Rakete: return {"DAUER_M", std::max<int64_t>(1, ganz(std::ceil(minuten))), 0};
+        case DauerArt::Laternen: return {"DAUER_M", ganze, 0};
+        case DauerArt::Rakete:
+            return {"DAUER_M", std::max<int64_t>(1, ganz(std::ceil(minuten - TOLERANZ_MIN))), 0};
         case DauerArt::Normal: break;
     }
-    return {"DAUER_M", std::max<int64_t>(1, ganz(minuten)), 0};
+    return {"DAUER_M", std::max<int64_t>(1, ganze), 0};
 }
 
 std::string dauer_text(double h, DauerArt art) {

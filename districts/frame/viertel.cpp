@@ -297,6 +297,11 @@ void Viertel::_zeichne_hilfe(engine::Canvas& c) const {
     std::optional<engine::Vec2> ziel = _hilfe_ziel();
     if (!ziel) return;
     const engine::Vec2 spitze{ziel->x, ziel->y + 6.0f * static_cast<float>(std::sin(5.0 * zeit))};
+    // A dark rim first, so the arrow reads on bright ground too.
+    const engine::Color rand{20, 14, 40, 200};
+    const engine::Vec2 schatten[3] = {{spitze.x - 15, spitze.y - 20}, {spitze.x + 15, spitze.y - 20}, {spitze.x, spitze.y + 3}};
+    c.fill_polygon(schatten, rand);
+    c.fill_rect({spitze.x - 6, spitze.y - 18 - 19, 12, 19}, rand, 2);
     const engine::Vec2 dreieck[3] = {{spitze.x - 12, spitze.y - 18}, {spitze.x + 12, spitze.y - 18}, spitze};
     c.fill_polygon(dreieck, GOLD);
     c.fill_rect({spitze.x - 4, spitze.y - 18 - 17, 8, 17}, GOLD);

@@ -123,6 +123,9 @@ public:
     // built every frame while the district is shown (so a language switch shows at once).
     ui::Button& _aktions_knopf(std::function<std::string()> beschriftung, std::function<void()> gedrueckt);
     ui::LayerStack& stapel() { return stapel_; }
+    // The shared frame, for views and tests that check what it shows.
+    RahmenLeiste& leiste() { return *leiste_; }
+    InfoFenster& fenster() { return *fenster_; }
     ui::Layer& steuerung() { return *steuerung_; }
     engine::Platform& platform() { return platform_; }
     double _jetzt() const;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "districts/frame/aufholen.h"
+#include "core/stadt_daten.h"
 #include "districts/frame/dauer.h"
+#include "districts/frame/viertel_werte.h"
 
 namespace {
 
@@ -94,6 +96,29 @@ TEST(FrameDauer, LoopMomentsRunFromTheSaveUpToNow) {
     EXPECT_FALSE(sulvan::aufholen_faellig(9.99 / 60, 10));
     EXPECT_TRUE(sulvan::aufholen_faellig(0, 0));
     EXPECT_FALSE(sulvan::aufholen_faellig(336, -1));
+}
+
+}  // namespace
+
+namespace {
+
+// Every district writes the file that the online copy uploads under its id.
+TEST(FrameWerte, FilesMatchTheCitysTable) {
+    for (const sulvan::ViertelDatei& vd : sulvan::VIERTEL_SPEICHER) {
+        SCOPED_TRACE(vd.id);
+        sulvan::ViertelWerte w = sulvan::viertel_werte(vd.id);
+        EXPECT_EQ(w.id, vd.id);
+        EXPECT_EQ(w.datei, vd.datei);
+        // A district that catches up must know when it saved.
+        if (w.aufhol_schwelle_min >= 0) {
+            EXPECT_TRUE(w.schreibt_zeit);
+        }
+        if (w.auftraege > 0) {
+            EXPECT_FALSE(w.auftrag_praefix.empty());
+        }
+    }
+    sulvan::ViertelWerte fremd = sulvan::viertel_werte("probe");
+    EXPECT_EQ(fremd.datei, "probe.json");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and what the frame draws.
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -467,6 +468,17 @@ TEST_F(FrameViertel, SavedFileHoldsTheSharedKeysCompact) {
     EXPECT_FALSE(sulvan::hat_schluessel(d, "zeit"));
     EXPECT_FALSE(sulvan::hat_schluessel(d, "auftrag"));
     EXPECT_EQ(sulvan::lies_ganz(d, "version", 0), 2);
+}
+
+TEST_F(FrameViertel, FailedWriteIsSkippedAndTheCitySaveStillRuns) {
+    // A folder where the file should be: it can be neither read nor replaced.
+    ASSERT_TRUE(std::filesystem::create_directory(std::filesystem::path(hp->data_dir()) / DATEI));
+    auto v = neues();
+    EXPECT_EQ(v->wert, 1);
+    hp->data().remove(std::string(sulvan::STADT_DATEI));
+    v->_speichere();
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(hp->data_dir()) / DATEI));
+    EXPECT_TRUE(hp->data().exists(std::string(sulvan::STADT_DATEI)));
 }
 
 TEST_F(FrameViertel, CloseRequestAndFocusLossSaveWhereTheDistrictHoldsData) {

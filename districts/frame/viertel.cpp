@@ -161,11 +161,12 @@ void Viertel::update(double dt) {
             }
         }
     }
+    // Hidden districts only simulate; their widgets are laid out again once shown.
     if (aktiv_) {
         _beschrifte_rahmen();
         _beschrifte();
+        stapel_.update(dt);
     }
-    stapel_.update(dt);
 }
 
 void Viertel::_beschrifte_rahmen() {

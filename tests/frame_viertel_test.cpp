@@ -644,6 +644,16 @@ TEST_F(FrameViertel, RendersWindowHintLineArrowAndFloatingTexts) {
     EXPECT_NEAR(aussen.g, 40, 3);
     EXPECT_EQ(v->leiste().muenzen_label().text(), "1234 Taler");
 
+    // A language switch shows at once, in the window and in the bar.
+    stadt->wechsle_sprache();
+    v->update(0);
+    male();
+    if (const char* ziel = std::getenv("SULVAN_FRAME_FOTO")) c.save_png(std::string(ziel) + "_fenster_en.png");
+    EXPECT_EQ(v->fenster().titel().text(), "Welcome back");
+    EXPECT_EQ(v->fenster().text().text(), "You were away for 1 h 35 min. Steps: 95.");
+    EXPECT_EQ(v->leiste().karte().caption(), "Map");
+    stadt->wechsle_sprache();
+
     v->_schliesse_fenster();
     v->auftrag = 0;
     v->zeit = 0;  // the arrow at rest: its tip on the target

@@ -34,7 +34,8 @@ struct ViertelWerte {
     std::string auftrag_praefix;      // "SA": task keys "SA0" ... "SA2"
     std::string titel;                // map name key shown in the top bar, "V_STRAND"
     // Prefix of the window and hint keys: "<p>INTRO_TITEL", "<p>INTRO_TEXT", "<p>INTRO_KNOPF",
-    // "<p>ZURUECK_TITEL", "<p>ZURUECK_TEXT", "<p>OK", "<p>HINWEIS".
+    // "<p>ZURUECK_TITEL", "<p>ZURUECK_TEXT", "<p>OK", "<p>HINWEIS". Keys built from a prefix
+    // cannot be found by the text check; each district lists its own with schluessel().
     std::string text_praefix;
     bool leiste = true;               // the frame's top bar (hurricane drill: a bar of its own)
     bool leiste_streifen = true;      // its dark strip (lantern street: none)

@@ -133,6 +133,21 @@ TEST_F(ServerMarkt, StreetTravelsWithItsRecordAndApartmentCount) {
     EXPECT_EQ(erloese(verkaeufer)[0]["taler"], 1580);
 }
 
+TEST_F(ServerMarkt, WholeNumbersWrittenAsRealsAreTaken) {
+    // The game's offer call carries its price as a real number.
+    auto a = sende(url(), "/markt/anbieten",
+                   {{"code", verkaeufer}, {"ware", "krabbe"}, {"menge", 2.0}, {"preis", 3.0}});
+    ASSERT_EQ(a.status, 200) << a.body;
+    json g = angebot(kaeufer, a.daten["id"]);
+    EXPECT_TRUE(g["preis"].is_number_integer());
+    EXPECT_EQ(g["preis"], 3);
+    EXPECT_EQ(sende(url(), "/markt/anbieten",
+                    {{"code", verkaeufer}, {"ware", "krabbe"}, {"menge", 2}, {"preis", 2.5}})
+                  .status,
+              400)
+        << "a price with a fraction is not a price";
+}
+
 TEST_F(ServerMarkt, BuyerCannotBuyOwnOffer) {
     int64_t id = biete(verkaeufer, "ei", 2, 2).daten["id"];
     EXPECT_EQ(kaufe(verkaeufer, id, 1).status, 403);

@@ -73,6 +73,15 @@ TEST_F(ServerSitzung, UploadWithTakeOverClaimsTheCode) {
     EXPECT_EQ(herz("a"), 423);
 }
 
+TEST_F(ServerSitzung, UploadsLeaveTheHoldAlone) {
+    // The leave-page beacons (upload, then release) may arrive in either order.
+    ASSERT_EQ(herz("a"), 200);
+    ASSERT_EQ(herz("a", {{"freigeben", true}}), 200);
+    ASSERT_EQ(upload("a", 0), 200);
+    EXPECT_FALSE(anderes_geraet("b")) << "an upload does not claim the code";
+    EXPECT_EQ(upload("b", 1), 200);
+}
+
 TEST_F(ServerSitzung, ReleaseFreesTheCodeOnlyForItsHolder) {
     ASSERT_EQ(herz("a"), 200);
     EXPECT_EQ(herz("b", {{"freigeben", true}}), 423) << "a stranger cannot release the hold";

@@ -114,8 +114,9 @@ void Viertel::_lade() {
     if (sim_zeit) *sim_zeit = 0;
     aufhol_schritte_ = aufhol_schritte(weg_h);
 
+    std::vector<double> summen_liste = _aufhol_summen(summen);
     zurueck_werte.assign(1, weg_h);
-    for (double v : _aufhol_summen(summen)) zurueck_werte.push_back(v);
+    zurueck_werte.insert(zurueck_werte.end(), summen_liste.begin(), summen_liste.end());
     if (werte_.aufhol_fenster) _zeige_fenster("zurueck");
     // The time away is paid now: written at once, so a game ended while the welcome-back
     // window is open does not catch up the same hours again at the next start.

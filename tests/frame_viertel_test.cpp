@@ -626,6 +626,8 @@ TEST_F(FrameViertel, RendersWindowHintLineArrowAndFloatingTexts) {
 
     schreibe_stand(95);
     auto v = neues();
+    ui::Label& lauf = v->leiste().neue_zeile();
+    lauf.set_text("Lauf: 120 m");
     v->setze_aktiv(true);
     v->_ansage("Ein neues Nest am Strand!");
     v->_schwebe({900, 420}, "+12 Taler", {255, 214, 107, 255});
@@ -643,6 +645,9 @@ TEST_F(FrameViertel, RendersWindowHintLineArrowAndFloatingTexts) {
     EXPECT_NEAR(aussen.r, 80, 3);
     EXPECT_NEAR(aussen.g, 40, 3);
     EXPECT_EQ(v->leiste().muenzen_label().text(), "1234 Taler");
+    const engine::Rect titel = v->leiste().titel_label().global_rect();
+    EXPECT_GT(lauf.global_rect().x, titel.x + titel.w) << "extra bar lines follow the title";
+    EXPECT_LT(lauf.global_rect().x + lauf.global_rect().w, v->leiste().sprache().global_rect().x);
 
     // A language switch shows at once, in the window and in the bar.
     stadt->wechsle_sprache();

@@ -31,16 +31,9 @@ RahmenLeiste::RahmenLeiste(std::string titel, bool streifen) {
     links_->set_mouse_filter(ui::MouseFilter::Ignore);
     links_->set_cross_align(ui::BoxAlign::Center);
     links_->set_rect({RAND, 0, 0, LEISTE_H});
-    auto beschriftung = [&](float groesse, engine::Color farbe) -> ui::Label& {
-        auto& l = links_->add<ui::Label>("", groesse);
-        l.set_color(farbe);
-        l.set_outline(3, engine::Color{10, 8, 30, 230});
-        l.set_bold(true);
-        return l;
-    };
-    muenzen_ = &beschriftung(21, GOLD);
-    uhr_ = &beschriftung(19, engine::Color{220, 228, 255, 255});
-    titel_ = &beschriftung(24, engine::Color{255, 255, 255, 255});
+    muenzen_ = &_beschriftung(21, GOLD);
+    uhr_ = &_beschriftung(19, engine::Color{220, 228, 255, 255});
+    titel_ = &_beschriftung(24, engine::Color{255, 255, 255, 255});
     titel_->set_font(engine::Font::Title);
     titel_->set_text(std::move(titel));
 
@@ -74,6 +67,16 @@ RahmenLeiste::RahmenLeiste(std::string titel, bool streifen) {
     hinweis_->set_valign(ui::VAlign::Bottom);
     hinweis_->set_rect({RAND + 2, engine::CANVAS_H - 120, engine::CANVAS_W - 2 * RAND - 140, 120 - 12});
 }
+
+ui::Label& RahmenLeiste::_beschriftung(float groesse, engine::Color farbe) {
+    auto& l = links_->add<ui::Label>("", groesse);
+    l.set_color(farbe);
+    l.set_outline(3, engine::Color{10, 8, 30, 230});
+    l.set_bold(true);
+    return l;
+}
+
+ui::Label& RahmenLeiste::neue_zeile() { return _beschriftung(19, engine::Color{220, 228, 255, 255}); }
 
 ui::Button& RahmenLeiste::neuer_knopf(std::function<std::string()> beschriftung, std::function<void()> gedrueckt) {
     auto& knopf = aktionen_->add<ui::Button>("", 17);

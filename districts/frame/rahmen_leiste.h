@@ -28,6 +28,8 @@ public:
     RahmenLeiste(std::string titel, bool streifen);
 
     ui::Button& neuer_knopf(std::function<std::string()> beschriftung, std::function<void()> gedrueckt);
+    // A further line in the bar after the title (the park's run line, the tower's shift line).
+    ui::Label& neue_zeile();
     ui::Button& sprache() { return *sprache_; }
     ui::Button& karte() { return *karte_; }
 
@@ -47,6 +49,8 @@ protected:
     void on_update(double dt) override;
 
 private:
+    ui::Label& _beschriftung(float groesse, engine::Color farbe);
+
     struct Knopf {
         ui::Button* knopf;
         std::function<std::string()> beschriftung;

@@ -1,0 +1,111 @@
+#pragma once
+// The online part of the city: requests to the game server, the sync of the local save with
+// the online copy, and the session lock. Installed into Stadt right after the city starts
+// (`Online::installieren`); without it the game is played locally.
+//
+// Every answer is checked before it is used: a code goes into a URL only when it is
+// code-shaped (and encoded), and a save answer whose "version" is no number or whose "stand"
+// is no object counts as no answer. Answers that arrive after the code was replaced (another
+// code entered) are dropped, so they never touch the new code's save.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "core/online_naht.h"
+#include "engine/task.h"
+#include "online/paket.h"
+#include "online/server.h"
+
+namespace sulvan {
+
+class StadtDaten;
+class Sperrbild;
+
+class Online : public OnlineNaht {
+public:
+    explicit Online(StadtDaten& stadt);
+    ~Online() override;
+    Online(const Online&) = delete;
+    Online& operator=(const Online&) = delete;
+
+    // Creates the online part for a city and hands it to the city, which owns it.
+    static Online& installieren(StadtDaten& stadt);
+    // The online part of a city, or nullptr when none is installed.
+    static Online* von(StadtDaten& stadt);
+
+    // --- sync and session (started by the city's ticks, not waited for)
+    void _lebenszeichen() override;
+    void hochladen() override;
+    void _merke_fuer_abschied() override;
+
+    // The sync at start; the map waits for it before it creates the districts.
+    engine::Async<void> abgleichen();
+    // One upload, awaited (hochladen() starts the same without waiting).
+    engine::Async<void> _hochladen();
+    engine::Async<void> _lebenszeichen_senden();
+    // Switches to another code: "" on success, else "CODE_UNBEKANNT" or "CODE_OFFLINE".
+    engine::Async<std::string> code_eingeben(std::string neuer_code);
+    // Takes over a packet: city state and every district file it holds.
+    void _uebernimm(const nlohmann::json& stand, int64_t neue_version);
+    nlohmann::json _paket();
+
+    // --- lock screen
+    void _zeige_sperre();
+    engine::Async<void> _hier_weiterspielen();
+    // The layer above everything; the App puts it into its stack on top.
+    Sperrbild& sperrbild() { return *sperrbild_; }
+
+    // --- requests
+    engine::Async<ServerAntwort> _anfrage(std::string methode, std::string pfad, nlohmann::json inhalt);
+    // False without a code or offline, else whether the server took the offer (200).
+    engine::Async<bool> markt_anbieten(std::string ware, int64_t menge, double preis,
+                                       nlohmann::json daten = nullptr);
+    // The leaderboard answer on 200, else an empty object.
+    engine::Async<nlohmann::json> rangliste();
+    SpielServer& server() { return server_; }
+
+    // --- browser
+    // Stores a code in the page (without single quotes); without one returns the stored code
+    // ("" outside a browser).
+    std::string _code_im_browser(std::optional<std::string> neu = std::nullopt);
+
+    // Code usable in a request (code-shaped), else "".
+    std::string _code_fuer_url() const;
+
+    bool _uebernehmen = false;  // sent with every upload, never set
+    LetzteGute _letzter_guter;
+
+private:
+    // Page address "code" parameter: taken when the server knows it; removed from the address
+    // whenever it is code-shaped.
+    engine::Async<void> _code_aus_adresse();
+    void _setze_code(std::string neu, int64_t neue_version);
+
+    StadtDaten& stadt_;
+    SpielServer server_;
+    std::unique_ptr<Sperrbild> sperrbild_;
+    // Counts code changes; an answer is applied only when the count is still the one it was
+    // sent under.
+    uint64_t code_stand_ = 0;
+    bool weiterspielen_laeuft_ = false;
+    // Checked by running coroutines after every wait: the city may be gone by then.
+    std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
+};
+
+// The "code" parameter of a page query, and the query without it.
+struct AdressParameter {
+    bool gefunden = false;
+    std::string wert;       // decoded
+    std::string ohne_code;  // the other parameters, in their order
+};
+AdressParameter trenne_code_parameter(std::string_view query);
+
+// A save answer (GET /stand or an upload's 409) that carries a numeric "version" and an
+// object "stand"; anything else becomes status 0. `braucht_stand` false checks the version only.
+ServerAntwort pruefe_stand_antwort(ServerAntwort a, bool braucht_stand = true);
+
+}  // namespace sulvan

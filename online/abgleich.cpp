@@ -20,7 +20,7 @@ void Online::_uebernimm(const Json& stand, int64_t neue_version) {
     for (const ViertelDatei& v : VIERTEL_SPEICHER) {
         if (!hat_objekt(stand, v.id)) continue;
         const Json& inhalt = stand[std::string(v.id)];
-        daten.write(std::string(v.datei), inhalt.dump());
+        daten.write(std::string(v.datei), inhalt.dump(-1, ' ', false, Json::error_handler_t::replace));
         _letzter_guter.insert_or_assign(std::string(v.id), inhalt);
     }
     stadt_._schreibe_lokal();

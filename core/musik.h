@@ -2,13 +2,13 @@
 // The game's one music player: a change of sound is a cross-fade (the old one fades out and
 // stops, the new one starts quietly and rises), muting keeps the music playing inaudibly.
 #include <array>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/audio.h"
+#include "ui/tween.h"
 
 namespace sulvan {
 
@@ -47,29 +47,18 @@ public:
     // Sets the level at once; a fade-in that is running or waiting takes the new level as its
     // target, so unmuting mid-fade never leaves the music silent.
     void setze_ton(bool ton_an);
-    void update(double dt);
+    void update(double dt) { pegel_.update(dt); }
 
     const std::string& klang_id() const { return id_; }
-    bool blendet() const { return !folge_.empty(); }
+    bool blendet() const { return pegel_.running(); }
     const engine::Voice& stimme() const { return *stimme_; }
 
 private:
-    struct Schritt {
-        enum class Art { Blende, Stopp, Start } art;
-        float ziel = 0;          // Blende: level at the end
-        double dauer = 0;        // Blende: seconds
-        bool einblenden = false; // Blende: the fade-in that follows a start
-        std::string datei;       // Start
-        bool schleife = false;   // Start
-    };
-    void fuehre_sofortige_aus();
-
     std::unique_ptr<engine::Voice> stimme_;
+    ui::Tween pegel_{KLANG_AUS_DB};   // the player's level in dB
     std::string id_;
-    std::deque<Schritt> folge_;
-    float von_ = 0;              // level when the running fade began
-    double vergangen_ = 0;       // seconds into the running fade
-    bool laeuft_ = false;        // the front fade has begun
+    bool einblenden_wartet_ = false;  // the sequence ends with a fade-in still to come
+    bool blendet_ein_ = false;        // that fade-in runs now
 };
 
 }  // namespace sulvan

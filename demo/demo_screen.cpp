@@ -34,17 +34,20 @@ void caption(engine::Canvas& c, const char* text, Vec2 pos) {
 DemoScreen::DemoScreen(engine::Platform& platform)
     : widgets_(&platform.canvas, &platform.input) {
     widgets_.create<ui::Layer>(0).adopt(ui::make_demo_panel());
+    stadt_ = std::make_unique<DemoStadt>(platform, widgets_);
     show_widgets_ = platform.args.has("--widgets");
 }
 
 void DemoScreen::update(double dt_s) {
     time_ += dt_s;
+    stadt_->update(dt_s);
     widgets_.update(dt_s);
 }
 
 bool DemoScreen::on_event(const engine::Event& e) {
     if (e.type == engine::EventType::MouseMove || e.type == engine::EventType::MouseDown) mouse_ = e.pos;
     if (show_widgets_ && widgets_.on_event(e)) return true;
+    if (show_widgets_ && stadt_->on_event(e)) return true;
     if (e.type == engine::EventType::KeyDown && e.key == engine::Key::Tab && !e.repeat) {
         show_widgets_ = !show_widgets_;
         widgets_.clear_focus();

@@ -1,5 +1,8 @@
 #pragma once
 // A screen that shows every drawing primitive of the canvas, to look at after engine changes.
+#include <memory>
+
+#include "demo/demo_stadt.h"
 #include "engine/platform.h"
 #include "engine/screen.h"
 #include "ui/layer.h"
@@ -23,6 +26,7 @@ private:
     engine::Vec2 mouse_{-100, -100};
     ui::LayerStack widgets_;
     bool show_widgets_ = false;
+    std::unique_ptr<DemoStadt> stadt_;
 };
 
 }  // namespace demo

@@ -32,6 +32,9 @@ TEST(UiSpinBox, ParseWholeReadsDigitsAndALeadingMinus) {
              ParseCase{"-99999999999999999999999999", -50, 50, -50},
              ParseCase{"99999999999999999999999999", 0, big, big},
              ParseCase{"9223372036854775807", 0, big, big},
+             ParseCase{"9999999999999999999", 0, big, big},  // 19 digits beyond the range
+             ParseCase{"-9223372036854775808", -big - 1, 0, -big - 1},
+             ParseCase{"-9999999999999999999", -big - 1, 0, -big - 1},
              ParseCase{"-", 3, 9, 3},
          })
         EXPECT_EQ(ui::parse_whole(c.text, c.min, c.max), c.want) << c.text;

@@ -21,7 +21,7 @@ int64_t parse_whole(std::string_view text, int64_t min, int64_t max) {
     const int limit = std::max(digit_count(min), digit_count(max));  // at most 19
     bool negative = false, any = false, beyond = false;
     int digits = 0;
-    int64_t v = 0;
+    uint64_t v = 0;  // 19 digits always fit unsigned; the sign and range are applied after
     for (char ch : text) {
         if (ch == '.') break;
         if (ch == '-' && !any) {
@@ -35,12 +35,13 @@ int64_t parse_whole(std::string_view text, int64_t min, int64_t max) {
             beyond = true;
             break;
         }
-        v = v * 10 + (ch - '0');
+        v = v * 10 + static_cast<uint64_t>(ch - '0');
         ++digits;
     }
     if (!any) return min;
-    if (beyond) return negative ? min : max;
-    int64_t r = negative ? -v : v;
+    constexpr uint64_t most = static_cast<uint64_t>(INT64_MAX);
+    if (beyond || v > most + (negative ? 1 : 0)) return negative ? min : max;
+    int64_t r = negative ? static_cast<int64_t>(0 - v) : static_cast<int64_t>(v);
     return std::clamp(r, min, max);
 }
 

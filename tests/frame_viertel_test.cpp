@@ -558,7 +558,7 @@ TEST_F(FrameViertel, InputReachesOnlyAShownDistrictWithoutAWindow) {
     EXPECT_FALSE(v->on_event(klick));
     v->setze_aktiv(true);
     v->update(0);
-    EXPECT_FALSE(v->on_event(esc)) << "intro open";
+    EXPECT_TRUE(v->on_event(esc)) << "intro open: taken, but it does not leave";
     EXPECT_FALSE(v->on_event(l));
     EXPECT_TRUE(v->on_event(klick)) << "the dimmed screen takes clicks";
     EXPECT_TRUE(v->klicks.empty());
@@ -580,6 +580,41 @@ TEST_F(FrameViertel, InputReachesOnlyAShownDistrictWithoutAWindow) {
     EXPECT_TRUE(v->on_event(l));
     EXPECT_EQ(stadt->texte.sprache(), "en");
     EXPECT_TRUE(v->on_event(esc));
+    EXPECT_EQ(zur_karte, 1);
+}
+
+TEST_F(FrameViertel, EscapeLeavesOnlyWhereTheDistrictAllowsIt) {
+    class Lauf : public ProbeViertel {
+    public:
+        using ProbeViertel::ProbeViertel;
+        bool laeuft = true;
+        int tasten = 0;
+
+    protected:
+        bool _escape_erlaubt() const override { return !laeuft && !fenster_offen; }
+        bool _tasten_bei_fenster() const override { return true; }
+        bool _taste(const engine::Event& e) override {
+            if (e.key != engine::Key::Space) return false;
+            ++tasten;
+            return true;
+        }
+    };
+    Lauf v(hp->platform());
+    v.starte();  // new: intro open
+    int zur_karte = 0;
+    v.zur_karte.verbinde([&] { ++zur_karte; });
+    v.setze_aktiv(true);
+    EXPECT_TRUE(v.on_event(taste(engine::Key::Space))) << "own keys while the window is open";
+    EXPECT_EQ(v.tasten, 1);
+    v.laeuft = false;
+    EXPECT_TRUE(v.on_event(taste(engine::Key::Escape)));
+    EXPECT_EQ(zur_karte, 0);
+    v._schliesse_fenster();
+    v.laeuft = true;
+    EXPECT_TRUE(v.on_event(taste(engine::Key::Escape)));
+    EXPECT_EQ(zur_karte, 0);
+    v.laeuft = false;
+    EXPECT_TRUE(v.on_event(taste(engine::Key::Escape)));
     EXPECT_EQ(zur_karte, 1);
 }
 

@@ -32,6 +32,10 @@ void sprache_wechseln() {
     if (Stadt) Stadt->wechsle_sprache();
 }
 
+bool ist_escape(const engine::Event& e) {
+    return e.type == engine::EventType::KeyDown && e.key == engine::Key::Escape;
+}
+
 std::string gross(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -193,8 +197,9 @@ bool Viertel::on_event(const engine::Event& e) {
     const bool maus = ui::is_mouse_event(e.type);
     if (fenster_offen) {
         if (stapel_.on_event(e)) return true;
-        if (!maus && _tasten_bei_fenster()) return _taste(e);
-        return maus;  // the dimmed screen takes every click
+        if (!maus && _tasten_bei_fenster() && _taste(e)) return true;
+        // The dimmed screen takes every click, and Escape must not leave past the window.
+        return maus || ist_escape(e);
     }
     if (stapel_.on_event(e)) return true;
     if (maus) {
@@ -208,8 +213,9 @@ bool Viertel::on_event(const engine::Event& e) {
             sprache_wechseln();
             return true;
         }
-        if (e.key == engine::Key::Escape && _escape_erlaubt()) {
-            zur_karte.ausloesen();
+        if (e.key == engine::Key::Escape) {
+            // Taken also where it may not leave, so nothing under the district acts on it.
+            if (_escape_erlaubt()) zur_karte.ausloesen();
             return true;
         }
     }

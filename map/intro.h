@@ -1,0 +1,72 @@
+#pragma once
+// The two windows of the city map: the intro that greets a new player, and the game-code
+// dialog that shows the current code and takes the code of a game from another device.
+// Both are built hidden; the map sets their captions every frame while they are open.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/task.h"
+#include "ui/ui.h"
+
+namespace sulvan {
+
+class IntroFenster : public ui::DimLayer {
+public:
+    IntroFenster();
+    void beschrifte();
+
+    ui::Label& titel() { return *titel_; }
+    ui::Label& text() { return *text_; }
+    ui::Button& schliessen() { return *schliessen_; }
+    ui::Button& sprache() { return *sprache_; }
+
+    std::function<void()> on_schliessen;
+    std::function<void()> on_sprache;
+
+private:
+    ui::Label* titel_;
+    ui::Label* text_;
+    ui::Button* schliessen_;
+    ui::Button* sprache_;
+};
+
+class CodeDialog : public ui::DimLayer {
+public:
+    // eingeben: switches to the code, answering "" or the text key of what went wrong.
+    using Eingeben = std::function<engine::Async<std::string>(std::string)>;
+
+    CodeDialog(Eingeben eingeben, std::function<void()> uebernommen);
+    ~CodeDialog() override;
+
+    // Clears the error line and the field, then shows the dialog.
+    void zeige();
+    // Text filled with the current code ("" shows "-").
+    void beschrifte(const std::string& code);
+    // OK or Enter: normalises the field and asks for the code; nothing while a request runs.
+    void uebernehmen();
+    bool fragt() const { return fragt_; }
+
+    ui::Label& titel() { return *titel_; }
+    ui::Label& text() { return *text_; }
+    ui::LineEdit& feld() { return *feld_; }
+    ui::Label& fehler() { return *fehler_; }
+    ui::Button& ok() { return *ok_; }
+    ui::Button& zu() { return *zu_; }
+
+private:
+    engine::Async<void> _frage(std::string code);
+
+    Eingeben eingeben_;
+    std::function<void()> uebernommen_;
+    ui::Label* titel_;
+    ui::Label* text_;
+    ui::LineEdit* feld_;
+    ui::Label* fehler_;
+    ui::Button* ok_;
+    ui::Button* zu_;
+    bool fragt_ = false;
+    std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
+};
+
+}  // namespace sulvan

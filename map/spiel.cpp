@@ -1,0 +1,78 @@
+#include "map/spiel.h"
+
+#include <cstdio>
+
+#include "engine/app.h"
+#include "core/ton_schicht.h"
+#include "map/probe_ordner.h"
+#include "online/online.h"
+#include "online/sperrbild.h"
+
+namespace sulvan {
+
+bool Spiel::probelauf(const engine::Platform& platform) {
+    if (platform.args.has("--selbsttest")) return true;
+    return platform.page.is_browser() && platform.page.query().find("browsertest") != std::string::npos;
+}
+
+Spiel::Spiel(engine::Platform& platform) : Spiel(platform, Optionen{}) {}
+
+Spiel::Spiel(engine::Platform& platform, Optionen optionen)
+    : optionen_(std::move(optionen)), stapel_(&platform.canvas, &platform.input) {
+    if (probelauf(platform)) {
+        probe_ordner_ = std::make_unique<ProbeOrdner>();
+        plattform_ = std::make_unique<engine::Platform>(engine::Platform{
+            platform.canvas, platform.input, platform.audio, platform.http, *probe_ordner_, platform.resources,
+            platform.clock, platform.page, platform.args});
+    } else {
+        plattform_ = std::make_unique<engine::Platform>(platform);
+    }
+    if (!optionen_.ende) optionen_.ende = [](int code) { engine::request_quit(code); };
+    if (!optionen_.ausgabe)
+        optionen_.ausgabe = [](const std::string& zeile) {
+            std::printf("%s\n", zeile.c_str());
+            std::fflush(stdout);
+        };
+
+    stadt_ = std::make_unique<StadtDaten>(*plattform_, optionen_.seed);
+    Stadt = stadt_.get();
+    stapel_.attach(stadt_->ton_schicht(), KZ_TON);
+    if (optionen_.online) stapel_.attach(Online::installieren(*stadt_).sperrbild(), KZ_SPERRE);
+    _baue_karte();
+}
+
+Spiel::~Spiel() {
+    karte_.reset();
+    if (Stadt == stadt_.get()) Stadt = nullptr;
+}
+
+void Spiel::_baue_karte() {
+    StadtKarte::Rueckrufe r;
+    r.neu_laden = [this] { neu_laden_ = true; };
+    r.ende = optionen_.ende;
+    r.ausgabe = optionen_.ausgabe;
+    karte_ = std::make_unique<StadtKarte>(*plattform_, *stadt_, stapel_, optionen_.plaene, std::move(r));
+}
+
+void Spiel::update(double dt) {
+    // The rebuild waits for a frame boundary: the request comes from inside the old map.
+    if (neu_laden_) {
+        neu_laden_ = false;
+        karte_.reset();
+        _baue_karte();
+        ++neu_geladen_;
+    }
+    stadt_->update(dt);
+    karte_->update(dt);
+    stapel_.update(dt);
+}
+
+void Spiel::draw(engine::Canvas& canvas) const { stapel_.draw(canvas); }
+
+bool Spiel::on_event(const engine::Event& e) {
+    if (e.type == engine::EventType::CloseRequested || e.type == engine::EventType::FocusLost)
+        karte_->speichere_vor_ende();
+    return stapel_.on_event(e);
+}
+
+}  // namespace sulvan

@@ -1,0 +1,63 @@
+#pragma once
+// The game's root screen: owns the city (Stadt) with its online part, the layer stack and the
+// city map. The map is rebuilt (with every district and window) when it asks for it after a
+// foreign save was taken over; the city survives.
+//
+// Self-check and browser-test runs play on a data folder in memory, so the checks never
+// change the player's saves.
+#include <functional>
+#include <memory>
+
+#include "core/stadt_daten.h"
+#include "engine/platform.h"
+#include "engine/screen.h"
+#include "map/stadt_karte.h"
+#include "map/viertel_liste.h"
+#include "ui/layer.h"
+
+namespace sulvan {
+
+class ProbeOrdner;
+
+class Spiel : public engine::Screen {
+public:
+    struct Optionen {
+        ViertelBauplaene plaene = spiel_viertel();
+        uint64_t seed = engine::Random::entropy_seed();
+        std::function<void(int)> ende;                     // default: ends the frame loop
+        std::function<void(const std::string&)> ausgabe;   // default: a line on stdout
+        bool online = true;                                // install the online part
+    };
+
+    explicit Spiel(engine::Platform& platform);
+    Spiel(engine::Platform& platform, Optionen optionen);
+    ~Spiel() override;
+
+    void update(double dt) override;
+    void draw(engine::Canvas& canvas) const override;
+    bool on_event(const engine::Event& e) override;
+
+    StadtDaten& stadt() { return *stadt_; }
+    StadtKarte& karte() { return *karte_; }
+    ui::LayerStack& stapel() { return stapel_; }
+    // The platform the game plays on (its data folder is the scratch one in test runs).
+    engine::Platform& plattform() { return *plattform_; }
+    int neu_geladen() const { return neu_geladen_; }
+
+    // Whether this run is one of the test runs that must not touch the player's saves.
+    static bool probelauf(const engine::Platform& platform);
+
+private:
+    void _baue_karte();
+
+    Optionen optionen_;
+    std::unique_ptr<ProbeOrdner> probe_ordner_;
+    std::unique_ptr<engine::Platform> plattform_;
+    ui::LayerStack stapel_;
+    std::unique_ptr<StadtDaten> stadt_;
+    std::unique_ptr<StadtKarte> karte_;
+    bool neu_laden_ = false;
+    int neu_geladen_ = 0;
+};
+
+}  // namespace sulvan

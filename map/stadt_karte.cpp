@@ -1,0 +1,373 @@
+#include "map/stadt_karte.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/format.h"
+#include "core/texte.h"
+#include "map/karten_tabelle.h"
+#include "online/online.h"
+
+namespace sulvan {
+
+namespace {
+
+// A layer that hands drawing and events to functions of its owner.
+class Weiche : public ui::Layer {
+public:
+    std::function<void(engine::Canvas&)> zeichnen;
+    std::function<bool(const engine::Event&)> ereignis;
+
+protected:
+    void draw_self(engine::Canvas& c) const override {
+        if (zeichnen) zeichnen(c);
+    }
+    bool handle_event(const engine::Event& e) override { return ereignis && ereignis(e); }
+};
+
+std::string uhrzeit(const engine::Clock& uhr, double unix_s) {
+    engine::LocalTime t = uhr.local(unix_s);
+    return fmt("%02d:%02d", {t.hour, t.minute});
+}
+
+}  // namespace
+
+StadtKarte::StadtKarte(engine::Platform& platform, StadtDaten& stadt, ui::LayerStack& stapel, ViertelBauplaene plaene,
+                       Rueckrufe rueckrufe)
+    : platform_(platform),
+      stadt_(stadt),
+      stapel_(stapel),
+      plaene_(std::move(plaene)),
+      rueckrufe_(std::move(rueckrufe)),
+      verkehr_(stadt.zufall.next_u64()) {
+    stadt_.lade_texte();
+
+    auto karte = std::make_unique<Weiche>();
+    karte->set_mouse_filter(ui::MouseFilter::Pass);
+    karte->zeichnen = [this](engine::Canvas& c) { zeichne(c); };
+    karte->ereignis = [this](const engine::Event& e) { return eingabe(e); };
+    karte_schicht_ = std::move(karte);
+
+    auto gezeigt = std::make_unique<Weiche>();
+    gezeigt->set_mouse_filter(ui::MouseFilter::Pass);
+    gezeigt->zeichnen = [this](engine::Canvas& c) {
+        if (Viertel* v = viertel(im_viertel)) v->draw(c);
+    };
+    gezeigt->ereignis = [this](const engine::Event& e) {
+        Viertel* v = viertel(im_viertel);
+        return v && v->on_event(e);
+    };
+    viertel_schicht_ = std::move(gezeigt);
+
+    leisten_ = std::make_unique<KartenLeisten>();
+    leisten_->sprache_knopf().on_pressed = [this] { stadt_.wechsle_sprache(); };
+    // The dialog stays shut until the start-up sync is over: a code switch in the middle of
+    // it would race the sync for the same save files.
+    leisten_->code_knopf().on_pressed = [this] {
+        if (gestartet_) _zeige_code();
+    };
+    leisten_->schnell(Schnell::Hurrikan).on_pressed = [this] {
+        if (gestartet_) _betrete("hurrikan");
+    };
+
+    intro_ = std::make_unique<IntroFenster>();
+    intro_->on_schliessen = [this] { _schliesse_intro(); };
+    intro_->on_sprache = [this] { stadt_.wechsle_sprache(); };
+
+    code_ = std::make_unique<CodeDialog>(
+        [this](std::string code) -> engine::Async<std::string> {
+            if (Online* o = Online::von(stadt_)) return o->code_eingeben(std::move(code));
+            return [](std::string) -> engine::Async<std::string> {
+                co_return std::string(schluessel("CODE_OFFLINE"));
+            }(std::move(code));
+        },
+        [this] { _fremder_stand(); });
+
+    stapel_.attach(*karte_schicht_, KZ_KARTE);
+    stapel_.attach(*viertel_schicht_, KZ_VIERTEL);
+    stapel_.attach(*leisten_, KZ_LEISTEN);
+    stapel_.attach(*intro_, KZ_INTRO);
+    stapel_.attach(*code_, KZ_CODE);
+    leisten_->leeren();
+
+    _zeige_meldung(std::string(schluessel("CODE_LADE")), LADE_S);
+    engine::spawn(_starte());
+}
+
+StadtKarte::~StadtKarte() {
+    *lebt_ = false;
+    if (fremder_stand_hoerer_) stadt_.fremder_stand.trenne(fremder_stand_hoerer_);
+}
+
+// ---------------------------------------------------------------- start-up
+
+engine::Async<void> StadtKarte::_starte() {
+    auto lebt = lebt_;
+    if (Online* o = Online::von(stadt_)) co_await o->abgleichen();
+    if (!*lebt) co_return;
+
+    meldung_rest = 0;
+    if (!stadt_.nachricht.empty()) {
+        _zeige_meldung(stadt_.nachricht, NACHRICHT_KARTE_S);
+        stadt_.nachricht.clear();
+    }
+    fremder_stand_hoerer_ = stadt_.fremder_stand.verbinde([this] { _fremder_stand(); });
+    _baue_viertel();
+    gestartet_ = true;
+
+    const bool browser = stadt_.browsertest();
+    const bool pruefung = platform_.args.has("--selbsttest");
+    if (browser) engine::spawn(_browsertest());
+    if (pruefung) {
+        std::vector<std::string> zeilen = selbsttest();
+        bool alle_ok = true;
+        for (const std::string& z : zeilen)
+            if (z.size() < 3 || z.compare(z.size() - 3, 3, " ok") != 0) alle_ok = false;
+        if (rueckrufe_.ende) rueckrufe_.ende(alle_ok ? 0 : 1);
+    }
+    if (!stadt_.intro_gesehen && !pruefung && !browser) intro_->show();
+    // The newspaper opens here for an unread issue once the city has one (not in test runs,
+    // not with "--neu").
+}
+
+Viertel* StadtKarte::_fuege_ein(const std::string& id, std::map<std::string, Viertel*, std::less<>> nachbarn) {
+    auto plan = plaene_.find(id);
+    if (plan == plaene_.end() || !plan->second.bau) return nullptr;
+    std::unique_ptr<Viertel> v = plan->second.bau(platform_);
+    if (!v) return nullptr;
+    v->viertel = std::move(nachbarn);
+    v->starte();
+    v->zur_karte.verbinde([this] { _zur_karte(); });
+    v->setze_aktiv(false);
+    Viertel* roh = v.get();
+    viertel_.emplace(id, std::move(v));
+    reihenfolge_.push_back(id);
+    return roh;
+}
+
+void StadtKarte::_baue_viertel() {
+    using Nachbarn = std::map<std::string, Viertel*, std::less<>>;
+    auto nur_da = [](std::initializer_list<std::pair<const char*, Viertel*>> liste) {
+        Nachbarn n;
+        for (const auto& [id, v] : liste)
+            if (v) n[id] = v;
+        return n;
+    };
+    laternen_ = _fuege_ein("laternen", {});
+    Viertel* strand = _fuege_ein("strand", {});
+    Viertel* hain = _fuege_ein("hain", {});
+    _fuege_ein("park", {});
+    Viertel* hafen = _fuege_ein("hafen", {});
+    _fuege_ein("rakete", nur_da({{"hafen", hafen}}));
+    // The beach and the lantern street get the harbour only now, after their own start.
+    if (hafen) {
+        if (strand) strand->viertel["hafen"] = hafen;
+        if (laternen_) laternen_->viertel["hafen"] = hafen;
+    }
+    _fuege_ein("tower", {});
+    Viertel* farm = _fuege_ein("farm", {});
+    Viertel* ranch = _fuege_ein("ranch", {});
+    _fuege_ein("restaurant",
+               nur_da({{"farm", farm}, {"hain", hain}, {"hafen", hafen}, {"laternen", laternen_}, {"ranch", ranch}}));
+    Nachbarn alle;
+    for (const auto& [id, v] : viertel_) alle[id] = v.get();
+    _fuege_ein("funk", alle);
+    _fuege_ein("hurrikan", {});
+}
+
+Viertel* StadtKarte::viertel(std::string_view id) const {
+    if (id.empty()) return nullptr;
+    auto it = viertel_.find(id);
+    return it == viertel_.end() ? nullptr : it->second.get();
+}
+
+// ---------------------------------------------------------------- entering and leaving
+
+void StadtKarte::_betrete(const std::string& id) {
+    Viertel* v = viertel(id);
+    if (!v) return;
+    im_viertel = id;
+    hover = -1;
+    leisten_->hide();
+    v->setze_aktiv(true);
+    stadt_.klang(id);
+}
+
+void StadtKarte::_zur_karte() {
+    for (const auto& [id, v] : viertel_) v->setze_aktiv(false);
+    stadt_.klang("");
+    im_viertel.clear();
+    leisten_->show();
+    stadt_.speichere();
+}
+
+void StadtKarte::_fremder_stand() {
+    stadt_._lade_lokal();
+    stadt_.nachricht = std::string(schluessel("CODE_UEBERNOMMEN"));
+    // The owner rebuilds after this frame: this map may be deep inside its own call stack.
+    if (rueckrufe_.neu_laden) rueckrufe_.neu_laden();
+}
+
+void StadtKarte::_hinbringen(const std::string& ziel) {
+    // The market, bot hire and leaderboard windows answer here once the city has them.
+    if (ziel == "markt" || ziel == "bot" || ziel == "rangliste") return;
+    if (viertel(ziel)) _betrete(ziel);
+}
+
+void StadtKarte::_schliesse_intro() {
+    intro_->hide();
+    stadt_.intro_gesehen = true;
+    // Marking the newest newspaper issue read belongs here once the city has a newspaper.
+    stadt_.speichere();
+}
+
+void StadtKarte::_zeige_code() { code_->zeige(); }
+
+void StadtKarte::_zeige_meldung(const std::string& text, double sekunden) {
+    meldung = text;
+    meldung_vor.clear();
+    meldung_rest = sekunden;
+}
+
+void StadtKarte::speichere_vor_ende() {
+    for (const auto& [id, v] : viertel_) v->speichere_vor_ende();
+}
+
+// ---------------------------------------------------------------- frame
+
+void StadtKarte::update(double dt) {
+    zeit += dt;
+    meldung_rest -= dt;
+    ui::Label& zeile = leisten_->meldung();
+    zeile.set_visible(meldung_rest > 0 && im_viertel.empty());
+    if (meldung_rest > 0)
+        zeile.set_text(meldung_vor.empty() ? tr(meldung) : tr(meldung_vor) + ": " + tr(meldung));
+
+    if (gestartet_ && im_viertel.empty()) {
+        bool fenster = intro_->visible() || code_->visible();
+        hover = fenster ? -1 : treffer(platform_.input.mouse_pos());
+        _beschrifte();
+        verkehr_.weiter(dt);
+    }
+    for (const std::string& id : reihenfolge_) viertel_.at(id)->update(dt);
+}
+
+void StadtKarte::_beschrifte() {
+    KartenLeisten& l = *leisten_;
+    l.muenzen().set_text(stadt_.muenzen_text());
+    l.uhr().set_text(stadt_.uhr_text());
+    l.kredit().set_visible(stadt_.kredit.rest > 0);
+    l.kredit().set_text(stadt_.kredit_text());
+    l.titel().set_text(tr("CITY_TITEL"));
+    l.code_knopf().set_caption(stadt_.code.empty() ? tr("SPIELCODE_LEER") : trf("SPIELCODE", {stadt_.code}));
+    l.sprache_knopf().set_caption(tr("KNOPF_SPRACHE"));
+
+    bool rad_frei = stadt_.rad_tag != platform_.clock.today();
+    ui::Button& rad = l.schnell(Schnell::Rad);
+    rad.set_caption(rad_frei ? tr("RAD_KNOPF") : tr("RAD_KNOPF_MORGEN"));
+    rad.set_modulate(rad_frei ? engine::Color{255, 255, 255, 255} : engine::Color{191, 191, 191, 255});
+    l.schnell(Schnell::Hurrikan).set_caption(tr("HU_KNOPF"));
+    l.schnell(Schnell::Rangliste).set_caption(tr("RL_KNOPF"));
+    l.schnell(Schnell::Markt).set_caption(tr("M_KNOPF"));
+    l.schnell(Schnell::Bot).set_caption(stadt_.bot_aktiv()
+                                            ? trf("BOT_KNOPF_AKTIV", {uhrzeit(platform_.clock, stadt_.bot.bis)})
+                                            : tr("BOT_KNOPF"));
+    l.schnell(Schnell::Zeitung).set_caption(tr("ZT_KNOPF"));
+    l.anordnen();
+
+    if (intro_->visible()) intro_->beschrifte();
+    if (code_->visible()) code_->beschrifte(stadt_.code);
+}
+
+// ---------------------------------------------------------------- drawing
+
+void StadtKarte::zeichne(engine::Canvas& c) const {
+    if (!im_viertel.empty()) return;  // the district covers the whole screen
+    engine::Vec2 hg = c.image_size(KARTEN_HG);
+    if (hg.x > 0 && hg.y > 0) {
+        engine::ImageDraw d;
+        d.scale = {engine::CANVAS_W / hg.x, engine::CANVAS_H / hg.y};
+        c.image(KARTEN_HG, d);
+    }
+    engine::ImageDraw bild;
+    bild.pos = KARTEN_VERSATZ;
+    bild.scale = {KARTEN_SKALA, KARTEN_SKALA};
+    c.image(KARTEN_BILD, bild);
+    if (!gestartet_) return;
+    verkehr_.zeichne(c, KARTEN_VERSATZ, KARTEN_SKALA);
+    _zeichne_pins(c);
+}
+
+void StadtKarte::_zeichne_pins(engine::Canvas& c) const {
+    const engine::Color grau{153, 153, 153, 255};
+    for (size_t i = 0; i < VIERTEL.size(); ++i) {
+        const KartenViertel& kv = VIERTEL[i];
+        KartenStatus st;
+        if (Viertel* v = viertel(kv.id)) st = v->karten_status();
+        engine::Rect r = bild_auf_schirm(kv.rechteck);
+        engine::Vec2 pin = r.center() - engine::Vec2{0, 12};
+        bool ueber = hover == static_cast<int>(i);
+        if (ueber) {
+            c.fill_rect(r, kv.farbe.with_alpha(0.1f));
+            c.stroke_rect(r, kv.farbe.with_alpha(0.6f + 0.4f * static_cast<float>(std::sin(5 * zeit))), 3);
+        }
+        c.fill_circle(pin, 11, engine::Color{0, 0, 0, 255}.with_alpha(0.55f));
+        c.fill_circle(pin, 8, kv.offen ? kv.farbe : grau);
+
+        engine::TextStyle name;
+        name.size = 17;
+        name.outline = 2;
+        name.align = engine::Align::Center;
+        name.bold = true;
+        c.text(tr(kv.name), {pin.x, pin.y + 30 - name.size * name.line_spacing / 2}, name);
+
+        StatusZeile z = status_zeile(kv, st.pflege, st.ereignis, ueber);
+        if (!z.text.empty()) {
+            engine::TextStyle s;
+            s.size = 14;
+            s.color = z.farbe;
+            s.outline = 2;
+            s.align = engine::Align::Center;
+            c.text(z.text, {pin.x, pin.y + 50 - s.size * s.line_spacing / 2}, s);
+        }
+        if (z.abzeichen && abzeichen_an(zeit)) {
+            engine::Vec2 b = pin + engine::Vec2{14, -14};
+            c.fill_circle(b, 9, engine::Color::hex("#ff6b3a"));
+            engine::TextStyle s;
+            s.size = 14;
+            s.bold = true;
+            s.align = engine::Align::Center;
+            c.text("!", {b.x, b.y - s.size * s.line_spacing / 2}, s);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- input
+
+bool StadtKarte::_eingabe_gesperrt() const {
+    return !im_viertel.empty() || !gestartet_ || intro_->visible() || code_->visible();
+}
+
+bool StadtKarte::eingabe(const engine::Event& e) {
+    if (_eingabe_gesperrt()) return false;
+    if (e.type == engine::EventType::MouseDown && e.button == engine::MouseButton::Left) {
+        int i = treffer(e.pos);
+        if (i < 0) return false;
+        const KartenViertel& kv = VIERTEL[static_cast<size_t>(i)];
+        if (kv.offen) {
+            _betrete(std::string(kv.id));
+        } else {
+            _zeige_meldung(std::string(schluessel("K_BALD")), BALD_S);
+            meldung_vor = std::string(kv.name);
+        }
+        return true;
+    }
+    // Auto-repeat counts as further presses.
+    if (e.type == engine::EventType::KeyDown && e.key == engine::key_of_char('l')) {
+        stadt_.wechsle_sprache();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace sulvan

@@ -1,0 +1,122 @@
+#pragma once
+// The city map: the main screen. It starts the city's sync, then creates every district once
+// and keeps them alive, draws the city picture with traffic, pins and status lines, and takes
+// the player into a district and back. A foreign save makes it ask its owner for a rebuild:
+// the map and every district are built anew, the city (Stadt) stays.
+//
+// Layers it puts into the owner's stack (the owner adds the mute layer and the lock screen):
+//   KZ_KARTE map drawing · KZ_VIERTEL the shown district · KZ_LEISTEN bars and message line ·
+//   KZ_INTRO intro window · KZ_CODE game-code dialog
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/stadt_daten.h"
+#include "districts/frame/viertel.h"
+#include "engine/platform.h"
+#include "engine/task.h"
+#include "map/intro.h"
+#include "map/karten_leisten.h"
+#include "map/verkehr.h"
+#include "map/viertel_liste.h"
+#include "ui/ui.h"
+
+namespace sulvan {
+
+inline constexpr int KZ_KARTE = 0;
+inline constexpr int KZ_VIERTEL = 5;
+inline constexpr int KZ_LEISTEN = 10;
+inline constexpr int KZ_ENTE = 20;
+inline constexpr int KZ_TON = 30;
+inline constexpr int KZ_INTRO = 40;
+inline constexpr int KZ_CODE = 50;
+inline constexpr int KZ_FENSTER = 60;
+inline constexpr int KZ_SPERRE = 100;
+
+inline constexpr double LADE_S = 10.0;         // "CODE_LADE" while the sync runs
+inline constexpr double NACHRICHT_KARTE_S = 6.0;
+inline constexpr double BALD_S = 4.0;
+
+class StadtKarte {
+public:
+    struct Rueckrufe {
+        std::function<void()> neu_laden;            // rebuild the main screen (after this frame)
+        std::function<void(int)> ende;              // the self-check run is over: exit status
+        std::function<void(const std::string&)> ausgabe;  // one console line
+    };
+
+    StadtKarte(engine::Platform& platform, StadtDaten& stadt, ui::LayerStack& stapel, ViertelBauplaene plaene,
+               Rueckrufe rueckrufe);
+    ~StadtKarte();
+    StadtKarte(const StadtKarte&) = delete;
+    StadtKarte& operator=(const StadtKarte&) = delete;
+
+    // The map's frame, then every district's (shown or not).
+    void update(double dt);
+
+    // --- state
+    std::string im_viertel;
+    int hover = -1;
+    double zeit = 0;
+    std::string meldung;      // text key of the message line
+    std::string meldung_vor;  // text key put before it with ": " ("" for none)
+    double meldung_rest = 0;
+    bool gestartet() const { return gestartet_; }
+
+    // --- operations
+    void _betrete(const std::string& id);
+    void _zur_karte();
+    void _fremder_stand();
+    void _hinbringen(const std::string& ziel);
+    void _schliesse_intro();
+    void _zeige_code();
+    void _zeige_meldung(const std::string& text, double sekunden);
+    // The window is about to close or the application lost its focus.
+    void speichere_vor_ende();
+
+    Viertel* viertel(std::string_view id) const;
+    size_t anzahl_viertel() const { return viertel_.size(); }
+    Verkehr& verkehr() { return verkehr_; }
+    KartenLeisten& leisten() { return *leisten_; }
+    IntroFenster& intro() { return *intro_; }
+    CodeDialog& code_dialog() { return *code_; }
+
+    void zeichne(engine::Canvas& c) const;
+    bool eingabe(const engine::Event& e);
+
+    // Runs the self-checks in their order and returns the lines (also printed).
+    std::vector<std::string> selbsttest();
+
+private:
+    engine::Async<void> _starte();
+    void _baue_viertel();
+    Viertel* _fuege_ein(const std::string& id, std::map<std::string, Viertel*, std::less<>> nachbarn);
+    void _beschrifte();
+    void _zeichne_pins(engine::Canvas& c) const;
+    bool _eingabe_gesperrt() const;
+    engine::Async<void> _browsertest();
+
+    engine::Platform& platform_;
+    StadtDaten& stadt_;
+    ui::LayerStack& stapel_;
+    ViertelBauplaene plaene_;
+    Rueckrufe rueckrufe_;
+
+    std::map<std::string, std::unique_ptr<Viertel>, std::less<>> viertel_;
+    std::vector<std::string> reihenfolge_;  // ids in the order they were created
+    Viertel* laternen_ = nullptr;
+    bool gestartet_ = false;
+    int fremder_stand_hoerer_ = 0;
+    Verkehr verkehr_;
+
+    std::unique_ptr<ui::Layer> karte_schicht_;
+    std::unique_ptr<ui::Layer> viertel_schicht_;
+    std::unique_ptr<KartenLeisten> leisten_;
+    std::unique_ptr<IntroFenster> intro_;
+    std::unique_ptr<CodeDialog> code_;
+    std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
+};
+
+}  // namespace sulvan

@@ -37,7 +37,11 @@ Spiel::Spiel(engine::Platform& platform, Optionen optionen)
     stadt_ = std::make_unique<StadtDaten>(*plattform_, optionen_.seed);
     Stadt = stadt_.get();
     stapel_.attach(stadt_->ton_schicht(), KZ_TON);
-    if (optionen_.online) stapel_.attach(Online::installieren(*stadt_).sperrbild(), KZ_SPERRE);
+    if (optionen_.online) {
+        Online& online = Online::installieren(*stadt_);
+        if (!optionen_.server.empty()) online.server().basis = optionen_.server;
+        stapel_.attach(online.sperrbild(), KZ_SPERRE);
+    }
     _baue_karte();
 }
 

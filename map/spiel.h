@@ -27,6 +27,7 @@ public:
         std::function<void(int)> ende;                     // default: ends the frame loop
         std::function<void(const std::string&)> ausgabe;   // default: a line on stdout
         bool online = true;                                // install the online part
+        std::string server;                                // game server base URL ("" keeps its own)
     };
 
     explicit Spiel(engine::Platform& platform);

@@ -1,0 +1,296 @@
+// The city map running in the game's root screen: start-up order and neighbours, entering and
+// leaving districts, the reload after a foreign save, the intro rules and the self-check run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/json_lesen.h"
+#include "map_umgebung.h"
+
+namespace {
+
+using map_test::bildpunkt;
+using map_test::Spielumgebung;
+using map_test::Start;
+using Ids = std::vector<std::string>;
+
+Ids ids_von(const std::map<std::string, sulvan::Viertel*, std::less<>>& m) {
+    Ids ids;
+    for (const auto& [id, v] : m) ids.push_back(id);
+    return ids;
+}
+
+TEST(MapSpiel, CreatesTheDistrictsInOrderWithTheirNeighbours) {
+    Spielumgebung u;
+    ASSERT_TRUE(u.karte().gestartet());
+    Ids gebaut;
+    for (const std::string& e : u.log.ereignisse)
+        if (e.rfind("bau ", 0) == 0) gebaut.push_back(e.substr(4));
+    EXPECT_EQ(gebaut, map_test::alle_ids());
+
+    // Who knew which neighbours while loading and catching up ...
+    auto& beim_start = u.log.nachbarn_beim_start;
+    EXPECT_EQ(beim_start["rakete"], Ids{"hafen"});
+    EXPECT_EQ(beim_start["strand"], Ids{});
+    EXPECT_EQ(beim_start["laternen"], Ids{});
+    EXPECT_EQ(beim_start["restaurant"], (Ids{"farm", "hafen", "hain", "laternen", "ranch"}));
+    EXPECT_EQ(beim_start["funk"],
+              (Ids{"farm", "hafen", "hain", "laternen", "park", "rakete", "ranch", "restaurant", "strand", "tower"}));
+    EXPECT_EQ(beim_start["hurrikan"], Ids{});
+    // ... and who got the harbour only after its start.
+    EXPECT_EQ(ids_von(u.karte().viertel("strand")->viertel), Ids{"hafen"});
+    EXPECT_EQ(ids_von(u.karte().viertel("laternen")->viertel), Ids{"hafen"});
+    EXPECT_EQ(u.karte().viertel("rakete")->viertel.at("hafen"), u.karte().viertel("hafen"));
+
+    // Every district starts hidden and listens for its way back.
+    for (const std::string& id : map_test::alle_ids()) {
+        EXPECT_FALSE(u.karte().viertel(id)->aktiv()) << id;
+        EXPECT_EQ(u.karte().viertel(id)->zur_karte.anzahl(), 1u) << id;
+    }
+}
+
+TEST(MapSpiel, DistrictsThatDoNotExistAreSkipped) {
+    Start s;
+    s.ids = {"laternen", "farm", "restaurant"};
+    Spielumgebung u(s);
+    u.frames(2);
+    EXPECT_EQ(u.karte().anzahl_viertel(), 3u);
+    EXPECT_EQ(u.log.nachbarn_beim_start["restaurant"], (Ids{"farm", "laternen"}));
+    u.karte().intro().hide();
+
+    // Their pins stay clickable but lead nowhere; the hurricane button does nothing either.
+    u.klick(bildpunkt(1200, 800));  // beach
+    EXPECT_EQ(u.karte().im_viertel, "");
+    u.karte().leisten().schnell(sulvan::Schnell::Hurrikan).press();
+    EXPECT_EQ(u.karte().im_viertel, "");
+    EXPECT_TRUE(u.karte().leisten().visible());
+    u.klick(bildpunkt(600, 400));  // lantern street exists
+    EXPECT_EQ(u.karte().im_viertel, "laternen");
+}
+
+TEST(MapSpiel, EnteringHidesTheBarsAndReturningSavesAndStopsTheMusic) {
+    struct Fall {
+        engine::Vec2 bild;
+        const char* id;
+    };
+    // The first point lies where the park overlaps the lantern street.
+    for (Fall f : {Fall{{470, 590}, "park"}, {{1200, 800}, "strand"}, {{700, 400}, "laternen"}, {{1000, 330}, "restaurant"}}) {
+        Spielumgebung u;
+        u.frame();
+        u.karte().intro().hide();
+        u.zeige_maus(bildpunkt(f.bild.x, f.bild.y));
+        EXPECT_EQ(std::string(sulvan::VIERTEL[static_cast<size_t>(u.karte().hover)].id), f.id);
+        u.klick(bildpunkt(f.bild.x, f.bild.y));
+        ASSERT_EQ(u.karte().im_viertel, f.id);
+        EXPECT_FALSE(u.karte().leisten().visible());
+        EXPECT_TRUE(u.karte().viertel(f.id)->aktiv());
+        EXPECT_EQ(u.stadt().musik().klang_id(), f.id);
+        // Clicks on the map do nothing while a district is shown.
+        u.karte()._betrete("hain");
+        u.frame();
+
+        u.stadt().muenzen = 4321.5;
+        u.karte().viertel(u.karte().im_viertel)->zur_karte.ausloesen();
+        EXPECT_EQ(u.karte().im_viertel, "");
+        EXPECT_TRUE(u.karte().leisten().visible());
+        EXPECT_EQ(u.stadt().musik().klang_id(), "");
+        for (const std::string& id : map_test::alle_ids()) EXPECT_FALSE(u.karte().viertel(id)->aktiv()) << id;
+        auto datei = u.spiel->plattform().data.read("sulvan_city.json");
+        ASSERT_TRUE(datei.has_value()) << f.id;
+        sulvan::Json d = sulvan::Json::parse(*datei, nullptr, false);
+        EXPECT_DOUBLE_EQ(sulvan::lies_real(d, "muenzen", 0), 4321.5) << f.id;
+    }
+}
+
+TEST(MapSpiel, NoClickOrKeyReachesTheMapWhileTheIntroIsOpen) {
+    Spielumgebung u;
+    u.frame();
+    ASSERT_TRUE(u.karte().intro().visible());
+    std::string sprache = u.stadt().texte.sprache();
+    u.klick(bildpunkt(470, 590));  // beside the intro's panel
+    EXPECT_EQ(u.karte().im_viertel, "");
+    u.taste(engine::key_of_char('l'));
+    EXPECT_EQ(u.stadt().texte.sprache(), sprache);
+
+    // Closed, the map takes them; a held L switches on every repeat.
+    u.karte().intro().schliessen().press();
+    u.taste(engine::key_of_char('l'));
+    EXPECT_NE(u.stadt().texte.sprache(), sprache);
+    u.taste(engine::key_of_char('l'), true);
+    EXPECT_EQ(u.stadt().texte.sprache(), sprache);
+    u.klick(bildpunkt(470, 590));  // beside the intro's panel
+    EXPECT_EQ(u.karte().im_viertel, "park");
+}
+
+TEST(MapSpiel, CaptionsFollowTheLanguageAtOnce) {
+    Spielumgebung u;
+    u.karte().intro().hide();
+    u.frame();
+    std::string titel = u.karte().leisten().schnell(sulvan::Schnell::Hurrikan).caption();
+    EXPECT_EQ(titel, u.stadt().texte.tr("HU_KNOPF"));
+    u.stadt().wechsle_sprache();
+    u.frame();
+    EXPECT_NE(u.karte().leisten().schnell(sulvan::Schnell::Hurrikan).caption(), titel);
+    EXPECT_EQ(u.karte().leisten().schnell(sulvan::Schnell::Hurrikan).caption(), u.stadt().texte.tr("HU_KNOPF"));
+}
+
+TEST(MapSpiel, ForeignSaveRebuildsMapAndDistrictsButKeepsTheCity) {
+    Start s;
+    s.args = {};
+    Spielumgebung u(s);
+    u.frame();
+    sulvan::StadtDaten* stadt = &u.stadt();
+    sulvan::Viertel* alt = u.karte().viertel("hafen");
+    u.karte()._betrete("hafen");
+    // The taken-over save lies in the city file by now.
+    u.spiel->plattform().data.write("sulvan_city.json", R"({"muenzen": 987, "intro": true})");
+
+    stadt->fremder_stand.ausloesen();
+    u.frame();
+    EXPECT_EQ(u.spiel->neu_geladen(), 1);
+    EXPECT_EQ(&u.stadt(), stadt);
+    EXPECT_DOUBLE_EQ(stadt->muenzen, 987);
+    EXPECT_EQ(std::count(u.log.ereignisse.begin(), u.log.ereignisse.end(), "bau hafen"), 2);
+    EXPECT_NE(u.karte().viertel("hafen"), nullptr);
+    EXPECT_EQ(u.karte().im_viertel, "");
+    EXPECT_TRUE(u.karte().leisten().visible());
+    EXPECT_EQ(stadt->fremder_stand.anzahl(), 1u);  // the old map stopped listening
+    EXPECT_TRUE(stadt->nachricht.empty());
+    (void)alt;
+
+    // The message line says so for 6 seconds.
+    const ui::Label& zeile = u.karte().leisten().meldung();
+    EXPECT_TRUE(zeile.visible());
+    EXPECT_EQ(zeile.text(), stadt->texte.tr("CODE_UEBERNOMMEN"));
+    for (int i = 0; i < 58; ++i) u.frame(0.1);
+    EXPECT_TRUE(zeile.visible());
+    u.frames(2, 0.1);
+    u.frame(0.1);
+    EXPECT_FALSE(zeile.visible());
+}
+
+TEST(MapSpiel, IntroShowsOnFirstStartAndUnderNewButNotInTheSelfCheck) {
+    struct Fall {
+        std::vector<std::string> args;
+        bool intro_gesehen;
+        bool intro;
+    };
+    const Fall faelle[] = {
+        {{}, false, true},
+        {{}, true, false},
+        {{"--neu"}, true, true},  // a new game knows nothing of the old city file
+        {{"--selbsttest"}, false, false},
+    };
+    for (const Fall& f : faelle) {
+        Start s;
+        s.args = f.args;
+        Spielumgebung u(s);
+        if (f.intro_gesehen) {
+            u.hp.data().write("sulvan_city.json", R"({"intro": true})");
+            u.starte(s);
+        }
+        u.frame();
+        EXPECT_EQ(u.karte().intro().visible(), f.intro) << (f.args.empty() ? "" : f.args[0]) << f.intro_gesehen;
+    }
+}
+
+TEST(MapSpiel, ClosingTheIntroIsRememberedInTheCityFile) {
+    Start s;
+    s.args = {};
+    Spielumgebung u(s);
+    u.frame();
+    ASSERT_TRUE(u.karte().intro().visible());
+    u.karte().intro().schliessen().press();
+    EXPECT_FALSE(u.karte().intro().visible());
+    sulvan::Json d = sulvan::Json::parse(u.hp.data().read("sulvan_city.json").value_or(""), nullptr, false);
+    EXPECT_TRUE(sulvan::lies_bool(d, "intro", false));
+    u.starte(s);
+    u.frame();
+    EXPECT_FALSE(u.karte().intro().visible());
+}
+
+TEST(MapSpiel, SelfCheckPrintsOneLinePerCheckInOrderAndEndsWithItsVerdict) {
+    struct Fall {
+        std::map<std::string, std::vector<std::string>> fehler;
+        int status;
+    };
+    const Fall faelle[] = {
+        {{}, 0},
+        {{{"hafen", {"a", "b c"}}}, 1},
+        {{{"strassenhandel", {"x"}}}, 1},
+    };
+    for (const Fall& f : faelle) {
+        Start s;
+        s.args = {"--selbsttest"};
+        Spielumgebung u(s);
+        u.log.fehler = f.fehler;
+        u.log.ereignisse.clear();
+        u.ausgabe.clear();
+        u.ende.reset();
+        u.starte(s);
+        ASSERT_TRUE(u.ende.has_value());
+        EXPECT_EQ(*u.ende, f.status);
+        Ids erwartet;
+        for (const char* id : {"wohnungen", "strassenhandel", "strand", "hain", "park", "hafen", "funk", "rakete",
+                               "tower", "hurrikan", "farm", "restaurant", "ranch"}) {
+            auto it = f.fehler.find(id);
+            if (it == f.fehler.end()) {
+                erwartet.push_back(std::string("SELBSTTEST ") + id + " ok");
+            } else {
+                std::string liste;
+                for (const std::string& z : it->second) liste += (liste.empty() ? "" : ", ") + z;
+                erwartet.push_back(std::string("SELBSTTEST ") + id + " FEHLER [" + liste + "]");
+            }
+        }
+        EXPECT_EQ(u.ausgabe, erwartet);
+    }
+}
+
+TEST(MapSpiel, SelfCheckOnlyRunsWhatExists) {
+    Start s;
+    s.args = {"--selbsttest"};
+    s.ids = {"park", "ranch"};
+    Spielumgebung u(s);
+    EXPECT_EQ(u.ausgabe, (Ids{"SELBSTTEST park ok", "SELBSTTEST ranch ok"}));
+    EXPECT_EQ(u.ende, 0);
+}
+
+TEST(MapSpiel, SelfCheckRunLeavesThePlayersSavesAlone) {
+    Start s;
+    s.args = {"--selbsttest"};
+    engine::HeadlessPlatform vorlage;  // only for its folder's path
+    Spielumgebung u(s);
+    const std::string stadt_datei = R"({"muenzen": 5, "intro": true})";
+    u.hp.data().write("sulvan_city.json", stadt_datei);
+    u.hp.data().write("geraet.txt", "abc");
+    u.starte(s);
+    // The run saves as a game does ...
+    u.stadt().muenzen = 1;
+    u.karte()._betrete("hafen");
+    u.karte()._zur_karte();
+    u.karte().viertel("hafen")->_speichere();
+    u.karte().speichere_vor_ende();
+    EXPECT_TRUE(u.spiel->plattform().data.exists("sulvan_city.json"));
+    EXPECT_TRUE(u.spiel->plattform().data.exists(sulvan::viertel_werte("hafen").datei));
+    // ... but into a folder of its own.
+    EXPECT_EQ(u.hp.data().read("sulvan_city.json"), stadt_datei);
+    EXPECT_EQ(u.hp.data().read("geraet.txt"), std::string("abc"));
+    for (const auto& [id, datei] : sulvan::VIERTEL_SPEICHER) EXPECT_FALSE(u.hp.data().exists(std::string(datei))) << id;
+}
+
+TEST(MapSpiel, ClosedWindowAndFocusLossSaveEveryDistrict) {
+    Start s;
+    s.args = {};
+    Spielumgebung u(s);
+    u.frame();
+    // A district with data saves on these events (the frame decides which do).
+    for (auto typ : {engine::EventType::FocusLost, engine::EventType::CloseRequested}) {
+        for (const auto& [id, datei] : sulvan::VIERTEL_SPEICHER) u.hp.data().remove(std::string(datei));
+        engine::Event e;
+        e.type = typ;
+        u.frame(1.0 / 60, {e});
+        EXPECT_TRUE(u.hp.data().exists(sulvan::viertel_werte("strand").datei));
+    }
+}
+
+}  // namespace

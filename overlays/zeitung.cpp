@@ -212,7 +212,8 @@ void Zeitung::_fuelle_texte() {
         titel_[i]->set_text(t.tr(schluessel + "_TITEL"));
         texte_[i]->set_text(t.tr(schluessel + "_TEXT"));
     }
-    tagebuch_->set_text(t.tr("ZT" + std::to_string(a.nr) + "_TAGEBUCH"));
+    const std::string tagebuch = "ZT" + std::to_string(a.nr) + "_TAGEBUCH";
+    tagebuch_->set_text(t.tr(tagebuch));
 }
 
 void Zeitung::on_update(double) {

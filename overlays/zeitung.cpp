@@ -69,7 +69,8 @@ void papier_knopf(ui::Button& k) {
 
 }  // namespace
 
-Zeitung::Zeitung(StadtDaten& stadt) : ui::DimLayer({0, 0, 0, 255}, 0.65f), stadt_(stadt) {
+Zeitung::Zeitung(StadtDaten& stadt, const std::vector<Ausgabe>& ausgaben)
+    : ui::DimLayer({0, 0, 0, 255}, 0.65f), stadt_(stadt), ausgaben_(ausgaben) {
     ui::PanelStyle stil;
     stil.fill = PAPIER;
     stil.border = BRAUN;
@@ -100,12 +101,12 @@ Zeitung::Zeitung(StadtDaten& stadt) : ui::DimLayer({0, 0, 0, 255}, 0.65f), stadt
 
 int Zeitung::neueste() { return AUSGABEN.empty() ? 0 : AUSGABEN.front().nr; }
 
-bool Zeitung::ungelesen() const { return stadt_.zeitung_gelesen < neueste(); }
+bool Zeitung::ungelesen() const { return !ausgaben_.empty() && stadt_.zeitung_gelesen < ausgaben_.front().nr; }
 
 void Zeitung::zeige(int nr_index) {
-    if (AUSGABEN.empty()) return;
-    index_ = std::clamp(nr_index, 0, static_cast<int>(AUSGABEN.size()) - 1);
-    const int nr = AUSGABEN[static_cast<size_t>(index_)].nr;
+    if (ausgaben_.empty()) return;
+    index_ = std::clamp(nr_index, 0, static_cast<int>(ausgaben_.size()) - 1);
+    const int nr = ausgaben_[static_cast<size_t>(index_)].nr;
     stadt_.zeitung_gelesen = std::max<int64_t>(stadt_.zeitung_gelesen, nr);
     stadt_.speichere();
     _baue_seite();
@@ -117,7 +118,7 @@ void Zeitung::_baue_seite() {
     titel_.clear();
     texte_.clear();
     ziel_knoepfe_.clear();
-    if (AUSGABEN.empty()) return;
+    if (ausgaben_.empty()) return;
     _baue_kopf(*blatt_);
     _baue_meldungen(*blatt_);
     _baue_fuss(*blatt_);
@@ -153,7 +154,7 @@ void Zeitung::_baue_kopf(ui::Widget& blatt) {
 }
 
 void Zeitung::_baue_meldungen(ui::Widget& blatt) {
-    const Ausgabe& a = AUSGABEN[static_cast<size_t>(index_)];
+    const Ausgabe& a = ausgaben_[static_cast<size_t>(index_)];
     auto& raster = blatt.add<ui::Grid>(2, BLATT_B - 2 * RAND - 2 * SPALTE, 16);
     raster.set_rect({RAND, 190, BLATT_B - 2 * RAND, 0});
     for (const Meldung& m : a.meldungen) {
@@ -202,7 +203,8 @@ void Zeitung::_baue_fuss(ui::Widget& blatt) {
 }
 
 void Zeitung::_fuelle_texte() {
-    const Ausgabe& a = AUSGABEN[static_cast<size_t>(index_)];
+    if (ausgaben_.empty()) return;
+    const Ausgabe& a = ausgaben_[static_cast<size_t>(index_)];
     const Texte& t = stadt_.texte;
     sprache_ = t.sprache();
     sprechblase_->set_text(t.tr("ZT_QUIMBEL"));
@@ -225,7 +227,7 @@ void Zeitung::on_update(double) {
     aelter_->set_caption(t.tr("ZT_AELTER"));
     neuer_->set_caption(t.tr("ZT_NEUER"));
     zu_->set_caption(t.tr("ZT_ZU"));
-    aelter_->set_visible(index_ + 1 < static_cast<int>(AUSGABEN.size()));
+    aelter_->set_visible(index_ + 1 < static_cast<int>(ausgaben_.size()));
     neuer_->set_visible(index_ > 0);
     // Bottom right of the sheet, sized to the captions.
     knopfreihe_->set_size({0, 0});

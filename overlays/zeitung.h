@@ -28,9 +28,10 @@ extern const std::vector<Ausgabe> AUSGABEN;
 
 class Zeitung : public ui::DimLayer {
 public:
-    explicit Zeitung(StadtDaten& stadt);
+    // The issues default to the paper's own table; tests hand in more (kept by reference).
+    explicit Zeitung(StadtDaten& stadt, const std::vector<Ausgabe>& ausgaben = AUSGABEN);
 
-    // Number of the newest issue.
+    // Number of the newest issue of the paper.
     static int neueste();
     bool ungelesen() const;
     // Shows the issue at that index (0 = newest; clamped), marks it read and saves the city.
@@ -60,6 +61,7 @@ private:
     void _baue_fuss(ui::Widget& blatt);
 
     StadtDaten& stadt_;
+    const std::vector<Ausgabe>& ausgaben_;
     int index_ = 0;
     std::string sprache_;  // of the texts on the page
 

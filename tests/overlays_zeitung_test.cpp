@@ -114,6 +114,50 @@ TEST(OverlaysZeitung, KnoepfeDerSeite) {
     EXPECT_TRUE(a.ziele.empty());
 }
 
+TEST(OverlaysZeitung, AeltereUndNeuereAusgaben) {
+    const std::vector<sulvan::Ausgabe> drei{
+        {3, "01.12.2026", {{"ZT3_A", "hafen"}}},
+        {2, "01.11.2026", {{"ZT2_A", ""}, {"ZT2_B", "farm"}}},
+        {1, "28.09.2026", {{"ZT1_EIS", "markt"}}},
+    };
+    engine::HeadlessPlatform hp;
+    sulvan::StadtDaten stadt(hp.platform(), 3);
+    ui::LayerStack stapel(&hp.canvas(), &hp.input());
+    Zeitung z(stadt, drei);
+    stapel.attach(z, 60);
+
+    // Reading an old issue leaves the newest unread.
+    z.zeige(2);
+    EXPECT_EQ(stadt.zeitung_gelesen, 1);
+    EXPECT_TRUE(z.ungelesen());
+
+    struct Schritt {
+        const char* knopf;
+        int index;
+        bool aelter, neuer;
+        size_t ziel_knoepfe;  // an item without a target has no button
+    };
+    const Schritt schritte[] = {
+        {"", 0, true, false, 1}, {"aelter", 1, true, true, 1}, {"aelter", 2, false, true, 1},
+        {"neuer", 1, true, true, 1}, {"neuer", 0, true, false, 1},
+    };
+    z.zeige();
+    for (const Schritt& s : schritte) {
+        if (std::string(s.knopf) == "aelter") z.aelter().press();
+        if (std::string(s.knopf) == "neuer") z.neuer().press();
+        stapel.update(0.016);
+        EXPECT_EQ(z.index(), s.index) << s.knopf;
+        EXPECT_EQ(z.aelter().visible(), s.aelter) << s.index;
+        EXPECT_EQ(z.neuer().visible(), s.neuer) << s.index;
+        EXPECT_EQ(z.ziel_knoepfe().size(), s.ziel_knoepfe) << s.index;
+        EXPECT_EQ(z.unterzeile().text(), sulvan::fmt(stadt.texte.tr("ZT_UNTERZEILE"),
+                                                      {drei[static_cast<size_t>(s.index)].nr,
+                                                       drei[static_cast<size_t>(s.index)].datum}));
+    }
+    EXPECT_EQ(stadt.zeitung_gelesen, 3);
+    EXPECT_FALSE(z.ungelesen());
+}
+
 TEST(OverlaysZeitung, TexteInBeidenSprachen) {
     ZeitungAufbau a;
     std::vector<std::string> schluessel{"ZT_QUIMBEL", "ZT_UNTERZEILE", "ZT_HINBRINGEN", "ZT_AELTER", "ZT_NEUER", "ZT_ZU"};

@@ -95,7 +95,10 @@ struct Start {
 };
 
 struct Spielumgebung {
-    explicit Spielumgebung(Start s = Start{}) : hp(optionen(s.args)) { starte(s); }
+    // sofort false: only the platform, so a test can lay out files before the game starts.
+    explicit Spielumgebung(Start s = Start{}, bool sofort = true) : hp(optionen(s.args)) {
+        if (sofort) starte(s);
+    }
     ~Spielumgebung() {
         // Coroutines may point into the game, so they go first.
         engine::Scheduler::instance().reset();

@@ -1,0 +1,293 @@
+#include "districts/hafen/hafen_modell.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/stadt_daten.h"
+#include "core/texte.h"
+#include "online/online.h"
+
+namespace sulvan {
+
+using namespace hafen;
+
+namespace {
+
+engine::Async<bool> abgelehnt() { co_return false; }
+
+// Where the floating texts of a boat appear.
+engine::Vec2 ueber_boot(int slot) { return {BOOT_X[static_cast<size_t>(slot)], BOOT_OBEN - 40}; }
+
+}  // namespace
+
+std::string_view zustand_text(BootZustand z) {
+    switch (z) {
+        case BootZustand::Draussen: return "draussen";
+        case BootZustand::Fang: return "fang";
+        case BootZustand::Hafen: break;
+    }
+    return "hafen";
+}
+
+BootZustand zustand_aus_text(std::string_view s) {
+    if (s == "draussen") return BootZustand::Draussen;
+    if (s == "fang") return BootZustand::Fang;
+    return BootZustand::Hafen;
+}
+
+HafenModell::HafenModell(uint64_t seed) : zufall(seed) {
+    markt = [](std::string ware, int64_t menge, double p) -> engine::Async<bool> {
+        Online* online = Stadt ? Online::von(*Stadt) : nullptr;
+        if (!online) return abgelehnt();
+        return online->markt_anbieten(std::move(ware), menge, p);
+    };
+}
+
+double& HafenModell::muenzen() { return Stadt ? Stadt->muenzen : muenzen_ohne_stadt_; }
+double HafenModell::_kasse() const { return Stadt ? Stadt->muenzen : muenzen_ohne_stadt_; }
+
+void HafenModell::_neu() {
+    boote = {};
+    lager = 0;
+    preis = 3;
+    preis_takt = 0.5;
+    sturm_in_h = 3.0;
+    verkauft = 0;
+    auftrag = 0;
+    angeln = Json::object();
+    auswahl = 0;
+    pelikan.reset();
+    moewe.reset();
+    ereignis_takt = EREIGNIS_START_S;
+    moewe_takt = MOEWE_START_S;
+}
+
+// ---------------------------------------------------------------- simulation
+
+HafenBericht HafenModell::_simuliere(double stunden) {
+    HafenBericht b;
+    const double alt = sturm_in_h;
+    if (auftrag >= AUFTRAEGE) sturm_in_h -= stunden;
+    const double neu = sturm_in_h;
+
+    if (alt > STURM_WARNUNG_H && neu <= STURM_WARNUNG_H) {
+        b.warnung = true;
+        for (Boot& boot : boote) {
+            if (boot.zustand != BootZustand::Draussen || !boot.funk) continue;
+            boot.rest_h = std::min(boot.rest_h, FUNK_RUF_REST_H);
+            boot.fang = std::max(FUNK_RUF_MIN_FANG, static_cast<int>(FUNK_RUF_ANTEIL * boot.fang));
+            ++b.gerettet;
+        }
+    }
+    if (alt > 0 && neu <= 0) {
+        b.sturm = true;
+        for (Boot& boot : boote) {
+            if (boot.zustand != BootZustand::Draussen) continue;
+            boot.fang = 0;
+            ++b.verloren;
+        }
+    }
+    if (sturm_in_h <= -STURM_DAUER_H)
+        sturm_in_h = zufall.uniform(0.6 * STURM_ALLE_H, 1.4 * STURM_ALLE_H);
+
+    for (Boot& boot : boote) {
+        if (!boot.laedt) continue;
+        boot.akku = std::min(1.0, boot.akku + LADEN_PRO_H * stunden);
+        if (boot.akku >= 1.0) boot.laedt = false;
+    }
+
+    const bool sturm = _sturm();
+    for (int i = 0; i < BOOTE; ++i) {
+        Boot& boot = _boot(i);
+        if (boot.zustand != BootZustand::Draussen) continue;
+        boot.rest_h -= stunden;
+        if (boot.rest_h > 0 || sturm) continue;
+        boot.zustand = boot.fang > 0 ? BootZustand::Fang : BootZustand::Hafen;
+        boot.akku = std::max(AKKU_REST, boot.akku - zufall.uniform(AKKU_PRO_FAHRT_MIN, AKKU_PRO_FAHRT_MAX));
+        b.heim_fang[static_cast<size_t>(i)] = boot.fang;
+        ++b.heim;
+    }
+
+    preis_takt -= stunden;
+    if (preis_takt <= 0) {
+        preis_takt = zufall.uniform(PREIS_TAKT_MIN, PREIS_TAKT_MAX);
+        preis = std::clamp(preis + zufall.range(-1, 2), PREIS_MIN, PREIS_MAX);
+    }
+    return b;
+}
+
+void HafenModell::_aufhol_schritt(double stunden, HafenSummen& s) {
+    const HafenBericht b = _simuliere(stunden);
+    s.heim += b.heim;
+    s.stuerme += b.sturm ? 1 : 0;
+    s.gerettet += b.gerettet;
+    s.verloren += b.verloren;
+}
+
+std::vector<double> HafenModell::summen_liste(const HafenSummen& s) const {
+    return {static_cast<double>(s.heim), static_cast<double>(s.stuerme), static_cast<double>(s.gerettet),
+            static_cast<double>(s.verloren), static_cast<double>(preis)};
+}
+
+HafenBericht HafenModell::schritt(double stunden) {
+    HafenBericht b = _simuliere(stunden);
+    if (Stadt && Stadt->bot_aktiv()) _bot();
+    return b;
+}
+
+void HafenModell::_bot() {
+    for (int i = 0; i < BOOTE; ++i) {
+        Boot& boot = _boot(i);
+        if (boot.zustand == BootZustand::Fang) {
+            if (Stadt) Stadt->bot_melde("krabben", boot.fang);
+            ausladen(i);
+        }
+        if (boot.zustand != BootZustand::Hafen || boot.laedt) continue;
+        if (boot.akku < AKKU_MIN) {
+            if (laden(i) && Stadt) Stadt->bot_melde("geladen");
+        } else if (!_warnung() && rausfahren(i) && Stadt) {
+            Stadt->bot_melde("ausgefahren");
+        }
+    }
+}
+
+// ---------------------------------------------------------------- actions
+
+bool HafenModell::kann_rausfahren(int slot) const {
+    if (!_gueltig(slot)) return false;
+    const Boot& boot = _boot(slot);
+    return boot.zustand == BootZustand::Hafen && !_sturm() && boot.akku >= AKKU_MIN &&
+           _kasse() >= PREIS_KOEDER;
+}
+
+bool HafenModell::rausfahren(int slot) {
+    if (!kann_rausfahren(slot)) return false;
+    Boot& boot = _boot(slot);
+    boot.laedt = false;
+    muenzen() -= PREIS_KOEDER;
+    boot.zustand = BootZustand::Draussen;
+    boot.rest_h = auftrag == 0 ? FAHRT_ERSTE_H : zufall.uniform(FAHRT_H_MIN, FAHRT_H_MAX);
+    boot.fang = zufall.range(FANG_MIN, FANG_MAX + 1);
+    _melde("F_LEINEN_LOS", tr("F_LEINEN_LOS"), ueber_boot(slot), true);
+    _speichern();
+    return true;
+}
+
+bool HafenModell::ausladen(int slot) {
+    if (!_gueltig(slot) || _boot(slot).zustand != BootZustand::Fang) return false;
+    Boot& boot = _boot(slot);
+    lager += boot.fang;
+    _melde("F_AUSGELADEN", trf("F_AUSGELADEN", {boot.fang}), ueber_boot(slot), true);
+    boot.fang = 0;
+    boot.zustand = BootZustand::Hafen;
+    _speichern();
+    return true;
+}
+
+double HafenModell::ladekosten(int slot) const {
+    if (!_gueltig(slot)) return 0;
+    const double fehlt = std::clamp(1.0 - _boot(slot).akku, 0.0, 1.0);
+    // A hair below a whole coin is that coin: (1 - 0.7) × 10 is 3.0000000000000004.
+    return std::ceil(fehlt * TALER_VOLLADUNG - 1e-9);
+}
+
+bool HafenModell::kann_laden(int slot) const {
+    if (!_gueltig(slot)) return false;
+    const Boot& boot = _boot(slot);
+    return boot.zustand != BootZustand::Draussen && !boot.laedt && boot.akku < AKKU_VOLL_AB &&
+           _kasse() >= ladekosten(slot);
+}
+
+bool HafenModell::laden(int slot) {
+    if (!kann_laden(slot)) return false;
+    const double kosten = ladekosten(slot);
+    muenzen() -= kosten;
+    _boot(slot).laedt = true;
+    _melde("F_LAEDT_LOS", trf("F_LAEDT_LOS", {static_cast<int64_t>(kosten)}), ueber_boot(slot), false);
+    _speichern();
+    return true;
+}
+
+bool HafenModell::funk_kaufen(int slot) {
+    if (!_gueltig(slot) || _boot(slot).funk || muenzen() < PREIS_FUNK) return false;
+    muenzen() -= PREIS_FUNK;
+    _boot(slot).funk = true;
+    _melde("F_FUNK_DA", tr("F_FUNK_DA"), ueber_boot(slot), true);
+    _speichern();
+    return true;
+}
+
+bool HafenModell::verkaufen() {
+    if (lager <= 0 || auf_markt) return false;
+    // The store leaves at the press: what the pelican or the restaurant take while the market
+    // answers is no longer in it, so nothing is sold twice.
+    const int64_t menge = lager;
+    const int p = preis;
+    lager = 0;
+    auf_markt = true;
+    markt_menge = menge;
+    aufgaben_.spawn(_verkaufe(menge, p));
+    return true;
+}
+
+engine::Async<void> HafenModell::_verkaufe(int64_t menge, int p) {
+    const bool angenommen = co_await markt("krabbe", menge, static_cast<double>(p));
+    auf_markt = false;
+    markt_menge = 0;
+    verkauft += menge;
+    const engine::Vec2 pos{KISTE_X, STEG_Y - 60};
+    if (angenommen) {
+        _melde("MK_AUF_MARKT", trf("MK_AUF_MARKT", {menge, p}), pos, true);
+        _melde("MK_ERKLAERUNG", tr("MK_ERKLAERUNG"), pos, true, true);
+    } else {
+        const int64_t erloes = menge * p;
+        muenzen() += static_cast<double>(erloes);
+        _melde("F_VERKAUFT", trf("F_VERKAUFT", {menge, erloes}), pos, true);
+    }
+    if (pelikan) pelikan->fliegt_weg = true;
+    _speichern();
+}
+
+void HafenModell::_melde(std::string_view schluessel, std::string text, engine::Vec2 pos, bool gut, bool ansage) {
+    if (leise) return;
+    meldungen.push_back({std::string(schluessel), std::move(text), pos, ansage, gut});
+}
+
+void HafenModell::_speichern() {
+    if (!leise && bei_speichern) bei_speichern();
+}
+
+// ---------------------------------------------------------------- tasks and contract values
+
+bool HafenModell::_auftrag_erfuellt(int nr) const {
+    switch (nr) {
+        case 0:
+            return std::any_of(boote.begin(), boote.end(),
+                               [](const Boot& b) { return b.zustand != BootZustand::Hafen; });
+        case 1: return lager > 0 || verkauft > 0;
+        case 2: return verkauft > 0;
+        default: return false;
+    }
+}
+
+std::optional<int> HafenModell::hilfe_slot() const {
+    if (auftrag == 0) return std::clamp(auswahl, 0, BOOTE - 1);
+    if (auftrag == 1) {
+        for (int i = BOOTE - 1; i >= 0; --i)
+            if (_boot(i).zustand == BootZustand::Fang) return i;
+    }
+    return std::nullopt;
+}
+
+int HafenModell::karten_pflege() const {
+    return static_cast<int>(std::count_if(boote.begin(), boote.end(),
+                                          [](const Boot& b) { return b.zustand == BootZustand::Fang; }));
+}
+
+bool HafenModell::karten_ereignis() const { return (pelikan && !pelikan->fliegt_weg) || _warnung() || _sturm(); }
+
+int HafenModell::funk_geraete() const {
+    return static_cast<int>(std::count_if(boote.begin(), boote.end(), [](const Boot& b) { return b.funk; }));
+}
+
+}  // namespace sulvan

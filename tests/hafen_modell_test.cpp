@@ -1,0 +1,709 @@
+// The harbour's model without a window: boats, batteries, storm, price, sale, pelican and gull,
+// the bot, the save keys and a long catch-up.
+#include "districts/hafen/hafen_modell.h"
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/stadt_daten.h"
+#include "core_test_plattform.h"
+#include "engine/task.h"
+
+namespace {
+
+using sulvan::BootZustand;
+using sulvan::HafenModell;
+using sulvan::Json;
+namespace h = sulvan::hafen;
+
+constexpr double MINUTE = 1.0 / 60.0;
+
+// A city (for coins and the bot ledger) and a harbour whose tutorial is done.
+struct Hafen : ::testing::Test {
+    core_test::TestStadt stadt;
+    sulvan::StadtDaten* s = nullptr;
+    HafenModell m{7};
+    int speicherungen = 0;
+
+    void SetUp() override {
+        s = &stadt.starte();
+        m.auftrag = h::AUFTRAEGE;
+        m.bei_speichern = [this] { ++speicherungen; };
+    }
+    void TearDown() override { engine::Scheduler::instance().reset(); }
+
+    sulvan::Boot& boot(int i) { return m.boote[static_cast<size_t>(i)]; }
+    void auf_see(int i, double rest, int fang, bool funk) {
+        boot(i).zustand = BootZustand::Draussen;
+        boot(i).rest_h = rest;
+        boot(i).fang = fang;
+        boot(i).funk = funk;
+    }
+    sulvan::HafenBericht minuten(int n) {
+        sulvan::HafenBericht summe;
+        for (int i = 0; i < n; ++i) {
+            sulvan::HafenBericht b = m._simuliere(MINUTE);
+            summe.heim += b.heim;
+            summe.gerettet += b.gerettet;
+            summe.verloren += b.verloren;
+            summe.warnung = summe.warnung || b.warnung;
+            summe.sturm = summe.sturm || b.sturm;
+        }
+        return summe;
+    }
+    std::vector<std::string> meldungs_schluessel() const {
+        std::vector<std::string> k;
+        for (const auto& x : m.meldungen) k.push_back(x.schluessel);
+        return k;
+    }
+};
+
+// ---------------------------------------------------------------- boats over steps
+
+TEST_F(Hafen, BootZustaendeUeberSchritte) {
+    struct Fall {
+        const char* name;
+        double sturm_in_h;
+        double rest_h;
+        int fang;
+        bool funk;
+        int minuten;
+        BootZustand zustand;
+        int fang_danach;
+        int gerettet, verloren;
+    };
+    for (const Fall& f : {
+             Fall{"fahrt_endet_mit_fang", 3.0, 0.5, 7, false, 31, BootZustand::Fang, 7, 0, 0},
+             Fall{"fahrt_noch_nicht_zu_ende", 3.0, 0.5, 7, false, 29, BootZustand::Draussen, 7, 0, 0},
+             Fall{"leer_zurueck_liegt_am_steg", 3.0, 0.1, 0, false, 7, BootZustand::Hafen, 0, 0, 0},
+             // warning at 0.05 h, storm at 0.3 h: the radio boat is home before the storm
+             Fall{"funk_ruft_heim", 0.3, 1.0, 8, true, 20, BootZustand::Fang, 5, 1, 0},
+             Fall{"funk_behaelt_zwei", 0.3, 1.0, 2, true, 20, BootZustand::Fang, 2, 1, 0},
+             Fall{"funk_drei_werden_zwei", 0.3, 1.0, 3, true, 20, BootZustand::Fang, 2, 1, 0},
+             // a storm keeps the boat out until it ends (0.3 + 0.5 h), its catch gone
+             Fall{"sturm_haelt_fest", 0.3, 0.4, 8, false, 47, BootZustand::Draussen, 0, 0, 1},
+             Fall{"nach_dem_sturm_heim", 0.3, 0.4, 8, false, 49, BootZustand::Hafen, 0, 0, 1},
+             // sent out during the warning: the call came before it left, so the storm takes all
+             Fall{"in_der_warnung_raus", 0.2, 1.0, 8, true, 30, BootZustand::Draussen, 0, 0, 1},
+         }) {
+        SCOPED_TRACE(f.name);
+        m._neu();
+        m.auftrag = h::AUFTRAEGE;
+        m.sturm_in_h = f.sturm_in_h;
+        auf_see(0, f.rest_h, f.fang, f.funk);
+        sulvan::HafenBericht b = minuten(f.minuten);
+        EXPECT_EQ(boot(0).zustand, f.zustand);
+        EXPECT_EQ(boot(0).fang, f.fang_danach);
+        EXPECT_EQ(b.gerettet, f.gerettet);
+        EXPECT_EQ(b.verloren, f.verloren);
+        EXPECT_EQ(b.heim, f.zustand == BootZustand::Draussen ? 0 : 1);
+    }
+}
+
+TEST_F(Hafen, LangerSchrittMeldetWarnungUndSturmZugleich) {
+    m.sturm_in_h = 0.3;
+    auf_see(0, 1.0, 8, true);
+    auf_see(1, 1.0, 8, false);
+    sulvan::HafenBericht b = m._simuliere(0.4);
+    EXPECT_TRUE(b.warnung);
+    EXPECT_TRUE(b.sturm);
+    EXPECT_EQ(b.gerettet, 1);
+    EXPECT_EQ(b.verloren, 2);
+    EXPECT_EQ(boot(0).fang, 0);  // shortened first, then lost at once
+    EXPECT_LE(boot(0).rest_h, 0.2);
+}
+
+TEST_F(Hafen, ErsteFahrtDreiMinutenDanachEinBisZweiStunden) {
+    m.auftrag = 0;
+    ASSERT_TRUE(m.rausfahren(0));
+    EXPECT_DOUBLE_EQ(boot(0).rest_h, h::FAHRT_ERSTE_H);
+    EXPECT_GE(boot(0).fang, h::FANG_MIN);
+    EXPECT_LE(boot(0).fang, h::FANG_MAX);
+    minuten(4);
+    EXPECT_EQ(boot(0).zustand, BootZustand::Fang);
+
+    m.auftrag = 1;
+    s->muenzen = 1e6;
+    std::set<int> faenge;
+    for (int i = 0; i < 200; ++i) {
+        boot(1) = {};
+        ASSERT_TRUE(m.rausfahren(1));
+        EXPECT_GE(boot(1).rest_h, h::FAHRT_H_MIN);
+        EXPECT_LT(boot(1).rest_h, h::FAHRT_H_MAX);
+        faenge.insert(boot(1).fang);
+    }
+    EXPECT_EQ(faenge, (std::set<int>{5, 6, 7, 8, 9, 10}));
+}
+
+TEST_F(Hafen, RausfahrenNurWennErlaubt) {
+    struct Fall {
+        const char* name;
+        double muenzen, akku, sturm_in_h;
+        BootZustand zustand;
+        bool erlaubt;
+    };
+    for (const Fall& f : {Fall{"bereit", 5, 0.6, 3.0, BootZustand::Hafen, true},
+                          Fall{"warnung_haelt_nicht_auf", 50, 1.0, 0.1, BootZustand::Hafen, true},
+                          Fall{"sturm", 50, 1.0, -0.1, BootZustand::Hafen, false},
+                          Fall{"zu_wenig_geld", 4.99, 1.0, 3.0, BootZustand::Hafen, false},
+                          Fall{"akku_zu_leer", 50, 0.59, 3.0, BootZustand::Hafen, false},
+                          Fall{"fang_an_bord", 50, 1.0, 3.0, BootZustand::Fang, false},
+                          Fall{"schon_draussen", 50, 1.0, 3.0, BootZustand::Draussen, false}}) {
+        SCOPED_TRACE(f.name);
+        m._neu();
+        m.auftrag = h::AUFTRAEGE;
+        s->muenzen = f.muenzen;
+        m.sturm_in_h = f.sturm_in_h;
+        boot(2).akku = f.akku;
+        boot(2).zustand = f.zustand;
+        boot(2).fang = f.zustand == BootZustand::Fang ? 6 : 0;
+        boot(2).laedt = f.akku < 1.0;
+        const int vorher = speicherungen;
+        EXPECT_EQ(m.rausfahren(2), f.erlaubt);
+        EXPECT_DOUBLE_EQ(s->muenzen, f.muenzen - (f.erlaubt ? h::PREIS_KOEDER : 0));
+        EXPECT_EQ(speicherungen, vorher + (f.erlaubt ? 1 : 0));
+        if (f.erlaubt) {
+            EXPECT_EQ(boot(2).zustand, BootZustand::Draussen);
+            EXPECT_FALSE(boot(2).laedt);  // a charge in progress ends, nothing refunded
+        }
+    }
+    EXPECT_FALSE(m.rausfahren(3));
+    EXPECT_FALSE(m.rausfahren(-1));
+}
+
+// ---------------------------------------------------------------- batteries
+
+TEST_F(Hafen, LadekostenUndLaden) {
+    struct Fall {
+        double akku;
+        double kosten;
+    };
+    for (const Fall& f : {Fall{0.95, 1}, Fall{0.05, 10}, Fall{0.7, 3}, Fall{0.2, 8}, Fall{0.5, 5}, Fall{0.0, 10},
+                          Fall{0.9, 1}, Fall{1.0, 0}}) {
+        boot(0).akku = f.akku;
+        EXPECT_DOUBLE_EQ(m.ladekosten(0), f.kosten) << f.akku;
+    }
+
+    struct Ladefall {
+        const char* name;
+        BootZustand zustand;
+        double akku;
+        bool laedt;
+        double muenzen;
+        bool erlaubt;
+    };
+    for (const Ladefall& f : {Ladefall{"am_steg", BootZustand::Hafen, 0.5, false, 100, true},
+                              Ladefall{"mit_fang", BootZustand::Fang, 0.3, false, 100, true},
+                              Ladefall{"auf_see", BootZustand::Draussen, 0.3, false, 100, false},
+                              Ladefall{"laedt_schon", BootZustand::Hafen, 0.3, true, 100, false},
+                              Ladefall{"fast_voll", BootZustand::Hafen, 0.99, false, 100, false},
+                              Ladefall{"knapp_bezahlbar", BootZustand::Hafen, 0.5, false, 5, true},
+                              Ladefall{"zu_teuer", BootZustand::Hafen, 0.5, false, 4.5, false}}) {
+        SCOPED_TRACE(f.name);
+        boot(1) = {};
+        boot(1).zustand = f.zustand;
+        boot(1).fang = f.zustand == BootZustand::Fang ? 5 : 0;
+        boot(1).akku = f.akku;
+        boot(1).laedt = f.laedt;
+        s->muenzen = f.muenzen;
+        const double kosten = m.ladekosten(1);
+        EXPECT_EQ(m.laden(1), f.erlaubt);
+        EXPECT_DOUBLE_EQ(s->muenzen, f.muenzen - (f.erlaubt ? kosten : 0));
+        EXPECT_EQ(boot(1).laedt, f.laedt || f.erlaubt);
+    }
+}
+
+TEST_F(Hafen, AkkuLaedtUndEntlaedt) {
+    // charging: 2.0 per hour, full after 0.2 → 1.0 in 0.5 h (one step or thirty)
+    boot(0).akku = 0.2;
+    boot(0).laedt = true;
+    m._simuliere(0.5);
+    EXPECT_DOUBLE_EQ(boot(0).akku, 1.0);
+    EXPECT_FALSE(boot(0).laedt);
+    boot(1).akku = 0.2;
+    boot(1).laedt = true;
+    minuten(12);
+    EXPECT_NEAR(boot(1).akku, 0.6, 1e-9);
+    EXPECT_TRUE(boot(1).laedt);
+
+    // a trip drains 0.55 to 0.7, never below 0.05
+    for (double start : {1.0, 0.8, 0.6}) {
+        for (int i = 0; i < 50; ++i) {
+            m._neu();
+            auf_see(2, 0.01, 6, false);
+            boot(2).akku = start;
+            m._simuliere(MINUTE);
+            ASSERT_EQ(boot(2).zustand, BootZustand::Fang);
+            EXPECT_GE(boot(2).akku, std::max(h::AKKU_REST, start - h::AKKU_PRO_FAHRT_MAX) - 1e-12);
+            EXPECT_LE(boot(2).akku, std::max(h::AKKU_REST, start - h::AKKU_PRO_FAHRT_MIN) + 1e-12);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- catch and store, radio
+
+TEST_F(Hafen, AusladenUndFunk) {
+    boot(0).zustand = BootZustand::Fang;
+    boot(0).fang = 7;
+    m.lager = 3;
+    EXPECT_TRUE(m.ausladen(0));
+    EXPECT_EQ(m.lager, 10);
+    EXPECT_EQ(boot(0).fang, 0);
+    EXPECT_EQ(boot(0).zustand, BootZustand::Hafen);
+    EXPECT_FALSE(m.ausladen(0));  // nothing more to unload
+    EXPECT_EQ(speicherungen, 1);
+
+    // a click on the boat selects it and unloads it
+    boot(2).zustand = BootZustand::Fang;
+    boot(2).fang = 4;
+    EXPECT_TRUE(m.klick({h::BOOT_X[2] + 120, 600}));
+    EXPECT_EQ(m.auswahl, 2);
+    EXPECT_EQ(m.lager, 14);
+    EXPECT_FALSE(m.klick({h::BOOT_X[2] + 130, 600}));
+    EXPECT_FALSE(m.klick({h::BOOT_X[1], 500}));
+
+    s->muenzen = 49;
+    EXPECT_FALSE(m.funk_kaufen(1));
+    s->muenzen = 120;
+    auf_see(1, 1.0, 5, false);
+    EXPECT_TRUE(m.funk_kaufen(1));  // in any state
+    EXPECT_FALSE(m.funk_kaufen(1));
+    EXPECT_DOUBLE_EQ(s->muenzen, 70);
+    EXPECT_EQ(m.funk_geraete(), 1);
+}
+
+// ---------------------------------------------------------------- storm
+
+TEST_F(Hafen, SturmUndWarnungNachCountdown) {
+    struct Fall {
+        double sturm_in_h;
+        bool warnung, sturm;
+    };
+    for (const Fall& f : {Fall{3.0, false, false}, Fall{0.2501, false, false}, Fall{0.25, true, false},
+                          Fall{1e-9, true, false}, Fall{0.0, false, true}, Fall{-0.4999, false, true},
+                          Fall{-0.5, false, false}}) {
+        m.sturm_in_h = f.sturm_in_h;
+        EXPECT_EQ(m._warnung(), f.warnung) << f.sturm_in_h;
+        EXPECT_EQ(m._sturm(), f.sturm) << f.sturm_in_h;
+    }
+}
+
+TEST_F(Hafen, SturmWartetAufDasTutorialUndKommtWieder) {
+    m.auftrag = 2;
+    minuten(600);
+    EXPECT_DOUBLE_EQ(m.sturm_in_h, 3.0);
+    EXPECT_FALSE(m._warnung() || m._sturm());
+
+    m.auftrag = h::AUFTRAEGE;
+    int stuerme = 0, warnungen = 0;
+    double letzter = -1, kuerzester = 1e9, laengster = 0;
+    for (int i = 0; i < 60 * 24 * 30; ++i) {
+        sulvan::HafenBericht b = m._simuliere(MINUTE);
+        const double t = i * MINUTE;
+        warnungen += b.warnung;
+        if (!b.sturm) continue;
+        ++stuerme;
+        if (letzter < 0) {
+            EXPECT_NEAR(t, 3.0, 2 * MINUTE);  // the first storm three hours after the tutorial
+        } else {
+            kuerzester = std::min(kuerzester, t - letzter);
+            laengster = std::max(laengster, t - letzter);
+        }
+        letzter = t;
+    }
+    EXPECT_EQ(warnungen, stuerme);
+    // storm to storm: half an hour of storm plus 3.6 to 8.4 hours
+    EXPECT_GE(kuerzester, 4.1 - 2 * MINUTE);
+    EXPECT_LE(laengster, 8.9 + 2 * MINUTE);
+    EXPECT_GT(stuerme, 720 / 9);
+    EXPECT_LT(stuerme, 720 / 4);
+}
+
+TEST_F(Hafen, LiveSchrittKuendigtAn) {
+    m.sturm_in_h = 0.26;
+    m._live(0.0, 0, m._simuliere(MINUTE));
+    EXPECT_EQ(meldungs_schluessel(), (std::vector<std::string>{"F_STURM_WARNUNG"}));
+    EXPECT_TRUE(m.meldungen[0].ansage);
+    m.meldungen.clear();
+    m.sturm_in_h = 0.01;
+    auf_see(1, 0.01, 6, false);
+    m._live(0.0, 0, m._simuliere(MINUTE));
+    EXPECT_EQ(meldungs_schluessel(), (std::vector<std::string>{"F_STURM_DA"}));
+    m.meldungen.clear();
+    m.sturm_in_h = 3.0;
+    boot(1) = {};
+    auf_see(2, 0.01, 6, false);
+    m._live(0.0, 0, m._simuliere(MINUTE));
+    EXPECT_EQ(meldungs_schluessel(), (std::vector<std::string>{"F_ZURUECK"}));
+    EXPECT_FLOAT_EQ(m.meldungen[0].pos.x, h::BOOT_X[2]);
+    EXPECT_TRUE(m.karten_ereignis() == false);
+    EXPECT_EQ(m.karten_pflege(), 1);
+}
+
+// ---------------------------------------------------------------- price
+
+TEST_F(Hafen, KrabbenpreisDriftetInSeinenGrenzen) {
+    std::set<int> gesehen;
+    int bewegungen = 0, alt = m.preis;
+    for (int i = 0; i < 60 * 24 * 14; ++i) {
+        m._simuliere(MINUTE);
+        ASSERT_GE(m.preis, h::PREIS_MIN);
+        ASSERT_LE(m.preis, h::PREIS_MAX);
+        ASSERT_LE(std::abs(m.preis - alt), 1);
+        ASSERT_LT(m.preis_takt, h::PREIS_TAKT_MAX);
+        bewegungen += m.preis != alt;
+        alt = m.preis;
+        gesehen.insert(m.preis);
+    }
+    EXPECT_EQ(gesehen, (std::set<int>{2, 3, 4, 5}));
+    EXPECT_GT(bewegungen, 100);
+}
+
+// ---------------------------------------------------------------- sale
+
+// A market that answers in the next frame.
+engine::Async<bool> antwortet_spaeter(bool ja, std::vector<std::string>* gesehen, std::string ware, int64_t menge,
+                                      double preis) {
+    gesehen->push_back(ware + " " + std::to_string(menge) + " " + std::to_string(static_cast<int>(preis)));
+    co_await engine::next_frame();
+    co_return ja;
+}
+
+TEST_F(Hafen, VerkaufNimmtDasLagerBeimDrueckenAb) {
+    for (bool angenommen : {true, false}) {
+        SCOPED_TRACE(angenommen ? "angenommen" : "abgelehnt");
+        m._neu();
+        m.auftrag = h::AUFTRAEGE;
+        m.meldungen.clear();
+        std::vector<std::string> angebote;
+        m.markt = [&](std::string w, int64_t n, double p) { return antwortet_spaeter(angenommen, &angebote, w, n, p); };
+        s->muenzen = 100;
+        m.lager = 20;
+        m.preis = 4;
+        ASSERT_TRUE(m.verkaufen());
+        EXPECT_EQ(angebote, (std::vector<std::string>{"krabbe 20 4"}));
+        EXPECT_TRUE(m.auf_markt);
+        EXPECT_EQ(m.lager, 0);
+        EXPECT_FALSE(m.verkaufen());  // one sale at a time
+
+        // while the market answers: a save keeps the crabs, a boat unloads, the price moves
+        Json d = Json::object();
+        m.nach_json(d);
+        EXPECT_EQ(d["lager"], 20);
+        boot(0).zustand = BootZustand::Fang;
+        boot(0).fang = 6;
+        m.ausladen(0);
+        m.preis = 2;
+
+        engine::Scheduler::instance().run_frame(0.016);
+        EXPECT_FALSE(m.auf_markt);
+        EXPECT_EQ(m.lager, 6);  // only what came in meanwhile
+        EXPECT_EQ(m.verkauft, 20);
+        EXPECT_DOUBLE_EQ(s->muenzen, angenommen ? 100 : 180);  // the price of the press
+        std::vector<std::string> k = meldungs_schluessel();
+        if (angenommen)
+            EXPECT_EQ(k, (std::vector<std::string>{"F_AUSGELADEN", "MK_AUF_MARKT", "MK_ERKLAERUNG"}));
+        else
+            EXPECT_EQ(k, (std::vector<std::string>{"F_AUSGELADEN", "F_VERKAUFT"}));
+        d = Json::object();
+        m.nach_json(d);
+        EXPECT_EQ(d["lager"], 6);
+    }
+}
+
+TEST_F(Hafen, VerkaufOhneOnlineZahltSofortUndVertreibtDenPelikan) {
+    // no online part installed: the offer is refused at once and paid directly
+    s->muenzen = 0;
+    m.lager = 5;
+    m.preis = 3;
+    m.pelikan = sulvan::Pelikan{h::PELIKAN_ZIEL, true};
+    EXPECT_TRUE(m.verkaufen());
+    EXPECT_FALSE(m.auf_markt);
+    EXPECT_DOUBLE_EQ(s->muenzen, 15);
+    EXPECT_TRUE(m.pelikan->fliegt_weg);
+    EXPECT_FALSE(m.karten_ereignis());
+    EXPECT_EQ(speicherungen, 1);
+    EXPECT_FALSE(m.verkaufen());  // empty store
+}
+
+TEST_F(Hafen, RestaurantNimmtWaehrendDesAngebots) {
+    std::vector<std::string> angebote;
+    m.markt = [&](std::string w, int64_t n, double p) { return antwortet_spaeter(false, &angebote, w, n, p); };
+    m.lager = 10;
+    m.verkaufen();
+    m.lager -= std::min<int64_t>(m.lager, 3);  // the restaurant finds nothing to take
+    engine::Scheduler::instance().run_frame(0.016);
+    EXPECT_EQ(m.lager, 0);
+    EXPECT_EQ(m.verkauft, 10);
+}
+
+// ---------------------------------------------------------------- pelican and gull
+
+TEST_F(Hafen, PelikanKommtKlautUndFliegt) {
+    auto frames = [&](double sekunden) {
+        for (double t = 0; t < sekunden; t += 0.05) m._live(0.05, t, {});
+    };
+    m.moewe_takt = 1e9;
+    m.lager = 2;
+    m.auftrag = 2;
+    frames(80);
+    EXPECT_FALSE(m.pelikan) << "not before the tutorial is done";
+    m.auftrag = h::AUFTRAEGE;
+    m._live(0.05, 0, {});
+    ASSERT_TRUE(m.pelikan);
+    EXPECT_GE(m.ereignis_takt, h::EREIGNIS_MIN_S);
+    EXPECT_LT(m.ereignis_takt, h::EREIGNIS_MAX_S);
+    EXPECT_TRUE(m.karten_ereignis());
+    frames(2.5);  // 430 px at 180 px/s
+    EXPECT_TRUE(m.pelikan->am_steg);
+    frames(4.1);
+    EXPECT_EQ(m.lager, 1);
+    frames(4.0);
+    EXPECT_EQ(m.lager, 0);
+    frames(4.0);
+    EXPECT_TRUE(m.pelikan->fliegt_weg);
+    frames(3.0);
+    EXPECT_FALSE(m.pelikan);
+}
+
+TEST_F(Hafen, PelikanLaesstDenFangAnBordInRuhe) {
+    m.moewe_takt = 1e9;
+    m.ereignis_takt = 0;
+    boot(1).zustand = BootZustand::Fang;
+    boot(1).fang = 9;
+    m._live(0.05, 0, {});
+    ASSERT_TRUE(m.pelikan);
+    for (int i = 0; i < 50 + 81; ++i) m._live(0.05, 0, {});  // there, then one 4-second mark
+    EXPECT_TRUE(m.pelikan->fliegt_weg);
+    EXPECT_EQ(boot(1).fang, 9);
+    EXPECT_EQ(m.lager, 0);
+}
+
+TEST_F(Hafen, KlickVerscheuchtPelikanUndMoewe) {
+    s->muenzen = 0;
+    m.pelikan = sulvan::Pelikan{h::PELIKAN_ZIEL, true};
+    m.moewe = sulvan::Moewe{{300, 200}, 140, 0};
+    EXPECT_FALSE(m.klick({h::PELIKAN_ZIEL.x + 61, h::PELIKAN_ZIEL.y - 50}));
+    EXPECT_TRUE(m.klick({h::PELIKAN_ZIEL.x + 59, h::PELIKAN_ZIEL.y - 50}));
+    EXPECT_TRUE(m.pelikan->fliegt_weg);
+    EXPECT_FALSE(m.klick({h::PELIKAN_ZIEL.x, h::PELIKAN_ZIEL.y - 50}));  // already leaving
+    EXPECT_TRUE(m.klick({300, 249}));
+    EXPECT_FALSE(m.moewe);
+    EXPECT_DOUBLE_EQ(s->muenzen, h::PELIKAN_LOHN + h::MOEWE_LOHN);
+    EXPECT_EQ(meldungs_schluessel(), (std::vector<std::string>{"F_PELIKAN_WEG", "F_KREISCH"}));
+}
+
+TEST_F(Hafen, MoeweStartetFliegtUndVerschwindet) {
+    m.auftrag = 0;  // the gull does not wait for the tutorial
+    int von_links = 0, starts = 0;
+    for (int runde = 0; runde < 40; ++runde) {
+        m.moewe.reset();
+        m.moewe_takt = 0.01;
+        m._live(0.05, 0, {});
+        ASSERT_TRUE(m.moewe);
+        ++starts;
+        const sulvan::Moewe g = *m.moewe;
+        EXPECT_TRUE(g.pos.x == h::MOEWE_LINKS || g.pos.x == h::MOEWE_RECHTS);
+        EXPECT_EQ(g.pos.x == h::MOEWE_LINKS, g.tempo > 0);
+        EXPECT_GE(std::abs(g.tempo), h::MOEWE_TEMPO_MIN);
+        EXPECT_LT(std::abs(g.tempo), h::MOEWE_TEMPO_MAX);
+        EXPECT_GE(g.pos.y, h::MOEWE_Y_MIN);
+        EXPECT_LT(g.pos.y, h::MOEWE_Y_MAX);
+        EXPECT_GE(m.moewe_takt, h::MOEWE_MIN_S);
+        von_links += g.tempo > 0;
+        double t = 0;
+        while (m.moewe && t < 20) m._live(0.05, t += 0.05, {});
+        EXPECT_FALSE(m.moewe) << "crossed 1560 px in " << t << " s";
+    }
+    EXPECT_GT(von_links, 5);
+    EXPECT_LT(von_links, starts - 5);
+}
+
+// ---------------------------------------------------------------- bot
+
+TEST_F(Hafen, BotArbeitetNurWaehrendDerMiete) {
+    s->muenzen = 100;
+    boot(0).zustand = BootZustand::Fang;
+    boot(0).fang = 7;
+    boot(1).akku = 0.4;
+    m.sturm_in_h = 3.0;
+
+    m.schritt(MINUTE);  // not hired
+    EXPECT_EQ(boot(0).zustand, BootZustand::Fang);
+    EXPECT_TRUE(s->bot.bericht.empty());
+
+    s->bot.bis = core_test::T0 + 3600;
+    m.schritt(MINUTE);
+    EXPECT_EQ(m.lager, 7);
+    EXPECT_EQ(boot(0).zustand, BootZustand::Draussen);  // unloaded, then sent out again
+    EXPECT_TRUE(boot(1).laedt);
+    EXPECT_EQ(boot(2).zustand, BootZustand::Draussen);
+    EXPECT_EQ(s->bot.bericht, (decltype(s->bot.bericht){{"krabben", 7}, {"geladen", 1}, {"ausgefahren", 2}}));
+    EXPECT_DOUBLE_EQ(s->muenzen, 100 - 6 - 2 * h::PREIS_KOEDER);
+    EXPECT_EQ(m.verkauft, 0);  // the bot never sells
+
+    // no departures during the warning; a catch-up step after the hire's end does nothing
+    m._neu();
+    m.auftrag = h::AUFTRAEGE;
+    m.sturm_in_h = 0.2;
+    m.schritt(MINUTE);
+    EXPECT_EQ(boot(0).zustand, BootZustand::Hafen);
+    s->sim_zeit = core_test::T0 + 3601;
+    m.sturm_in_h = 3.0;
+    m.schritt(MINUTE);
+    EXPECT_EQ(boot(0).zustand, BootZustand::Hafen);
+    s->sim_zeit = core_test::T0 + 3599;
+    m.schritt(MINUTE);
+    EXPECT_EQ(boot(0).zustand, BootZustand::Draussen);
+    s->sim_zeit = 0;
+}
+
+// ---------------------------------------------------------------- tasks and self check
+
+TEST_F(Hafen, AuftraegeUndHilfe) {
+    m._neu();
+    EXPECT_FALSE(m._auftrag_erfuellt(0));
+    EXPECT_EQ(m.hilfe_slot(), std::optional<int>(0));
+    m.auswahl = 1;
+    EXPECT_EQ(m.hilfe_slot(), std::optional<int>(1));
+    ASSERT_TRUE(m.rausfahren(1));
+    EXPECT_TRUE(m._auftrag_erfuellt(0));
+    m.auftrag = 1;
+    EXPECT_FALSE(m._auftrag_erfuellt(1));
+    EXPECT_EQ(m.hilfe_slot(), std::nullopt);
+    minuten(4);
+    EXPECT_EQ(m.hilfe_slot(), std::optional<int>(1));
+    m.ausladen(1);
+    EXPECT_TRUE(m._auftrag_erfuellt(1));
+    m.auftrag = 2;
+    EXPECT_FALSE(m._auftrag_erfuellt(2));
+    m.verkaufen();
+    EXPECT_TRUE(m._auftrag_erfuellt(2));
+    EXPECT_TRUE(m._auftrag_erfuellt(1));
+    m.auftrag = 3;
+    EXPECT_EQ(m.hilfe_slot(), std::nullopt);
+}
+
+TEST_F(Hafen, SelbsttestBestehtUndLaesstDenHafenStehen) {
+    m.lager = 33;
+    m.verkauft = 12;
+    boot(2).funk = true;
+    auf_see(1, 0.7, 9, false);
+    Json vorher = Json::object();
+    m.nach_json(vorher);
+    EXPECT_EQ(m.selbsttest(), std::vector<std::string>{});
+    Json nachher = Json::object();
+    m.nach_json(nachher);
+    EXPECT_EQ(nachher, vorher);
+    EXPECT_TRUE(m.meldungen.empty());
+    EXPECT_EQ(speicherungen, 0);
+}
+
+// ---------------------------------------------------------------- save
+
+TEST_F(Hafen, SpielstandRundreiseMitAllenSchluesseln) {
+    boot(0) = {BootZustand::Draussen, -0.25, 6, true, 0.35, false};
+    boot(1) = {BootZustand::Fang, 0, 8, false, 0.42, true};
+    boot(2) = {BootZustand::Hafen, 0, 0, true, 0.8, true};
+    m.lager = 17;
+    m.preis = 5;
+    m.preis_takt = 0.61;
+    m.sturm_in_h = -0.2;
+    m.verkauft = 99;
+    m.auftrag = 2;
+    m.angeln = Json::parse(R"({"wuermer":7,"wurm_zeit":1.78e9,"fangbuch":{"snapper":{"anzahl":2}},
+                               "fische":{"makrele":3,"snapper":0,"tang":1},"neu":[1,"x",null]})");
+    Json d = Json::object();
+    m.nach_json(d);
+    for (const char* k : {"boote", "lager", "preis", "preis_takt", "sturm_in_h", "verkauft", "auftrag", "angeln"})
+        EXPECT_TRUE(d.contains(k)) << k;
+    for (const Json& b : d["boote"])
+        for (const char* k : {"zustand", "rest_h", "fang", "funk", "akku", "laedt"}) EXPECT_TRUE(b.contains(k)) << k;
+
+    HafenModell neu{1};
+    neu.aus_json(Json::parse(d.dump()));
+    Json wieder = Json::object();
+    neu.nach_json(wieder);
+    EXPECT_EQ(wieder, d);
+    EXPECT_EQ(neu.angeln, m.angeln);
+    EXPECT_TRUE(neu._sturm());
+    EXPECT_DOUBLE_EQ(neu.boote[0].anzeige, 1.0);  // display values follow the loaded states
+}
+
+TEST_F(Hafen, SpielstandMitFalschenTypenUndKaputtenBooten) {
+    HafenModell neu{1};
+    neu.aus_json(Json::parse(R"({"boote":[{"zustand":"fang","fang":0},
+                                          {"zustand":7,"rest_h":"lang","fang":3.9,"funk":"ja","akku":4,"laedt":1},
+                                          {"zustand":"draussen","rest_h":0.5,"fang":-4,"akku":-1}, {"zustand":"fang"}],
+                                 "lager":"viel","preis":17,"preis_takt":[],"sturm_in_h":null,
+                                 "verkauft":-5,"auftrag":9,"angeln":[1,2]})"));
+    EXPECT_EQ(neu.boote[0].zustand, BootZustand::Hafen);  // a catch of nothing waits at the jetty
+    EXPECT_EQ(neu.boote[1].zustand, BootZustand::Hafen);
+    EXPECT_DOUBLE_EQ(neu.boote[1].rest_h, 0);
+    EXPECT_EQ(neu.boote[1].fang, 3);
+    EXPECT_FALSE(neu.boote[1].funk);
+    EXPECT_DOUBLE_EQ(neu.boote[1].akku, 1.0);
+    EXPECT_FALSE(neu.boote[1].laedt);
+    EXPECT_EQ(neu.boote[2].zustand, BootZustand::Draussen);
+    EXPECT_EQ(neu.boote[2].fang, 0);
+    EXPECT_DOUBLE_EQ(neu.boote[2].akku, 0.0);
+    EXPECT_EQ(neu.lager, 0);
+    EXPECT_EQ(neu.preis, h::PREIS_MAX);
+    EXPECT_DOUBLE_EQ(neu.preis_takt, 0.5);
+    EXPECT_DOUBLE_EQ(neu.sturm_in_h, 3.0);
+    EXPECT_EQ(neu.verkauft, 0);
+    EXPECT_EQ(neu.auftrag, h::AUFTRAEGE);
+    EXPECT_EQ(neu.angeln, Json::object());
+
+    // missing boats are new ones; a list that is no list gives three new boats
+    for (const char* text : {R"({"boote":[{"zustand":"draussen","rest_h":1}]})", R"({"boote":{"a":1}})", "{}"}) {
+        neu.aus_json(Json::parse(text));
+        EXPECT_EQ(neu.boote[2].zustand, BootZustand::Hafen) << text;
+        EXPECT_DOUBLE_EQ(neu.boote[2].akku, 1.0) << text;
+        EXPECT_EQ(neu.angeln, Json::object()) << text;
+    }
+}
+
+// ---------------------------------------------------------------- catch-up
+
+TEST_F(Hafen, VierzehnTageAufholenMitBot) {
+    s->muenzen = 100000;
+    s->bot.bis = core_test::T0 + 1e9;
+    m.leise = true;
+    sulvan::HafenSummen summen;
+    for (int i = 0; i < 20160; ++i) {
+        m._aufhol_schritt(MINUTE, summen);
+        if (s->bot_aktiv()) m._bot();
+    }
+    m.leise = false;
+    std::vector<double> liste = m.summen_liste(summen);
+    ASSERT_EQ(liste.size(), 5u);
+    EXPECT_EQ(liste[0], summen.heim);
+    EXPECT_EQ(liste[4], m.preis);
+
+    // 336 hours of storms every 4.1 to 8.9 hours
+    EXPECT_GE(summen.stuerme, 336 / 9);
+    EXPECT_LE(summen.stuerme, 336 / 4 + 1);
+    EXPECT_EQ(summen.gerettet, 0);  // the bot buys no radios
+    // each boat leaves again as soon as it is back: about one trip per 1.5 h and boat
+    const int64_t raus = s->bot.bericht["ausgefahren"];
+    EXPECT_GE(summen.heim, raus - 3);
+    EXPECT_LE(summen.heim, raus);
+    EXPECT_GT(summen.heim, 3 * 336 / 3);
+    EXPECT_LE(summen.verloren, 3 * summen.stuerme);
+    EXPECT_EQ(s->bot.bericht["krabben"], m.lager);  // everything unloaded went to the store
+    EXPECT_EQ(speicherungen, 0);
+    EXPECT_TRUE(m.meldungen.empty());
+    // coins went on bait and on charges of 1 to 10 Taler each
+    const int64_t geladen = s->bot.bericht["geladen"];
+    const double ladungen = 100000 - s->muenzen - h::PREIS_KOEDER * static_cast<double>(raus);
+    EXPECT_GE(ladungen, static_cast<double>(geladen));
+    EXPECT_LE(ladungen, 10.0 * static_cast<double>(geladen));
+    EXPECT_GT(s->bot.bericht["geladen"], 0);
+}
+
+}  // namespace

@@ -83,6 +83,7 @@ engine::Async<void> Online::_hochladen() {
     if (code.empty()) co_return;
 
     s._laedt_hoch = true;
+    BeimEnde fertig(lebt, [&s] { s._laedt_hoch = false; });
     const uint64_t stand = code_stand_;
     Json inhalt = {{"version", s.version}, {"stand", _paket()}, {"sitzung", s.sitzung}, {"uebernehmen", _uebernehmen}};
     // Cleared now, so that a save made while the answer is on its way is sent next time.
@@ -90,7 +91,7 @@ engine::Async<void> Online::_hochladen() {
     ServerAntwort a = pruefe_stand_antwort(co_await _anfrage("POST", "/stand/" + url_kodiert(code), std::move(inhalt)),
                                            false);
     if (!*lebt) co_return;
-    s._laedt_hoch = false;
+    s._laedt_hoch = false;  // the answer is in; what follows runs in this frame
     // Sent for a code that has been replaced since: its answer belongs to the old code.
     if (stand != code_stand_ || code != s.code) co_return;
 
@@ -105,6 +106,19 @@ engine::Async<void> Online::_hochladen() {
     } else {
         s._geaendert = true;  // retried at the next upload tick
         if (a.status == 423) _zeige_sperre();
+    }
+}
+
+engine::Async<void> Online::hochladen_abwarten() {
+    auto lebt = lebt_;
+    auto fertig = std::make_shared<bool>(false);
+    engine::spawn([](Online* o, std::shared_ptr<bool> f) -> engine::Async<void> {
+        BeimEnde melden(std::make_shared<bool>(true), [f] { *f = true; });
+        co_await o->_hochladen();
+    }(this, fertig));
+    while (!*fertig) {
+        co_await engine::next_frame();
+        if (!*lebt) co_return;
     }
 }
 

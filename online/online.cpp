@@ -39,6 +39,8 @@ Online& Online::installieren(StadtDaten& stadt) {
 
 Online* Online::von(StadtDaten& stadt) { return dynamic_cast<Online*>(stadt.online.get()); }
 
+Online* stadt_online() { return Stadt ? Online::von(*Stadt) : nullptr; }
+
 std::string Online::_code_fuer_url() const {
     return code_hat_form(stadt_.code) ? stadt_.code : std::string();
 }
@@ -110,6 +112,10 @@ engine::Async<void> Online::_hier_weiterspielen() {
     const uint64_t stand = code_stand_;
     weiterspielen_laeuft_ = true;
     sperrbild_->knopf().set_enabled(false);
+    BeimEnde fertig(lebt, [this] {
+        weiterspielen_laeuft_ = false;
+        sperrbild_->knopf().set_enabled(true);
+    });
     ServerAntwort a;
     if (!code.empty()) {
         Json inhalt = Json::object();
@@ -124,8 +130,6 @@ engine::Async<void> Online::_hier_weiterspielen() {
         b = pruefe_stand_antwort(co_await _anfrage("GET", "/stand/" + url_kodiert(code), nullptr));
         if (!*lebt) co_return;
     }
-    weiterspielen_laeuft_ = false;
-    sperrbild_->knopf().set_enabled(true);
     if (stand != code_stand_) co_return;
     if (!a.ok() || !b.ok()) {
         sperrbild_->setze_text(std::string(schluessel("RL_OFFLINE")));

@@ -8,6 +8,7 @@
 // is no object counts as no answer. Answers that arrive after the code was replaced (another
 // code entered) are dropped, so they never touch the new code's save.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,8 +45,10 @@ public:
 
     // The sync at start; the map waits for it before it creates the districts.
     engine::Async<void> abgleichen();
-    // One upload, awaited (hochladen() starts the same without waiting).
+    // One upload. hochladen() starts it on its own; hochladen_abwarten() starts it the same way
+    // and waits for it, so a window that goes away while waiting never cuts an upload short.
     engine::Async<void> _hochladen();
+    engine::Async<void> hochladen_abwarten();
     engine::Async<void> _lebenszeichen_senden();
     // Switches to another code: "" on success, else "CODE_UNBEKANNT" or "CODE_OFFLINE".
     engine::Async<std::string> code_eingeben(std::string neuer_code);
@@ -94,6 +97,26 @@ private:
     bool weiterspielen_laeuft_ = false;
     // Checked by running coroutines after every wait: the city may be gone by then.
     std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
+};
+
+// The online part of the running city (Stadt), or nullptr without one.
+Online* stadt_online();
+
+// Runs a cleanup when a coroutine ends, also when its frame is destroyed while it waits
+// (a cancelled window, a scheduler reset): flags such as "an upload is running" never stick.
+// The cleanup is skipped once the owner is gone.
+class BeimEnde {
+public:
+    BeimEnde(std::shared_ptr<bool> lebt, std::function<void()> f) : lebt_(std::move(lebt)), f_(std::move(f)) {}
+    ~BeimEnde() {
+        if (f_ && *lebt_) f_();
+    }
+    BeimEnde(const BeimEnde&) = delete;
+    BeimEnde& operator=(const BeimEnde&) = delete;
+
+private:
+    std::shared_ptr<bool> lebt_;
+    std::function<void()> f_;
 };
 
 // The "code" parameter of a page query, and the query without it.

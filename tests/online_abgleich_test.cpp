@@ -184,6 +184,31 @@ TEST_F(OnlineAbgleich, UploadsLaufenNacheinander) {
     EXPECT_FALSE(g.stadt->sperre);
 }
 
+// A window that waits for an upload may go away meanwhile (a reload cancels what it runs).
+TEST_F(OnlineAbgleich, AbgebrochenesWartenLaesstKeinHaengendesHochladen) {
+    const std::string code = neuer_code();
+    Geraet g(server.base_url());
+    g.schreibe("sulvan_city.json", stadt_datei(code, 0, 100));
+    g.starte();
+
+    // Waiting through hochladen_abwarten: the upload itself runs on and lands.
+    engine::TaskId wartet = engine::spawn(g.online->hochladen_abwarten());
+    ASSERT_TRUE(g.stadt->_laedt_hoch);
+    engine::Scheduler::instance().cancel(wartet);
+    ASSERT_TRUE(ruhig({&g}));
+    EXPECT_EQ(server_lesen(code).value("version", 0), 1);
+    EXPECT_EQ(g.stadt->version, 1);
+
+    // Even an upload whose own frame is destroyed mid-way frees the way for the next one.
+    engine::TaskId direkt = engine::spawn(g.online->_hochladen());
+    ASSERT_TRUE(g.stadt->_laedt_hoch);
+    engine::Scheduler::instance().cancel(direkt);
+    EXPECT_FALSE(g.stadt->_laedt_hoch);
+    ASSERT_TRUE(warte({&g}, g.online->hochladen_abwarten()));
+    EXPECT_FALSE(g.stadt->_laedt_hoch);
+    EXPECT_GE(g.stadt->version, 2);
+}
+
 TEST_F(OnlineAbgleich, OhneServerWirdLokalGespieltUndSpaeterErneutVersucht) {
     const std::string code = neuer_code();
     Geraet g(server.base_url());

@@ -71,7 +71,11 @@ void Spiel::update(double dt) {
     stapel_.update(dt);
 }
 
-void Spiel::draw(engine::Canvas& canvas) const { stapel_.draw(canvas); }
+void Spiel::draw(engine::Canvas& canvas) const {
+    // Nothing of the last frame may shine through where a screen leaves the canvas uncovered.
+    canvas.fill_rect({0, 0, engine::CANVAS_W, engine::CANVAS_H}, {0, 0, 0, 255});
+    stapel_.draw(canvas);
+}
 
 bool Spiel::on_event(const engine::Event& e) {
     if (e.type == engine::EventType::CloseRequested || e.type == engine::EventType::FocusLost)

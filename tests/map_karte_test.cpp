@@ -158,4 +158,19 @@ TEST(MapKarteBild, BadgeIsDrawnBesideThePinWhileItBlinks) {
     EXPECT_NE(pixel(), rot);
 }
 
+TEST(MapKarteBild, ShownDistrictDrawsAloneWithNothingOfTheMapLeft) {
+    map_test::Spielumgebung u;
+    u.karte().intro().hide();
+    u.frames(2);
+    engine::Vec2 mitte = map_test::bildpunkt(760, 512);
+    engine::Color karte = u.hp.canvas().pixel(static_cast<int>(mitte.x), static_cast<int>(mitte.y));
+    EXPECT_NE(karte, (engine::Color{0, 0, 0, 255}));
+    // The test district draws only its top bar: the rest of the canvas is cleared, not the
+    // map of the frame before.
+    u.karte()._betrete("park");
+    u.frame();
+    EXPECT_EQ(u.hp.canvas().pixel(static_cast<int>(mitte.x), static_cast<int>(mitte.y)), (engine::Color{0, 0, 0, 255}));
+    EXPECT_FALSE(u.karte().leisten().visible());
+}
+
 }  // namespace

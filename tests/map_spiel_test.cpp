@@ -293,4 +293,20 @@ TEST(MapSpiel, ClosedWindowAndFocusLossSaveEveryDistrict) {
     }
 }
 
+TEST(MapSpiel, NewspaperTargetsEnterOnlyDistrictsThatExist) {
+    Start st;
+    st.ids = {"strand", "hafen"};
+    struct Fall {
+        const char* ziel;
+        const char* im_viertel;
+    };
+    for (Fall f : {Fall{"strand", "strand"}, {"hafen", "hafen"}, {"park", ""}, {"markt", ""}, {"bot", ""},
+                   {"rangliste", ""}, {"", ""}, {"irgendwas", ""}}) {
+        Spielumgebung u(st);
+        u.frame();
+        u.karte()._hinbringen(f.ziel);
+        EXPECT_EQ(u.karte().im_viertel, f.im_viertel) << f.ziel;
+    }
+}
+
 }  // namespace

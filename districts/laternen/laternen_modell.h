@@ -1,0 +1,244 @@
+#pragma once
+// The lantern street's model: streets of six lanterns, the hourly simulation with its income,
+// the radio reports, the save file laternen.json with the offline catch-up and the daily bonus.
+// Plain state and operations, no drawing and no widgets, so it runs without a window.
+//
+// The district screen owns one model and plugs it into the district frame:
+//   _neu              -> _neues_spiel()
+//   _aus_json(d)      -> _lies_spielstand(d)          (keys, street list, daily bonus)
+//   _aufholen_noetig  -> _aufholen_noetig(weg_h)      (10 minutes away, or a bonus due)
+//   _vor_aufholen     -> _vor_aufholen(weg_h)
+//   _aufhol_schritt   -> _aufhol_schritt()            (one minute; stamps reports by sim_uhr)
+//   _aufhol_summen    -> _nach_aufholen()             (pays, reports, fills `rueckkehr`)
+//   _simuliere(h)     -> _simuliere(h) + _stadtkasse(h); then _pruefe_stunde()
+//   _speichere        -> _speichere()
+// The screen keeps `auftrag` and `zeit` of the model in step with the frame's fields.
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/json_lesen.h"
+#include "engine/clock.h"
+#include "engine/files.h"
+#include "engine/random.h"
+
+namespace sulvan {
+
+inline constexpr double PREIS_BIRNE = 5;
+inline constexpr double PREIS_GLAS = 10;
+inline constexpr double PREIS_LED = 100;
+inline constexpr double PREIS_FUNK = 80;
+inline constexpr double LOHN_ALT_H = 0.5;
+inline constexpr double LOHN_LED_H = 1.0;
+inline constexpr double LOHN_FUNK_H = 0.5;
+inline constexpr double KASSE_PRO_SMART_H = 20.0;
+inline constexpr double TAGESBONUS = 25;
+inline constexpr double MUENZ_CHANCE = 0.12;
+inline constexpr double SCHMUTZ_PRO_H = 0.06;
+inline constexpr double SCHMUTZ_PRO_H_LED = 0.03;
+inline constexpr double MOTTEN_PRO_H = 0.35;
+inline constexpr double MOTTEN_PRO_H_LED = 0.1;
+inline constexpr double WARN_SCHMUTZ = 0.4;
+inline constexpr int WARN_MOTTEN = 2;
+inline constexpr double FLACKERN_AB_H = 4.0;
+inline constexpr std::array<double, 2> BIRNE_H{30.0, 72.0};
+inline constexpr std::array<double, 2> BIRNE_H_LED{300.0, 500.0};
+inline constexpr double KWH_PRO_LED_H = 0.07;
+inline constexpr double CO2_KG_PRO_KWH = 0.4;
+inline constexpr int FUNK_MAX = 8;
+inline constexpr std::array<int, 2> KISTEN_BEI{4, 8};
+inline constexpr std::array<double, 2> KISTEN_LOHN{60, 120};
+inline constexpr int LATERNEN_PRO_STRASSE = 6;
+inline constexpr std::array<double, LATERNEN_PRO_STRASSE> LATERNEN_X{150, 346, 542, 738, 934, 1130};
+// The simulation stops at 6 moths; a swarm event may bring a lantern up to 8.
+inline constexpr int MOTTEN_HOECHSTENS = 8;
+inline constexpr const char* LATERNEN_DATEI = "laternen.json";
+inline constexpr int LATERNEN_VERSION = 2;
+
+struct Motte {
+    double winkel = 0;   // radians on its circle
+    double abstand = 0;  // radius, px
+    double tempo = 0;    // radians per second, negative = clockwise
+};
+
+// The moths of one lantern, held in place so that simulation steps never allocate.
+class Motten {
+public:
+    int size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    bool voll() const { return n_ >= MOTTEN_HOECHSTENS; }
+    // Does nothing once MOTTEN_HOECHSTENS are there.
+    void dazu(const Motte& m);
+    void entferne(int i);
+    void leere() { n_ = 0; }
+    Motte& operator[](int i) { return m_[static_cast<size_t>(i)]; }
+    const Motte& operator[](int i) const { return m_[static_cast<size_t>(i)]; }
+    Motte* begin() { return m_.data(); }
+    Motte* end() { return m_.data() + n_; }
+    const Motte* begin() const { return m_.data(); }
+    const Motte* end() const { return m_.data() + n_; }
+
+private:
+    std::array<Motte, MOTTEN_HOECHSTENS> m_{};
+    int n_ = 0;
+};
+
+struct Laterne {
+    double schmutz = 0;   // dirt on the glass, 0..1
+    double birne_h = 0;   // bulb hours left; 0 = dark
+    bool led = false;
+    bool funk = false;    // radio module
+    Motten motten;
+    bool riss = false;    // cracked glass
+    double schief = 0;    // lean of the mast, radians
+    double katze = 0;     // seconds a cat still sits there
+    double vogel = 0;     // seconds a pigeon still sits there
+};
+
+struct Strasse {
+    std::array<Laterne, LATERNEN_PRO_STRASSE> laternen;
+    bool gefeiert = false;  // became smart; never cleared
+    int kisten = 0;         // tool boxes opened, 0..2
+    Json wohnungen = Json::object();  // apartments by house number, kept by the apartments
+};
+
+// One radio report, fixed in size so that recording one in a catch-up step allocates nothing.
+struct FunkMeldung {
+    static constexpr size_t KENNUNG_MAX = 31;
+    static constexpr size_t WERTE_MAX = 4;
+    int64_t t = 0;                          // Unix seconds when it happened
+    std::array<char, KENNUNG_MAX + 1> k{};  // text key, NUL-terminated
+    int n = 0;                              // values in use
+    std::array<int64_t, WERTE_MAX> a{};
+    std::string_view kennung() const { return k.data(); }
+    std::span<const int64_t> werte() const { return {a.data(), static_cast<size_t>(n)}; }
+};
+
+// What the apartments give the street model. Set by the district once its apartments exist.
+class WohnungenTeil {
+public:
+    virtual ~WohnungenTeil() = default;
+    virtual void simuliere(double stunden) = 0;
+    virtual double mieten_pro_h() const = 0;
+    virtual int defekte() const = 0;
+};
+
+// The totals of the last catch-up, for the welcome-back window.
+struct Rueckkehr {
+    double weg_h = 0;
+    int64_t verdient = 0;
+    std::vector<std::pair<int, int>> erloschen;  // (street, lantern) numbers that went dark
+    double bonus = 0;
+};
+
+class LaternenModell {
+public:
+    LaternenModell(const engine::Clock& uhr, engine::DataFolder& daten,
+                   uint64_t seed = engine::Random::entropy_seed());
+
+    // --- state
+    std::vector<Strasse> strassen;
+    int s_idx = 0;
+    int auftrag = 0;
+    double zeit = 0;  // seconds of the district; drives the flicker
+    double kasse_rest = 0;
+    double stunden_einnahmen = 0;
+    std::string letzter_tag;
+    double sim_uhr = 0;
+    int64_t letzte_stunde = -1;
+    double energie_kwh = 0;
+    double energie_tag_kwh = 0;
+    std::string bericht_tag;
+    double zeitraffer = 1;
+    std::array<FunkMeldung, FUNK_MAX> funkmeldungen{};  // newest first
+    int funk_anzahl = 0;
+    Rueckkehr rueckkehr;
+    WohnungenTeil* wohnungen = nullptr;
+    engine::Random zufall;
+
+    Strasse& strasse() { return strassen[static_cast<size_t>(s_idx)]; }
+    const Strasse& strasse() const { return strassen[static_cast<size_t>(s_idx)]; }
+    // The lanterns of the shown street.
+    std::array<Laterne, LATERNEN_PRO_STRASSE>& laternen() { return strasse().laternen; }
+    std::span<const FunkMeldung> meldungen() const {
+        return {funkmeldungen.data(), static_cast<size_t>(funk_anzahl)};
+    }
+    // The shared balance of the city (a balance of its own while no city runs).
+    double& muenzen();
+
+    // --- streets and lanterns
+    Laterne _neue_laterne();
+    void _neue_motte(Laterne& l);
+    Strasse _neue_strasse(int nr);
+    void _neues_spiel();
+    void _gehe_zu(int nr);
+    double _hell_von(const Laterne& l, int i, bool mit_flackern) const;
+    static bool _braucht_pflege(const Laterne& l);
+
+    // --- simulation and income
+    void _simuliere(double stunden);
+    double _einnahmen_pro_h() const;
+    void _stadtkasse(double stunden);
+    // The hourly check of a live frame: hourly report on each new full Unix hour, then the
+    // daily report check.
+    void _pruefe_stunde();
+    void _lebenszeichen();
+    void _tagesbericht();
+    // True when the shown street has just become smart (the screen opens its "smart" window).
+    bool _pruefe_smart();
+    static bool ist_smart(const Strasse& s);
+    int funk_geraete() const;
+    // Radio lanterns that need care plus the apartments' defects.
+    int karten_pflege() const;
+
+    // --- radio reports
+    void _funk(int si, int i, std::string_view key);
+    void _funk_eintrag(std::string_view key, std::span<const int64_t> werte);
+    void _funk_eintrag(std::string_view key, std::initializer_list<int64_t> werte) {
+        _funk_eintrag(key, std::span<const int64_t>(werte.begin(), werte.size()));
+    }
+    std::string _funk_text(const FunkMeldung& m) const;
+    static std::string wo_text(int64_t strasse, int64_t laterne);
+
+    // --- save and load
+    Json nach_json() const;
+    // Writes laternen.json, then the city file; nothing while Stadt's sperre is set.
+    void _speichere();
+    // Loads the file with catch-up (text: the file's content, nullopt when missing). True when
+    // a catch-up ran and the welcome-back window is due (totals in `rueckkehr`).
+    bool _lade_spielstand(const std::optional<std::string>& text);
+    // The keys of a parsed file. False: no usable street list, so a new game was made.
+    bool _lies_spielstand(const Json& d);
+    double weg_h() const { return weg_h_; }
+    double bonus() const { return bonus_; }
+    bool _aufholen_noetig(double weg_h) const;
+    void _hole_nach(double weg_h, double bonus);
+    void _vor_aufholen(double weg_h);
+    void _aufhol_schritt();
+    void _nach_aufholen();
+
+private:
+    double _jetzt() const { return uhr_.now(); }
+    Laterne _lies_laterne(const Json& j);
+    void _lies_funk(const Json& liste);
+
+    const engine::Clock& uhr_;
+    engine::DataFolder& daten_;
+    double muenzen_ohne_stadt_ = 0;
+    double weg_h_ = 0;
+    double bonus_ = 0;
+    bool frisch_ = false;  // the last load found no street list
+    // Catch-up bookkeeping.
+    double aufhol_start_ = 0;
+    int64_t aufhol_i_ = 0;
+    double verdient_ = 0;
+    std::vector<std::array<bool, LATERNEN_PRO_STRASSE>> war_hell_;
+};
+
+}  // namespace sulvan

@@ -1,0 +1,203 @@
+// laternen.json: save, load, the daily bonus and the offline catch-up.
+#include <algorithm>
+#include <cmath>
+
+#include "core/stadt_daten.h"
+#include "districts/frame/aufholen.h"
+#include "districts/laternen/laternen_modell.h"
+
+namespace sulvan {
+
+namespace {
+
+Json laterne_nach_json(const Laterne& l) {
+    return Json{{"schmutz", l.schmutz}, {"birne_h", l.birne_h}, {"led", l.led},    {"funk", l.funk},
+                {"motten", l.motten.size()}, {"riss", l.riss},  {"schief", l.schief}};
+}
+
+Json meldung_nach_json(const FunkMeldung& m) {
+    Json a = Json::array();
+    for (int64_t v : m.werte()) a.push_back(v);
+    return Json{{"t", m.t}, {"k", std::string(m.kennung())}, {"a", std::move(a)}};
+}
+
+}  // namespace
+
+Json LaternenModell::nach_json() const {
+    Json strassen_j = Json::array();
+    for (const Strasse& s : strassen) {
+        Json laternen_j = Json::array();
+        for (const Laterne& l : s.laternen) laternen_j.push_back(laterne_nach_json(l));
+        strassen_j.push_back(Json{{"laternen", std::move(laternen_j)},
+                                  {"gefeiert", s.gefeiert},
+                                  {"kisten", s.kisten},
+                                  {"wohnungen", s.wohnungen.is_object() ? s.wohnungen : Json::object()}});
+    }
+    Json funk_j = Json::array();
+    for (const FunkMeldung& m : meldungen()) funk_j.push_back(meldung_nach_json(m));
+
+    Json d = Json::object();
+    d["version"] = LATERNEN_VERSION;
+    d["zeit"] = _jetzt();
+    d["muenzen"] = Stadt ? Stadt->muenzen : muenzen_ohne_stadt_;
+    d["auftrag"] = auftrag;
+    d["s_idx"] = s_idx;
+    d["tag"] = uhr_.today();
+    d["energie"] = energie_kwh;
+    d["energie_tag"] = energie_tag_kwh;
+    d["bericht_tag"] = bericht_tag;
+    d["funk"] = std::move(funk_j);
+    d["strassen"] = std::move(strassen_j);
+    return d;
+}
+
+void LaternenModell::_speichere() {
+    if (Stadt && Stadt->sperre) return;
+    // Texts that are not valid UTF-8 are replaced rather than ending the program.
+    daten_.write(LATERNEN_DATEI, nach_json().dump(-1, ' ', false, Json::error_handler_t::replace));
+    if (Stadt) Stadt->speichere();
+}
+
+Laterne LaternenModell::_lies_laterne(const Json& j) {
+    Laterne l = _neue_laterne();
+    l.schmutz = std::clamp(lies_real(j, "schmutz", l.schmutz), 0.0, 1.0);
+    l.birne_h = std::max(0.0, lies_real(j, "birne_h", l.birne_h));
+    l.led = lies_bool(j, "led", false);
+    l.funk = lies_bool(j, "funk", false);
+    l.riss = lies_bool(j, "riss", false);
+    l.schief = lies_real(j, "schief", 0.0);
+    // A count beyond what the game ever reaches would only fill memory.
+    const int64_t motten = std::clamp<int64_t>(lies_ganz(j, "motten", 0), 0, MOTTEN_HOECHSTENS);
+    for (int64_t k = 0; k < motten; ++k) _neue_motte(l);
+    return l;
+}
+
+void LaternenModell::_lies_funk(const Json& liste) {
+    funk_anzahl = 0;
+    for (const Json& e : liste) {
+        if (funk_anzahl >= FUNK_MAX) break;
+        if (!e.is_object()) continue;
+        const std::string k = lies_text(e, "k");
+        if (k.empty() || k.size() > FunkMeldung::KENNUNG_MAX) continue;
+        FunkMeldung m;
+        m.t = lies_ganz(e, "t", 0);
+        std::copy(k.begin(), k.end(), m.k.begin());
+        for (const Json& v : lies_liste(e, "a")) {
+            if (m.n >= static_cast<int>(FunkMeldung::WERTE_MAX)) break;
+            m.a[static_cast<size_t>(m.n++)] = als_ganz(v, 0);
+        }
+        funkmeldungen[static_cast<size_t>(funk_anzahl++)] = m;
+    }
+}
+
+bool LaternenModell::_lies_spielstand(const Json& d) {
+    frisch_ = false;
+    weg_h_ = 0;
+    bonus_ = 0;
+    // The street list, or the older single-street format with its lanterns at the top.
+    std::vector<Json> strassen_j;
+    if (hat_schluessel(d, "strassen")) {
+        for (const Json& s : lies_liste(d, "strassen")) strassen_j.push_back(s);
+    } else if (hat_schluessel(d, "laternen")) {
+        strassen_j.push_back(Json{{"laternen", lies_liste(d, "laternen")}});
+    }
+    if (strassen_j.empty()) {
+        // Nothing to play on: a new game, without the intro.
+        _neues_spiel();
+        frisch_ = true;
+        return false;
+    }
+
+    strassen.clear();
+    for (const Json& s : strassen_j) {
+        Strasse st;
+        const Json laternen_j = lies_liste(s, "laternen");
+        // Always six lanterns: a short list is filled with new ones, a long one is cut.
+        for (size_t i = 0; i < st.laternen.size(); ++i)
+            st.laternen[i] = i < laternen_j.size() ? _lies_laterne(laternen_j[i]) : _neue_laterne();
+        st.gefeiert = lies_bool(s, "gefeiert", false);
+        st.kisten = static_cast<int>(std::clamp<int64_t>(lies_ganz(s, "kisten", 0), 0, KISTEN_LOHN.size()));
+        st.wohnungen = lies_objekt(s, "wohnungen");
+        strassen.push_back(std::move(st));
+    }
+
+    if (Stadt && !Stadt->hatte_spielstand) Stadt->muenzen = lies_real(d, "muenzen", Stadt->muenzen);
+    auftrag = static_cast<int>(std::clamp<int64_t>(lies_ganz(d, "auftrag", 0), 0, 4));
+    letzter_tag = lies_text(d, "tag");
+    energie_kwh = lies_real(d, "energie", 0.0);
+    energie_tag_kwh = lies_real(d, "energie_tag", 0.0);
+    bericht_tag = lies_text(d, "bericht_tag");
+    _lies_funk(lies_liste(d, "funk"));
+    const int64_t idx = lies_ganz(d, "s_idx", 0);
+    _gehe_zu(static_cast<int>(std::clamp<int64_t>(idx, 0, static_cast<int64_t>(strassen.size()))));
+
+    const double jetzt = _jetzt();
+    weg_h_ = weg_stunden(jetzt, lies_real(d, "zeit", jetzt));
+    if (letzter_tag != uhr_.today()) {
+        muenzen() += TAGESBONUS;
+        bonus_ = TAGESBONUS;
+    }
+    return true;
+}
+
+bool LaternenModell::_aufholen_noetig(double weg_h) const {
+    return !frisch_ && (aufholen_faellig(weg_h, 10) || bonus_ > 0);
+}
+
+bool LaternenModell::_lade_spielstand(const std::optional<std::string>& text) {
+    std::optional<Json> d = text ? lies_json_objekt(*text) : std::nullopt;
+    if (!d) {
+        _neues_spiel();
+        frisch_ = true;
+        return false;
+    }
+    if (!_lies_spielstand(*d) || !_aufholen_noetig(weg_h_)) return false;
+    _hole_nach(weg_h_, bonus_);
+    // The time away is paid now: written at once, so the same hours are not paid twice.
+    _speichere();
+    return true;
+}
+
+void LaternenModell::_hole_nach(double weg_h, double bonus) {
+    _vor_aufholen(weg_h);
+    aufhol_schleife(weg_h, _jetzt(), [this](int64_t, double) { _aufhol_schritt(); });
+    bonus_ = bonus;
+    _nach_aufholen();
+}
+
+void LaternenModell::_vor_aufholen(double weg_h) {
+    weg_h_ = std::clamp(weg_h, 0.0, MAX_WEG_H);
+    war_hell_.assign(strassen.size(), {});
+    for (size_t si = 0; si < strassen.size(); ++si)
+        for (size_t i = 0; i < LATERNEN_PRO_STRASSE; ++i) war_hell_[si][i] = strassen[si].laternen[i].birne_h > 0;
+    aufhol_start_ = _jetzt() - weg_h_ * 3600.0;
+    aufhol_i_ = 0;
+    verdient_ = 0;
+}
+
+void LaternenModell::_aufhol_schritt() {
+    // Reports of this step carry the minute it stands for.
+    sim_uhr = aufhol_start_ + static_cast<double>(aufhol_i_) * 60.0;
+    ++aufhol_i_;
+    _simuliere(AUFHOL_SCHRITT_H);
+    verdient_ += _einnahmen_pro_h() / 60.0;
+}
+
+void LaternenModell::_nach_aufholen() {
+    sim_uhr = 0;
+    const double ganz = std::floor(verdient_);
+    muenzen() += ganz;
+    _lebenszeichen();
+    _tagesbericht();
+
+    rueckkehr = Rueckkehr{};
+    rueckkehr.weg_h = weg_h_;
+    rueckkehr.verdient = ganz_teil(ganz);
+    rueckkehr.bonus = bonus_;
+    for (size_t si = 0; si < strassen.size() && si < war_hell_.size(); ++si)
+        for (size_t i = 0; i < LATERNEN_PRO_STRASSE; ++i)
+            if (war_hell_[si][i] && strassen[si].laternen[i].birne_h <= 0)
+                rueckkehr.erloschen.emplace_back(static_cast<int>(si) + 1, static_cast<int>(i) + 1);
+}
+
+}  // namespace sulvan

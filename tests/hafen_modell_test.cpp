@@ -11,6 +11,7 @@
 
 #include "core/stadt_daten.h"
 #include "core_test_plattform.h"
+#include "districts/frame/aufholen.h"
 #include "engine/task.h"
 
 namespace {
@@ -23,7 +24,7 @@ namespace h = sulvan::hafen;
 constexpr double MINUTE = 1.0 / 60.0;
 
 // A city (for coins and the bot ledger) and a harbour whose tutorial is done.
-struct Hafen : ::testing::Test {
+struct HafenModellTest : ::testing::Test {
     core_test::TestStadt stadt;
     sulvan::StadtDaten* s = nullptr;
     HafenModell m{7};
@@ -64,7 +65,7 @@ struct Hafen : ::testing::Test {
 
 // ---------------------------------------------------------------- boats over steps
 
-TEST_F(Hafen, BootZustaendeUeberSchritte) {
+TEST_F(HafenModellTest, BootZustaendeUeberSchritte) {
     struct Fall {
         const char* name;
         double sturm_in_h;
@@ -104,7 +105,7 @@ TEST_F(Hafen, BootZustaendeUeberSchritte) {
     }
 }
 
-TEST_F(Hafen, LangerSchrittMeldetWarnungUndSturmZugleich) {
+TEST_F(HafenModellTest, LangerSchrittMeldetWarnungUndSturmZugleich) {
     m.sturm_in_h = 0.3;
     auf_see(0, 1.0, 8, true);
     auf_see(1, 1.0, 8, false);
@@ -117,7 +118,7 @@ TEST_F(Hafen, LangerSchrittMeldetWarnungUndSturmZugleich) {
     EXPECT_LE(boot(0).rest_h, 0.2);
 }
 
-TEST_F(Hafen, ErsteFahrtDreiMinutenDanachEinBisZweiStunden) {
+TEST_F(HafenModellTest, ErsteFahrtDreiMinutenDanachEinBisZweiStunden) {
     m.auftrag = 0;
     ASSERT_TRUE(m.rausfahren(0));
     EXPECT_DOUBLE_EQ(boot(0).rest_h, h::FAHRT_ERSTE_H);
@@ -139,7 +140,7 @@ TEST_F(Hafen, ErsteFahrtDreiMinutenDanachEinBisZweiStunden) {
     EXPECT_EQ(faenge, (std::set<int>{5, 6, 7, 8, 9, 10}));
 }
 
-TEST_F(Hafen, RausfahrenNurWennErlaubt) {
+TEST_F(HafenModellTest, RausfahrenNurWennErlaubt) {
     struct Fall {
         const char* name;
         double muenzen, akku, sturm_in_h;
@@ -177,7 +178,7 @@ TEST_F(Hafen, RausfahrenNurWennErlaubt) {
 
 // ---------------------------------------------------------------- batteries
 
-TEST_F(Hafen, LadekostenUndLaden) {
+TEST_F(HafenModellTest, LadekostenUndLaden) {
     struct Fall {
         double akku;
         double kosten;
@@ -217,7 +218,7 @@ TEST_F(Hafen, LadekostenUndLaden) {
     }
 }
 
-TEST_F(Hafen, AkkuLaedtUndEntlaedt) {
+TEST_F(HafenModellTest, AkkuLaedtUndEntlaedt) {
     // charging: 2.0 per hour, full after 0.2 → 1.0 in 0.5 h (one step or thirty)
     boot(0).akku = 0.2;
     boot(0).laedt = true;
@@ -246,7 +247,7 @@ TEST_F(Hafen, AkkuLaedtUndEntlaedt) {
 
 // ---------------------------------------------------------------- catch and store, radio
 
-TEST_F(Hafen, AusladenUndFunk) {
+TEST_F(HafenModellTest, AusladenUndFunk) {
     boot(0).zustand = BootZustand::Fang;
     boot(0).fang = 7;
     m.lager = 3;
@@ -278,7 +279,7 @@ TEST_F(Hafen, AusladenUndFunk) {
 
 // ---------------------------------------------------------------- storm
 
-TEST_F(Hafen, SturmUndWarnungNachCountdown) {
+TEST_F(HafenModellTest, SturmUndWarnungNachCountdown) {
     struct Fall {
         double sturm_in_h;
         bool warnung, sturm;
@@ -292,7 +293,7 @@ TEST_F(Hafen, SturmUndWarnungNachCountdown) {
     }
 }
 
-TEST_F(Hafen, SturmWartetAufDasTutorialUndKommtWieder) {
+TEST_F(HafenModellTest, SturmWartetAufDasTutorialUndKommtWieder) {
     m.auftrag = 2;
     minuten(600);
     EXPECT_DOUBLE_EQ(m.sturm_in_h, 3.0);
@@ -323,7 +324,7 @@ TEST_F(Hafen, SturmWartetAufDasTutorialUndKommtWieder) {
     EXPECT_LT(stuerme, 720 / 4);
 }
 
-TEST_F(Hafen, LiveSchrittKuendigtAn) {
+TEST_F(HafenModellTest, LiveSchrittKuendigtAn) {
     m.sturm_in_h = 0.26;
     m._live(0.0, 0, m._simuliere(MINUTE));
     EXPECT_EQ(meldungs_schluessel(), (std::vector<std::string>{"F_STURM_WARNUNG"}));
@@ -346,7 +347,7 @@ TEST_F(Hafen, LiveSchrittKuendigtAn) {
 
 // ---------------------------------------------------------------- price
 
-TEST_F(Hafen, KrabbenpreisDriftetInSeinenGrenzen) {
+TEST_F(HafenModellTest, KrabbenpreisDriftetInSeinenGrenzen) {
     std::set<int> gesehen;
     int bewegungen = 0, alt = m.preis;
     for (int i = 0; i < 60 * 24 * 14; ++i) {
@@ -373,7 +374,7 @@ engine::Async<bool> antwortet_spaeter(bool ja, std::vector<std::string>* gesehen
     co_return ja;
 }
 
-TEST_F(Hafen, VerkaufNimmtDasLagerBeimDrueckenAb) {
+TEST_F(HafenModellTest, VerkaufNimmtDasLagerBeimDrueckenAb) {
     for (bool angenommen : {true, false}) {
         SCOPED_TRACE(angenommen ? "angenommen" : "abgelehnt");
         m._neu();
@@ -415,7 +416,7 @@ TEST_F(Hafen, VerkaufNimmtDasLagerBeimDrueckenAb) {
     }
 }
 
-TEST_F(Hafen, VerkaufOhneOnlineZahltSofortUndVertreibtDenPelikan) {
+TEST_F(HafenModellTest, VerkaufOhneOnlineZahltSofortUndVertreibtDenPelikan) {
     // no online part installed: the offer is refused at once and paid directly
     s->muenzen = 0;
     m.lager = 5;
@@ -430,7 +431,7 @@ TEST_F(Hafen, VerkaufOhneOnlineZahltSofortUndVertreibtDenPelikan) {
     EXPECT_FALSE(m.verkaufen());  // empty store
 }
 
-TEST_F(Hafen, RestaurantNimmtWaehrendDesAngebots) {
+TEST_F(HafenModellTest, RestaurantNimmtWaehrendDesAngebots) {
     std::vector<std::string> angebote;
     m.markt = [&](std::string w, int64_t n, double p) { return antwortet_spaeter(false, &angebote, w, n, p); };
     m.lager = 10;
@@ -443,7 +444,7 @@ TEST_F(Hafen, RestaurantNimmtWaehrendDesAngebots) {
 
 // ---------------------------------------------------------------- pelican and gull
 
-TEST_F(Hafen, PelikanKommtKlautUndFliegt) {
+TEST_F(HafenModellTest, PelikanKommtKlautUndFliegt) {
     auto frames = [&](double sekunden) {
         for (double t = 0; t < sekunden; t += 0.05) m._live(0.05, t, {});
     };
@@ -470,7 +471,7 @@ TEST_F(Hafen, PelikanKommtKlautUndFliegt) {
     EXPECT_FALSE(m.pelikan);
 }
 
-TEST_F(Hafen, PelikanLaesstDenFangAnBordInRuhe) {
+TEST_F(HafenModellTest, PelikanLaesstDenFangAnBordInRuhe) {
     m.moewe_takt = 1e9;
     m.ereignis_takt = 0;
     boot(1).zustand = BootZustand::Fang;
@@ -483,7 +484,7 @@ TEST_F(Hafen, PelikanLaesstDenFangAnBordInRuhe) {
     EXPECT_EQ(m.lager, 0);
 }
 
-TEST_F(Hafen, KlickVerscheuchtPelikanUndMoewe) {
+TEST_F(HafenModellTest, KlickVerscheuchtPelikanUndMoewe) {
     s->muenzen = 0;
     m.pelikan = sulvan::Pelikan{h::PELIKAN_ZIEL, true};
     m.moewe = sulvan::Moewe{{300, 200}, 140, 0};
@@ -497,7 +498,7 @@ TEST_F(Hafen, KlickVerscheuchtPelikanUndMoewe) {
     EXPECT_EQ(meldungs_schluessel(), (std::vector<std::string>{"F_PELIKAN_WEG", "F_KREISCH"}));
 }
 
-TEST_F(Hafen, MoeweStartetFliegtUndVerschwindet) {
+TEST_F(HafenModellTest, MoeweStartetFliegtUndVerschwindet) {
     m.auftrag = 0;  // the gull does not wait for the tutorial
     int von_links = 0, starts = 0;
     for (int runde = 0; runde < 40; ++runde) {
@@ -525,7 +526,7 @@ TEST_F(Hafen, MoeweStartetFliegtUndVerschwindet) {
 
 // ---------------------------------------------------------------- bot
 
-TEST_F(Hafen, BotArbeitetNurWaehrendDerMiete) {
+TEST_F(HafenModellTest, BotArbeitetNurWaehrendDerMiete) {
     s->muenzen = 100;
     boot(0).zustand = BootZustand::Fang;
     boot(0).fang = 7;
@@ -564,7 +565,7 @@ TEST_F(Hafen, BotArbeitetNurWaehrendDerMiete) {
 
 // ---------------------------------------------------------------- tasks and self check
 
-TEST_F(Hafen, AuftraegeUndHilfe) {
+TEST_F(HafenModellTest, AuftraegeUndHilfe) {
     m._neu();
     EXPECT_FALSE(m._auftrag_erfuellt(0));
     EXPECT_EQ(m.hilfe_slot(), std::optional<int>(0));
@@ -588,24 +589,29 @@ TEST_F(Hafen, AuftraegeUndHilfe) {
     EXPECT_EQ(m.hilfe_slot(), std::nullopt);
 }
 
-TEST_F(Hafen, SelbsttestBestehtUndLaesstDenHafenStehen) {
+TEST_F(HafenModellTest, SelbsttestBestehtUndLaesstDenHafenStehen) {
     m.lager = 33;
     m.verkauft = 12;
     boot(2).funk = true;
     auf_see(1, 0.7, 9, false);
+    m.auswahl = 2;
+    m.pelikan = sulvan::Pelikan{h::PELIKAN_ZIEL, true, 1.5};
     Json vorher = Json::object();
     m.nach_json(vorher);
     EXPECT_EQ(m.selbsttest(), std::vector<std::string>{});
     Json nachher = Json::object();
     m.nach_json(nachher);
     EXPECT_EQ(nachher, vorher);
+    EXPECT_EQ(m.auswahl, 2);
+    ASSERT_TRUE(m.pelikan);
+    EXPECT_DOUBLE_EQ(m.pelikan->gewartet, 1.5);
     EXPECT_TRUE(m.meldungen.empty());
     EXPECT_EQ(speicherungen, 0);
 }
 
 // ---------------------------------------------------------------- save
 
-TEST_F(Hafen, SpielstandRundreiseMitAllenSchluesseln) {
+TEST_F(HafenModellTest, SpielstandRundreiseMitAllenSchluesseln) {
     boot(0) = {BootZustand::Draussen, -0.25, 6, true, 0.35, false};
     boot(1) = {BootZustand::Fang, 0, 8, false, 0.42, true};
     boot(2) = {BootZustand::Hafen, 0, 0, true, 0.8, true};
@@ -634,7 +640,7 @@ TEST_F(Hafen, SpielstandRundreiseMitAllenSchluesseln) {
     EXPECT_DOUBLE_EQ(neu.boote[0].anzeige, 1.0);  // display values follow the loaded states
 }
 
-TEST_F(Hafen, SpielstandMitFalschenTypenUndKaputtenBooten) {
+TEST_F(HafenModellTest, SpielstandMitFalschenTypenUndKaputtenBooten) {
     HafenModell neu{1};
     neu.aus_json(Json::parse(R"({"boote":[{"zustand":"fang","fang":0},
                                           {"zustand":7,"rest_h":"lang","fang":3.9,"funk":"ja","akku":4,"laedt":1},
@@ -670,7 +676,7 @@ TEST_F(Hafen, SpielstandMitFalschenTypenUndKaputtenBooten) {
 
 // ---------------------------------------------------------------- catch-up
 
-TEST_F(Hafen, VierzehnTageAufholenMitBot) {
+TEST_F(HafenModellTest, VierzehnTageAufholenMitBot) {
     s->muenzen = 100000;
     s->bot.bis = core_test::T0 + 1e9;
     m.leise = true;
@@ -704,6 +710,27 @@ TEST_F(Hafen, VierzehnTageAufholenMitBot) {
     EXPECT_GE(ladungen, static_cast<double>(geladen));
     EXPECT_LE(ladungen, 10.0 * static_cast<double>(geladen));
     EXPECT_GT(s->bot.bericht["geladen"], 0);
+}
+
+TEST_F(HafenModellTest, BotImAufholenNurBisZumEndeDerMiete) {
+    // ten hours away, the hire ended four hours ago: the bot works the first six hours only
+    s->muenzen = 1000;
+    s->bot.bis = core_test::T0 - 4 * 3600;
+    m.leise = true;
+    sulvan::HafenSummen summen;
+    int64_t letzte_arbeit = -1;
+    sulvan::aufhol_schleife(10.0, core_test::T0, [&](int64_t i, double moment) {
+        s->sim_zeit = moment;
+        m._aufhol_schritt(sulvan::AUFHOL_SCHRITT_H, summen);
+        const int64_t vorher = s->bot.bericht["ausgefahren"] + s->bot.bericht["krabben"];
+        if (s->bot_aktiv()) m._bot();
+        if (s->bot.bericht["ausgefahren"] + s->bot.bericht["krabben"] != vorher) letzte_arbeit = i;
+    });
+    s->sim_zeit = 0;
+    EXPECT_GE(letzte_arbeit, 0);
+    EXPECT_LT(letzte_arbeit, 6 * 60);
+    EXPECT_GT(letzte_arbeit, 4 * 60);  // boats come back and leave again until near the end
+    EXPECT_GT(summen.heim, 0);
 }
 
 }  // namespace

@@ -43,12 +43,13 @@ void HafenModell::setze_anzeige() {
 void HafenModell::_live(double dt, double zeit, const HafenBericht& b) {
     const engine::Vec2 mitte{640, 360};
     if (b.sturm)
-        _melde("F_STURM_DA", tr("F_STURM_DA"), mitte, false, true);
+        _melde(schluessel("F_STURM_DA"), {}, mitte, false, true);
     else if (b.warnung)
-        _melde("F_STURM_WARNUNG", tr("F_STURM_WARNUNG"), mitte, false, true);
+        _melde(schluessel("F_STURM_WARNUNG"), {}, mitte, false, true);
     for (int i = 0; i < BOOTE; ++i) {
         const int fang = b.heim_fang[static_cast<size_t>(i)];
-        if (fang >= 0) _melde("F_ZURUECK", trf("F_ZURUECK", {fang}), {BOOT_X[static_cast<size_t>(i)], BOOT_OBEN - 40}, true);
+        if (fang >= 0)
+            _melde(schluessel("F_ZURUECK"), {fang}, {BOOT_X[static_cast<size_t>(i)], BOOT_OBEN - 40}, true);
     }
     _pelikan_live(dt);
     _moewe_live(dt, zeit);
@@ -61,7 +62,7 @@ void HafenModell::_pelikan_live(double dt) {
         if (ereignis_takt <= 0 && auftrag >= AUFTRAEGE && beute) {
             pelikan = Pelikan{PELIKAN_START};
             ereignis_takt = zufall.uniform(EREIGNIS_MIN_S, EREIGNIS_MAX_S);
-            _melde("F_PELIKAN", tr("F_PELIKAN"), PELIKAN_START, false, true);
+            _melde(schluessel("F_PELIKAN"), {}, PELIKAN_START, false, true);
         }
         return;
     }
@@ -81,7 +82,7 @@ void HafenModell::_pelikan_live(double dt) {
     // A 4-second mark: one crab from the store, or off when it is empty. Catch aboard is safe.
     if (lager > 0) {
         --lager;
-        _melde("F_GEKLAUT", tr("F_GEKLAUT"), p.pos - engine::Vec2{0, 70}, false);
+        _melde(schluessel("F_GEKLAUT"), {}, p.pos - engine::Vec2{0, 70}, false);
     } else {
         p.fliegt_weg = true;
     }
@@ -112,13 +113,13 @@ bool HafenModell::klick(engine::Vec2 pos) {
     if (pelikan && !pelikan->fliegt_weg &&
         abstand(pos, pelikan->pos - engine::Vec2{0, PELIKAN_KLICK_HOEHE}) <= PELIKAN_KLICK_R) {
         muenzen() += PELIKAN_LOHN;
-        _melde("F_PELIKAN_WEG", tr("F_PELIKAN_WEG"), pelikan->pos - engine::Vec2{0, 70}, true);
+        _melde(schluessel("F_PELIKAN_WEG"), {}, pelikan->pos - engine::Vec2{0, 70}, true);
         pelikan->fliegt_weg = true;
         return true;
     }
     if (moewe && abstand(pos, moewe->pos) <= MOEWE_KLICK_R) {
         muenzen() += MOEWE_LOHN;
-        _melde("F_KREISCH", tr("F_KREISCH"), moewe->pos, true);
+        _melde(schluessel("F_KREISCH"), {}, moewe->pos, true);
         moewe.reset();
         return true;
     }

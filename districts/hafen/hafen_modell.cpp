@@ -168,7 +168,7 @@ bool HafenModell::rausfahren(int slot) {
     boot.zustand = BootZustand::Draussen;
     boot.rest_h = auftrag == 0 ? FAHRT_ERSTE_H : zufall.uniform(FAHRT_H_MIN, FAHRT_H_MAX);
     boot.fang = zufall.range(FANG_MIN, FANG_MAX + 1);
-    _melde("F_LEINEN_LOS", tr("F_LEINEN_LOS"), ueber_boot(slot), true);
+    _melde(schluessel("F_LEINEN_LOS"), {}, ueber_boot(slot), true);
     _speichern();
     return true;
 }
@@ -177,7 +177,7 @@ bool HafenModell::ausladen(int slot) {
     if (!_gueltig(slot) || _boot(slot).zustand != BootZustand::Fang) return false;
     Boot& boot = _boot(slot);
     lager += boot.fang;
-    _melde("F_AUSGELADEN", trf("F_AUSGELADEN", {boot.fang}), ueber_boot(slot), true);
+    _melde(schluessel("F_AUSGELADEN"), {boot.fang}, ueber_boot(slot), true);
     boot.fang = 0;
     boot.zustand = BootZustand::Hafen;
     _speichern();
@@ -203,7 +203,7 @@ bool HafenModell::laden(int slot) {
     const double kosten = ladekosten(slot);
     muenzen() -= kosten;
     _boot(slot).laedt = true;
-    _melde("F_LAEDT_LOS", trf("F_LAEDT_LOS", {static_cast<int64_t>(kosten)}), ueber_boot(slot), false);
+    _melde(schluessel("F_LAEDT_LOS"), {static_cast<int64_t>(kosten)}, ueber_boot(slot), false);
     _speichern();
     return true;
 }
@@ -212,7 +212,7 @@ bool HafenModell::funk_kaufen(int slot) {
     if (!_gueltig(slot) || _boot(slot).funk || muenzen() < PREIS_FUNK) return false;
     muenzen() -= PREIS_FUNK;
     _boot(slot).funk = true;
-    _melde("F_FUNK_DA", tr("F_FUNK_DA"), ueber_boot(slot), true);
+    _melde(schluessel("F_FUNK_DA"), {}, ueber_boot(slot), true);
     _speichern();
     return true;
 }
@@ -237,20 +237,22 @@ engine::Async<void> HafenModell::_verkaufe(int64_t menge, int p) {
     verkauft += menge;
     const engine::Vec2 pos{KISTE_X, STEG_Y - 60};
     if (angenommen) {
-        _melde("MK_AUF_MARKT", trf("MK_AUF_MARKT", {menge, p}), pos, true);
-        _melde("MK_ERKLAERUNG", tr("MK_ERKLAERUNG"), pos, true, true);
+        _melde(schluessel("MK_AUF_MARKT"), {menge, p}, pos, true);
+        _melde(schluessel("MK_ERKLAERUNG"), {}, pos, true, true);
     } else {
         const int64_t erloes = menge * p;
         muenzen() += static_cast<double>(erloes);
-        _melde("F_VERKAUFT", trf("F_VERKAUFT", {menge, erloes}), pos, true);
+        _melde(schluessel("F_VERKAUFT"), {menge, erloes}, pos, true);
     }
     if (pelikan) pelikan->fliegt_weg = true;
     _speichern();
 }
 
-void HafenModell::_melde(std::string_view schluessel, std::string text, engine::Vec2 pos, bool gut, bool ansage) {
+void HafenModell::_melde(std::string_view key, std::initializer_list<Arg> werte, engine::Vec2 pos, bool gut,
+                         bool ansage) {
+    // The catch-up is quiet: no texts are looked up or built there.
     if (leise) return;
-    meldungen.push_back({std::string(schluessel), std::move(text), pos, ansage, gut});
+    meldungen.push_back({std::string(key), trf(key, werte), pos, ansage, gut});
 }
 
 void HafenModell::_speichern() {

@@ -8,9 +8,9 @@
 //   _neu              -> _neu()
 //   _aus_json(d)      -> aus_json(d)          (own keys and "angeln")
 //   _nach_json(d)     -> nach_json(d)
-//   _vor_aufholen     -> leise = true; summen = {}
-//   _aufhol_schritt   -> _aufhol_schritt(h, summen)
-//   _aufhol_summen    -> leise = false; setze_anzeige(); summen_liste(summen)
+//   _vor_aufholen     -> leise = true; summen_ = {}      (the screen's own HafenSummen)
+//   _aufhol_schritt   -> _aufhol_schritt(h, summen_)
+//   _aufhol_summen    -> leise = false; setze_anzeige(); summen_liste(summen_)
 //   _simuliere(h)     -> bericht = _simuliere(h)
 //   _bot()            -> _bot()
 //   _live(dt)         -> _live(dt, zeit, bericht)   (announcements, floating texts, animals)
@@ -21,11 +21,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/format.h"
 #include "core/json_lesen.h"
 #include "engine/geometry.h"
 #include "engine/random.h"
@@ -222,7 +224,8 @@ private:
     const Boot& _boot(int slot) const { return boote[static_cast<size_t>(slot)]; }
     double _kasse() const;
     static bool _gueltig(int slot) { return slot >= 0 && slot < hafen::BOOTE; }
-    void _melde(std::string_view schluessel, std::string text, engine::Vec2 pos, bool gut, bool ansage = false);
+    void _melde(std::string_view key, std::initializer_list<Arg> werte, engine::Vec2 pos, bool gut,
+                bool ansage = false);
     void _speichern();
     engine::Async<void> _verkaufe(int64_t menge, int p);
     void _pelikan_live(double dt);

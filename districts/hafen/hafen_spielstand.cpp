@@ -74,14 +74,18 @@ void HafenModell::aus_json(const Json& d) {
     setze_anzeige();
 }
 
-// Runs the two storm and charge scenarios on a copy of nothing but the saved state, and puts
-// the player's harbour back afterwards, so a check run never costs a real game its boats.
+// Runs the storm and charge scenarios on the live model and puts the player's harbour back
+// afterwards, so a check run (whose districts still save) never costs a real game its boats.
 std::vector<std::string> HafenModell::selbsttest() {
     std::vector<std::string> fehler;
     Json gesichert = Json::object();
     nach_json(gesichert);
     const int64_t gesichert_markt = markt_menge;
     const bool alt_leise = leise;
+    const int alt_auswahl = auswahl;
+    const std::optional<Pelikan> alt_pelikan = pelikan;
+    const std::optional<Moewe> alt_moewe = moewe;
+    const double alt_ereignis = ereignis_takt, alt_moewe_takt = moewe_takt;
     leise = true;
 
     _neu();
@@ -116,6 +120,11 @@ std::vector<std::string> HafenModell::selbsttest() {
     lager -= gesichert_markt;
     markt_menge = gesichert_markt;
     leise = alt_leise;
+    auswahl = alt_auswahl;
+    pelikan = alt_pelikan;
+    moewe = alt_moewe;
+    ereignis_takt = alt_ereignis;
+    moewe_takt = alt_moewe_takt;
     return fehler;
 }
 

@@ -12,6 +12,9 @@
 #include "core/stadt_daten.h"
 #include "core_test_plattform.h"
 #include "districts/frame/aufholen.h"
+#include "districts/frame/viertel.h"
+#include "engine/headless.h"
+#include "ui/text_measure.h"
 #include "engine/task.h"
 
 namespace {
@@ -731,6 +734,116 @@ TEST_F(HafenModellTest, BotImAufholenNurBisZumEndeDerMiete) {
     EXPECT_LT(letzte_arbeit, 6 * 60);
     EXPECT_GT(letzte_arbeit, 4 * 60);  // boats come back and leave again until near the end
     EXPECT_GT(summen.heim, 0);
+}
+
+// ---------------------------------------------------------------- inside the district frame
+
+// The model plugged into the frame the way the harbour screen does it, without its drawing.
+class RahmenHafen : public sulvan::Viertel {
+public:
+    explicit RahmenHafen(engine::Platform& p) : Viertel(p, sulvan::viertel_werte("hafen")), modell(3) {
+        modell.bei_speichern = [this] { _speichere(); };
+    }
+    HafenModell modell;
+
+protected:
+    void _neu() override { modell._neu(); }
+    void _aus_json(const Json& d) override {
+        modell.aus_json(d);
+        modell.auftrag = auftrag;
+    }
+    void _nach_json(Json& d) const override {
+        modell.nach_json(d);
+        d["auftrag"] = auftrag;
+    }
+    void _vor_aufholen() override {
+        modell.leise = true;
+        summen_ = {};
+    }
+    void _aufhol_schritt(double h, sulvan::AufholSummen&) override { modell._aufhol_schritt(h, summen_); }
+    std::vector<double> _aufhol_summen(const sulvan::AufholSummen&) override {
+        modell.leise = false;
+        modell.setze_anzeige();
+        return modell.summen_liste(summen_);
+    }
+    void _simuliere(double h) override {
+        modell.auftrag = auftrag;
+        bericht_ = modell._simuliere(h);
+    }
+    void _bot() override { modell._bot(); }
+    void _live(double dt) override { modell._live(dt, zeit, bericht_); }
+
+private:
+    sulvan::HafenSummen summen_;
+    sulvan::HafenBericht bericht_;
+};
+
+struct HafenModellRahmen : ::testing::Test {
+    engine::HeadlessPlatform hp;
+    std::unique_ptr<sulvan::StadtDaten> stadt;
+
+    void SetUp() override {
+        stadt = std::make_unique<sulvan::StadtDaten>(hp.platform(), 5);
+        sulvan::Stadt = stadt.get();
+    }
+    void TearDown() override {
+        sulvan::Stadt = nullptr;
+        stadt.reset();
+        ui::set_text_canvas(nullptr);
+    }
+    void schreibe(double minuten_weg) {
+        Json d = {{"version", 1},
+                  {"zeit", hp.clock().now() - minuten_weg * 60},
+                  {"auftrag", 3},
+                  {"lager", 4},
+                  {"boote", Json::array({{{"zustand", "draussen"}, {"rest_h", 0.5}, {"fang", 6}, {"funk", true},
+                                          {"akku", 0.9}, {"laedt", false}}})},
+                  {"angeln", {{"wuermer", 3}, {"fische", {{"tang", 2}}}}}};
+        hp.data().write(sulvan::HAFEN_DATEI, d.dump());
+    }
+    Json datei() {
+        auto t = hp.data().read(sulvan::HAFEN_DATEI);
+        return t ? Json::parse(*t, nullptr, false) : Json();
+    }
+};
+
+TEST_F(HafenModellRahmen, VierzehnTageWegMitBotUndFensterwerten) {
+    schreibe(20 * 24 * 60);
+    stadt->muenzen = 5000;
+    stadt->bot.bis = hp.clock().now() + 3600;
+    RahmenHafen v(hp.platform());
+    v.starte();
+    EXPECT_EQ(v.letzte_aufhol_schritte(), 20160);
+    ASSERT_TRUE(v.fenster_offen);
+    EXPECT_EQ(v.fenster_art, "zurueck");
+    ASSERT_EQ(v.zurueck_werte.size(), 6u);
+    EXPECT_DOUBLE_EQ(v.zurueck_werte[0], 336);
+    EXPECT_GT(v.zurueck_werte[1], 300);   // boats home: the bot kept them going
+    EXPECT_GE(v.zurueck_werte[2], 336 / 9);  // storms
+    EXPECT_GE(v.zurueck_werte[3], 0);
+    EXPECT_DOUBLE_EQ(v.zurueck_werte[5], v.modell.preis);
+    EXPECT_FALSE(v.modell.leise);
+    EXPECT_TRUE(v.modell.meldungen.empty());
+    EXPECT_EQ(stadt->bot.bericht["krabben"], v.modell.lager - 4);
+
+    // written at once after the catch-up, with the fishing record as it was
+    Json d = datei();
+    ASSERT_TRUE(d.is_object());
+    EXPECT_EQ(d["angeln"], Json({{"wuermer", 3}, {"fische", {{"tang", 2}}}}));
+    EXPECT_EQ(d["lager"], v.modell.lager);
+    EXPECT_EQ(d["auftrag"], 3);
+    EXPECT_EQ(d["boote"].size(), 3u);
+}
+
+TEST_F(HafenModellRahmen, NeunMinutenHolenNichtsNachZehnSchon) {
+    for (double minuten : {9.0, 10.0}) {
+        schreibe(minuten);
+        RahmenHafen v(hp.platform());
+        v.starte();
+        EXPECT_EQ(v.fenster_offen, minuten >= 10) << minuten;
+        EXPECT_EQ(v.modell.boote[0].zustand, BootZustand::Draussen) << minuten;
+        EXPECT_DOUBLE_EQ(v.modell.boote[0].anzeige, 1.0);
+    }
 }
 
 }  // namespace

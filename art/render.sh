@@ -57,6 +57,7 @@ render_pngs() {
 }
 render_pngs "$ART/sprites" "$SPRITES"
 render_pngs "$ART/bilder" "$BILDER"
+render_pngs "$ART/angeln" "$SPRITES"
 
 # --- district check: the map with the district rectangles, lanes and pond drawn over it ---
 # Rectangles in map pixels, as the map screen's district table gives them.

@@ -16,6 +16,7 @@
 #include "engine/headless.h"
 #include "ui/text_measure.h"
 #include "engine/task.h"
+#include "online/online.h"
 
 namespace {
 
@@ -432,6 +433,25 @@ TEST_F(HafenModellTest, VerkaufOhneOnlineZahltSofortUndVertreibtDenPelikan) {
     EXPECT_FALSE(m.karten_ereignis());
     EXPECT_EQ(speicherungen, 1);
     EXPECT_FALSE(m.verkaufen());  // empty store
+
+    m.markt = nullptr;  // no market at all is a refusal too
+    m.lager = 2;
+    EXPECT_TRUE(m.verkaufen());
+    EXPECT_DOUBLE_EQ(s->muenzen, 21);
+    EXPECT_EQ(m.verkauft, 7);
+}
+
+TEST_F(HafenModellTest, VerkaufOnlineOhneSpielcodeZahltDirekt) {
+    sulvan::Online::installieren(*s);
+    HafenModell mit_online{2};  // its market goes through the city's online part
+    s->code.clear();
+    s->muenzen = 0;
+    mit_online.lager = 4;
+    mit_online.preis = 2;
+    EXPECT_TRUE(mit_online.verkaufen());
+    EXPECT_FALSE(mit_online.auf_markt);
+    EXPECT_DOUBLE_EQ(s->muenzen, 8);
+    EXPECT_TRUE(stadt.http.offen.empty());  // nothing was sent
 }
 
 TEST_F(HafenModellTest, RestaurantNimmtWaehrendDesAngebots) {

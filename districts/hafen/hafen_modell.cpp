@@ -231,7 +231,8 @@ bool HafenModell::verkaufen() {
 }
 
 engine::Async<void> HafenModell::_verkaufe(int64_t menge, int p) {
-    const bool angenommen = co_await markt("krabbe", menge, static_cast<double>(p));
+    bool angenommen = false;
+    if (markt) angenommen = co_await markt("krabbe", menge, static_cast<double>(p));
     auf_markt = false;
     markt_menge = 0;
     verkauft += menge;

@@ -238,6 +238,7 @@ TEST_F(LaternenModellTest, SchrittNutztLaternenAbUndMeldetPerFunk) {
         {"Schmutz steigt", laterne(0.3, 50, false, true), 1, 0.36, 49, {}},
         {"Schmutz mit LED langsamer", laterne(0.3, 50, true, true), 1, 0.33, 49, {}},
         {"Schmutz erreicht 0.4", laterne(0.38, 50, false, true), 1, 0.44, 49, {"FUNK_SCHMUTZ"}},
+        {"Schmutz schon bei 0.4", laterne(0.4, 50, false, true), 1, 0.46, 49, {}},
         {"Schmutz schon über 0.4", laterne(0.45, 50, false, true), 1, 0.51, 49, {}},
         {"Schmutz höchstens 1", laterne(0.99, 50, false, true), 1, 1.0, 49, {}},
         {"Birne wird schwach", laterne(0, 4.5, false, true), 1, 0.06, 3.5, {"FUNK_BIRNE"}},
@@ -289,6 +290,15 @@ TEST_F(LaternenModellTest, SchrittLocktMotten) {
         EXPECT_EQ(modell->strassen[0].laternen[0].motten.size(), f.motten_nachher) << f.name;
         EXPECT_EQ(finde(*modell, "FUNK_MOTTEN") != nullptr, f.meldung) << f.name;
     }
+    // Six moths and a bright lamp, hour after hour: still six.
+    Laterne l = laterne();
+    for (int k = 0; k < 6; ++k) modell->_neue_motte(l);
+    eine_strasse(l);
+    for (int k = 0; k < 200; ++k) {
+        for (Laterne& x : modell->strassen[0].laternen) x.schmutz = 0;
+        modell->_simuliere(1);
+    }
+    for (const Laterne& x : modell->strassen[0].laternen) EXPECT_EQ(x.motten.size(), 6);
 }
 
 TEST_F(LaternenModellTest, MottenKommenOhneLedGutDreimalSoOft) {
@@ -508,6 +518,14 @@ TEST_F(LaternenModellTest, KartenPflegeZaehltNurFunklaternenUndDefekte) {
     EXPECT_EQ(modell->funk_geraete(), 2);
     modell->wohnungen = &w;
     EXPECT_EQ(modell->karten_pflege(), 3);
+
+    // Only animals on the shown street count as something happening.
+    EXPECT_FALSE(modell->tier_da());
+    modell->strassen.push_back(modell->strassen[0]);
+    modell->strassen[1].laternen[3].vogel = 12;
+    EXPECT_FALSE(modell->tier_da());
+    modell->_gehe_zu(1);
+    EXPECT_TRUE(modell->tier_da());
 }
 
 // --- save and load
@@ -747,6 +765,39 @@ TEST_F(LaternenModellTest, AufholenStempeltMeldungenMitDerSimuliertenZeit) {
     // The catch-up ends with one hourly report, stamped now.
     EXPECT_EQ(m.funkmeldungen[0].kennung(), "FUNK_HERZ_PFLEGE");
     EXPECT_EQ(m.funkmeldungen[0].t, static_cast<int64_t>(T0));
+}
+
+TEST_F(LaternenModellTest, AufholenZahltDieEinnahmenJederMinute) {
+    // A smart street of dark lanterns and rent: 26 per hour, whatever the simulation does.
+    ZaehlWohnungen w;
+    w.miete = 6;
+    eine_strasse(laterne(1.0, 0));
+    modell->strassen[0].gefeiert = true;
+    modell->_speichere();
+    Json d = *sulvan::lies_json_objekt(*datei());
+    struct Fall {
+        double weg_s;
+        int64_t schritte;
+        int64_t verdient_min, verdient_max;
+    };
+    const Fall faelle[] = {
+        {90.5 * 60, 91, 39, 39},               // 91 * 26 / 60 = 39.43
+        {20 * 24 * 3600, 20160, 8735, 8736},   // 336 h * 26, give or take the rounding of the sum
+    };
+    for (const Fall& f : faelle) {
+        d["zeit"] = T0 - f.weg_s;
+        w.schritte = 0;
+        sulvan::Stadt->hatte_spielstand = true;
+        muenzen() = 0;
+        LaternenModell m(welt.uhr, welt.daten, 8);
+        m.wohnungen = &w;
+        ASSERT_TRUE(m._lade_spielstand(d.dump()));
+        EXPECT_EQ(w.schritte, f.schritte);
+        EXPECT_GE(m.rueckkehr.verdient, f.verdient_min);
+        EXPECT_LE(m.rueckkehr.verdient, f.verdient_max);
+        EXPECT_DOUBLE_EQ(muenzen(), static_cast<double>(m.rueckkehr.verdient));
+        EXPECT_EQ(m.rueckkehr.bonus, 0);
+    }
 }
 
 TEST_F(LaternenModellTest, VierzehnTageAufholen) {

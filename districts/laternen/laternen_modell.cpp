@@ -128,7 +128,7 @@ void LaternenModell::_simuliere(double stunden) {
 
             // One draw per lantern and step; a dark lantern has chance 0.
             const double chance = stunden * (l.led ? MOTTEN_PRO_H_LED : MOTTEN_PRO_H) * _hell_von(l, i, false);
-            if (l.motten.size() < 6 && zufall.uniform() < chance) {
+            if (l.motten.size() < MOTTEN_SIM_MAX && zufall.uniform() < chance) {
                 _neue_motte(l);
                 if (l.motten.size() == WARN_MOTTEN) _funk(s_nr, i, "FUNK_MOTTEN");
             }
@@ -188,6 +188,12 @@ int LaternenModell::karten_pflege() const {
         for (const Laterne& l : s.laternen) n += (l.funk && _braucht_pflege(l)) ? 1 : 0;
     if (wohnungen) n += wohnungen->defekte();
     return n;
+}
+
+bool LaternenModell::tier_da() const {
+    if (strassen.empty()) return false;
+    const auto& l = strasse().laternen;
+    return std::any_of(l.begin(), l.end(), [](const Laterne& x) { return x.katze > 0 || x.vogel > 0; });
 }
 
 }  // namespace sulvan

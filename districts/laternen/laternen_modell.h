@@ -56,7 +56,8 @@ inline constexpr std::array<int, 2> KISTEN_BEI{4, 8};
 inline constexpr std::array<double, 2> KISTEN_LOHN{60, 120};
 inline constexpr int LATERNEN_PRO_STRASSE = 6;
 inline constexpr std::array<double, LATERNEN_PRO_STRASSE> LATERNEN_X{150, 346, 542, 738, 934, 1130};
-// The simulation stops at 6 moths; a swarm event may bring a lantern up to 8.
+// The simulation brings no moth to a lantern that has 6; a swarm event may bring it up to 8.
+inline constexpr int MOTTEN_SIM_MAX = 6;
 inline constexpr int MOTTEN_HOECHSTENS = 8;
 inline constexpr const char* LATERNEN_DATEI = "laternen.json";
 inline constexpr int LATERNEN_VERSION = 2;
@@ -196,6 +197,8 @@ public:
     int funk_geraete() const;
     // Radio lanterns that need care plus the apartments' defects.
     int karten_pflege() const;
+    // A cat or a pigeon sits on a lantern of the shown street (something happens on the map).
+    bool tier_da() const;
 
     // --- radio reports
     void _funk(int si, int i, std::string_view key);

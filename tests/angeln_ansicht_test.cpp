@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
 #include <string>
 
 #include "core/stadt_daten.h"
@@ -145,6 +148,29 @@ TEST_F(AngelSchirm, PressesReachTheRodButNotThroughButtons) {
     klick(mitte(ansicht.zurueck_knopf()));
     EXPECT_EQ(fertig, 0);
     EXPECT_TRUE(ansicht.visible());
+}
+
+TEST_F(AngelSchirm, MarketButtonIsOffWhileItsOfferWaits) {
+    auto antwort = std::make_shared<bool>(false);
+    m.markt = [antwort](std::string, int64_t, double) -> engine::Async<bool> {
+        while (!*antwort) co_await engine::next_frame();
+        co_return false;
+    };
+    m.fische["snapper"] = 3;
+    stapel.update(0.01);
+    klick(mitte(ansicht.markt_knopf()));
+    EXPECT_EQ(m.zustand, "bereit");  // the press went to the button, not the rod
+    EXPECT_TRUE(m.auf_markt);
+    m.fische["tang"] = 1;
+    stapel.update(0.01);
+    EXPECT_TRUE(ansicht.markt_knopf().disabled());
+    EXPECT_EQ(ansicht.markt_knopf().caption(), "Kiste auf den Markt (1 Taler)");
+    *antwort = true;
+    engine::Scheduler::instance().run_frame(0.01);
+    stapel.update(0.01);
+    EXPECT_DOUBLE_EQ(stadt.muenzen, 100 + 18);  // refused: paid at the crate price
+    EXPECT_FALSE(ansicht.markt_knopf().disabled());
+    EXPECT_EQ(m.zustand, "weg");
 }
 
 TEST_F(AngelSchirm, BackAndEscapeCloseTheScreen) {

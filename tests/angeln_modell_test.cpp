@@ -350,19 +350,25 @@ struct Markt {
 };
 
 TEST_F(Angel, RefusedSaleOfTheCratePaysTheDirectPrice) {
-    m.fische = {{"makrele", 4}, {"snapper", 2}, {"tang", 3}};
-    m.muenzen() = 10;
-    EXPECT_EQ(m.kiste_wert(), 4 * 3 + 2 * 6 + 3);
-    ASSERT_TRUE(m.markt_schritt());  // no city, no server: refused at once
-    engine::Scheduler::instance().run_frame(0.016);
-    EXPECT_DOUBLE_EQ(m.muenzen(), 10 + 27);
-    EXPECT_EQ(m.kiste_wert(), 0);
-    EXPECT_FALSE(m.auf_markt);
-    EXPECT_EQ(m.zustand, "weg");
-    EXPECT_EQ(m.meldung_schluessel, "MK_ERKLAERUNG");
-    EXPECT_DOUBLE_EQ(m.rest, an::MARKT_MELDUNG_S);
-    EXPECT_EQ(gespeichert, 1);
-    EXPECT_FALSE(m.markt_schritt());  // an empty crate has nothing to sell
+    // No city and no server refuse at once; so does a harbour that leaves no market hook.
+    for (bool ohne_haken : {false, true}) {
+        if (ohne_haken) m.markt = nullptr;
+        m.setze_aktiv(true);
+        gespeichert = 0;
+        m.fische = {{"makrele", 4}, {"snapper", 2}, {"tang", 3}};
+        m.muenzen() = 10;
+        EXPECT_EQ(m.kiste_wert(), 4 * 3 + 2 * 6 + 3);
+        ASSERT_TRUE(m.markt_schritt());
+        engine::Scheduler::instance().run_frame(0.016);
+        EXPECT_DOUBLE_EQ(m.muenzen(), 10 + 27);
+        EXPECT_EQ(m.kiste_wert(), 0);
+        EXPECT_FALSE(m.auf_markt);
+        EXPECT_EQ(m.zustand, "weg");
+        EXPECT_EQ(m.meldung_schluessel, "MK_ERKLAERUNG");
+        EXPECT_DOUBLE_EQ(m.rest, an::MARKT_MELDUNG_S);
+        EXPECT_EQ(gespeichert, 1);
+        EXPECT_FALSE(m.markt_schritt());  // an empty crate has nothing to sell
+    }
 }
 
 TEST_F(Angel, SaleTakesTheCrateAtThePressAndOffersEachKindInTurn) {

@@ -254,7 +254,8 @@ engine::Async<void> AngelnModell::_verkaufe(std::array<int64_t, 3> menge) {
         if (menge[i] <= 0) continue;
         const std::string ware(KISTE_ARTEN[i]);
         const double preis = fang_von(ware)->lohn;
-        const bool angenommen = co_await markt(ware, menge[i], preis);
+        bool angenommen = false;
+        if (markt) angenommen = co_await markt(ware, menge[i], preis);
         unterwegs[ware] = 0;
         if (!angenommen) muenzen() += static_cast<double>(menge[i]) * preis;
     }

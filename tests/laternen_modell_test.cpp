@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core_test_plattform.h"
+#include "districts/frame/viertel.h"
 #include "districts/laternen/laternen_modell.h"
 
 namespace {
@@ -68,6 +69,33 @@ const FunkMeldung* finde(const LaternenModell& m, std::string_view key) {
         if (f.kennung() == key) return &f;
     return nullptr;
 }
+
+// A district on the shared frame that hands its load, catch-up and save to the model, as the
+// lantern street's screen does.
+class RahmenLaternen : public sulvan::Viertel {
+public:
+    RahmenLaternen(engine::Platform& p, uint64_t seed)
+        : Viertel(p, sulvan::viertel_werte("laternen")), modell(p.clock, p.data, seed) {}
+    LaternenModell modell;
+    void _speichere() override {
+        modell.auftrag = auftrag;
+        modell._speichere();
+    }
+
+protected:
+    void _neu() override { modell._neues_spiel(); }
+    void _aus_json(const Json& d) override {
+        modell._lies_spielstand(d);
+        auftrag = modell.auftrag;
+    }
+    bool _aufholen_noetig(double weg_h) const override { return modell._aufholen_noetig(weg_h); }
+    void _vor_aufholen() override { modell._vor_aufholen(modell.weg_h()); }
+    void _aufhol_schritt(double, sulvan::AufholSummen&) override { modell._aufhol_schritt(); }
+    std::vector<double> _aufhol_summen(const sulvan::AufholSummen&) override {
+        modell._nach_aufholen();
+        return {static_cast<double>(modell.rueckkehr.verdient), modell.rueckkehr.bonus};
+    }
+};
 
 class LaternenModellTest : public ::testing::Test {
 protected:
@@ -844,6 +872,44 @@ TEST_F(LaternenModellTest, VierzehnTageAufholen) {
     std::optional<Json> neu = sulvan::lies_json_objekt(*datei());
     ASSERT_TRUE(neu);
     EXPECT_DOUBLE_EQ((*neu)["zeit"].get<double>(), T0);
+}
+
+TEST_F(LaternenModellTest, DerRahmenHoltMitDenselbenSchrittenNach) {
+    eine_strasse(laterne(0.35, 2.5, false, true));
+    modell->strassen[0].laternen[4] = laterne(0.1, 300, true, true);
+    modell->_speichere();
+    Json d = *sulvan::lies_json_objekt(*datei());
+    d["zeit"] = T0 - 3 * 3600 - 30;
+    d["tag"] = "2026-05-27";
+    d["auftrag"] = 4;
+    const std::string text = d.dump();
+
+    muenzen() = 100;
+    LaternenModell allein(welt.uhr, welt.daten, 9);
+    ASSERT_TRUE(allein._lade_spielstand(text));
+    const Json erwartet = allein.nach_json();
+
+    muenzen() = 100;
+    welt.daten.write("laternen.json", text);
+    RahmenLaternen v(*welt.plattform, 9);
+    v.starte();
+    EXPECT_EQ(v.modell.nach_json(), erwartet);
+    EXPECT_EQ(v.modell.meldungen().size(), allein.meldungen().size());
+    EXPECT_TRUE(v.fenster_offen);
+    EXPECT_EQ(v.fenster_art, "zurueck");
+    ASSERT_EQ(v.zurueck_werte.size(), 3u);
+    EXPECT_NEAR(v.zurueck_werte[0], 3 + 30.0 / 3600, 1e-9);
+    EXPECT_EQ(v.zurueck_werte[1], static_cast<double>(allein.rueckkehr.verdient));
+    EXPECT_EQ(v.zurueck_werte[2], 25);
+    EXPECT_EQ(v.letzte_aufhol_schritte(), 181);
+    EXPECT_EQ(v.modell.rueckkehr.erloschen, allein.rueckkehr.erloschen);
+    EXPECT_EQ(v.modell.rueckkehr.erloschen.size(), 5u);
+    // The frame wrote the file through the model: every key of it, today's date.
+    std::optional<Json> neu = sulvan::lies_json_objekt(*datei());
+    ASSERT_TRUE(neu);
+    EXPECT_EQ((*neu)["tag"], "2026-05-28");
+    EXPECT_EQ((*neu)["version"], 2);
+    EXPECT_EQ((*neu)["auftrag"], 4);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 //   _vor_aufholen     -> _vor_aufholen(weg_h)
 //   _aufhol_schritt   -> _aufhol_schritt()            (one minute; stamps reports by sim_uhr)
 //   _aufhol_summen    -> _nach_aufholen()             (pays, reports, fills `rueckkehr`)
-//   _simuliere(h)     -> _simuliere(h) + _stadtkasse(h); then _pruefe_stunde()
+//   _simuliere(h)     -> _simuliere(h) + _stadtkasse(h)   (live frames only)
+//   _zeitraffer       -> zeitraffer
+//   _live             -> _pruefe_stunde(), then _pruefe_smart() (true: open "smart")
 //   _speichere        -> _speichere()
 // The screen keeps `auftrag` and `zeit` of the model in step with the frame's fields.
 #include <array>

@@ -12,6 +12,7 @@
 #include "core/stadt_daten.h"
 #include "core_test_plattform.h"
 #include "districts/frame/aufholen.h"
+#include "districts/hafen/angeln_modell.h"
 #include "districts/frame/viertel.h"
 #include "engine/headless.h"
 #include "ui/text_measure.h"
@@ -695,6 +696,45 @@ TEST_F(HafenModellTest, SpielstandMitFalschenTypenUndKaputtenBooten) {
         EXPECT_DOUBLE_EQ(neu.boote[2].akku, 1.0) << text;
         EXPECT_EQ(neu.angeln, Json::object()) << text;
     }
+}
+
+TEST_F(HafenModellTest, AngelnGehtDurchDasAngelspiel) {
+    sulvan::AngelnModell angel(stadt.uhr, 4);
+    m.angel = &angel;
+    angel.wuermer = 17;
+    angel.fische["tang"] = 4;
+    Json d = Json::object();
+    m.nach_json(d);
+    EXPECT_EQ(d["angeln"], angel.speicher());
+
+    sulvan::AngelnModell wieder(stadt.uhr, 5);
+    HafenModell neu{1};
+    neu.angel = &wieder;
+    neu.aus_json(Json::parse(d.dump()));
+    EXPECT_EQ(wieder.wuermer, 17);
+    EXPECT_EQ(wieder.fische["tang"], 4);
+
+    // missing or no object: the fishing game keeps its fresh state
+    for (const char* text : {"{}", R"({"angeln":5})"}) {
+        wieder.wuermer = 9;
+        neu.aus_json(Json::parse(text));
+        EXPECT_EQ(wieder.wuermer, 9) << text;
+    }
+}
+
+TEST_F(HafenModellTest, SelbsttestPrueftAuchDasAngeln) {
+    sulvan::AngelnModell angel(stadt.uhr, 4);
+    m.angel = &angel;
+    angel.wuermer = 12;
+    m.lager = 8;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(m.selbsttest(), std::vector<std::string>{});
+    const std::string zeilen = testing::internal::GetCapturedStdout();
+    EXPECT_NE(zeilen.find("ANGELN-TEST"), std::string::npos);
+    EXPECT_FALSE(angel.statistik.empty());
+    EXPECT_EQ(m.angel, &angel);
+    EXPECT_EQ(angel.wuermer, 12);
+    EXPECT_EQ(m.lager, 8);
 }
 
 // ---------------------------------------------------------------- catch-up

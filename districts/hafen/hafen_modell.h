@@ -17,7 +17,8 @@
 //   _animiere(dt)     -> _animiere(dt)
 //   _auftrag_erfuellt -> _auftrag_erfuellt(nr)
 // It keeps `auftrag` of the model in step with the frame's field, sets `bei_speichern` to the
-// district's save and shows what collects in `meldungen` (then clears it).
+// district's save, points `angel` at its fishing game before the file is read, and shows what
+// collects in `meldungen` (then clears it).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -137,6 +138,8 @@ struct HafenMeldung {
     bool gut = true;       // a gain (else a loss or a warning)
 };
 
+class AngelnModell;
+
 class HafenModell {
 public:
     explicit HafenModell(uint64_t seed = engine::Random::entropy_seed());
@@ -151,7 +154,9 @@ public:
     double sturm_in_h = 3.0;
     int64_t verkauft = 0;
     int auftrag = 0;
-    // The fishing game's record, kept as read until the fishing game owns it.
+    // The fishing game, owned by the screen. Its record "angeln" goes through it when set;
+    // without one the record is kept as read, so nothing of it is lost.
+    AngelnModell* angel = nullptr;
     Json angeln = Json::object();
 
     // --- live state (not saved)

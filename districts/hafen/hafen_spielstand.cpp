@@ -5,6 +5,8 @@
 
 #include "districts/hafen/hafen_modell.h"
 
+#include "districts/hafen/angeln_modell.h"
+
 namespace sulvan {
 
 using namespace hafen;
@@ -57,7 +59,7 @@ void HafenModell::nach_json(Json& d) const {
     d["sturm_in_h"] = sturm_in_h;
     d["verkauft"] = verkauft;
     d["auftrag"] = auftrag;
-    d["angeln"] = angeln;
+    d["angeln"] = angel ? angel->speicher() : angeln;
 }
 
 void HafenModell::aus_json(const Json& d) {
@@ -70,7 +72,11 @@ void HafenModell::aus_json(const Json& d) {
     sturm_in_h = endlich(lies_real(d, "sturm_in_h", 3.0), 3.0);
     verkauft = std::clamp<int64_t>(lies_ganz(d, "verkauft", 0), 0, LAGER_MAX);
     auftrag = static_cast<int>(std::clamp<int64_t>(lies_ganz(d, "auftrag", 0), 0, AUFTRAEGE));
-    if (hat_objekt(d, "angeln")) angeln = lies_objekt(d, "angeln");
+    // Missing or not an object: the fishing game keeps its fresh state.
+    if (hat_objekt(d, "angeln")) {
+        angeln = lies_objekt(d, "angeln");
+        if (angel) angel->lade(angeln);
+    }
     setze_anzeige();
 }
 
@@ -78,6 +84,10 @@ void HafenModell::aus_json(const Json& d) {
 // afterwards, so a check run (whose districts still save) never costs a real game its boats.
 std::vector<std::string> HafenModell::selbsttest() {
     std::vector<std::string> fehler;
+    AngelnModell* const a = angel;
+    if (a) fehler = a->selbsttest();
+    // The harbour's scenarios leave the fishing data alone (its fish on offer included).
+    angel = nullptr;
     Json gesichert = Json::object();
     nach_json(gesichert);
     const int64_t gesichert_markt = markt_menge;
@@ -125,6 +135,7 @@ std::vector<std::string> HafenModell::selbsttest() {
     moewe = alt_moewe;
     ereignis_takt = alt_ereignis;
     moewe_takt = alt_moewe_takt;
+    angel = a;
     return fehler;
 }
 

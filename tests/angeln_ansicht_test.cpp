@@ -184,6 +184,16 @@ TEST_F(AngelSchirm, BackAndEscapeCloseTheScreen) {
     EXPECT_EQ(fertig, 2);
 }
 
+TEST_F(AngelSchirm, PicturesOfEveryCatchAndTheFloatAreInThePack) {
+    std::vector<std::string> bilder{"bilder/sprites/a_pose.png"};
+    for (const auto& f : an::FAENGE) bilder.emplace_back(f.bild);
+    for (const std::string& b : bilder) {
+        const engine::Vec2 gr = hp.canvas().image_size(b);
+        EXPECT_GT(gr.x, 20) << b;
+        EXPECT_GT(gr.y, 40) << b;
+    }
+}
+
 // A stand-in for the harbour's background, so the pictures look as they will in the game.
 void hafen_attrappe(engine::Canvas& c) {
     for (int i = 0; i < 12; ++i)

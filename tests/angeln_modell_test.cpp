@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "districts/hafen/angeln_modell.h"
+#include "districts/hafen/hafen_modell.h"
 #include "engine/clock.h"
 #include "engine/task.h"
 
@@ -203,10 +204,21 @@ TEST_F(Angel, LossesShowTheirMessageThenTheRodIsReady) {
     }
 }
 
-TEST_F(Angel, WarningAllowsCasting) {
-    m.sturm = [] { return false; };  // the harbour warns, the storm has not begun
-    m.druecken();
-    EXPECT_EQ(m.zustand, "wurf");
+TEST_F(Angel, TheHarboursStormStopsCastingItsWarningDoesNot) {
+    sulvan::HafenModell hafen(3);
+    m.sturm = [&hafen] { return hafen._sturm(); };
+    struct Fall { double sturm_in_h; const char* zustand; };
+    const Fall faelle[] = {{sulvan::hafen::STURM_WARNUNG_H / 2, "wurf"},  // warning only
+                           {0, "weg"}, {-sulvan::hafen::STURM_DAUER_H / 2, "weg"},
+                           {-sulvan::hafen::STURM_DAUER_H - 0.1, "wurf"}};  // storm over
+    for (const Fall& f : faelle) {
+        hafen.sturm_in_h = f.sturm_in_h;
+        m.setze_aktiv(true);
+        m.wuermer = 10;
+        m.druecken();
+        EXPECT_EQ(m.zustand, f.zustand) << f.sturm_in_h;
+        EXPECT_EQ(m.wuermer, std::string(f.zustand) == "wurf" ? 9 : 10) << f.sturm_in_h;
+    }
 }
 
 TEST_F(Angel, LeavingAndOpening) {

@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "map/stadt_karte.h"
 #include "online/online.h"
+#include "overlays/ente.h"
 
 namespace sulvan {
 
@@ -40,7 +41,7 @@ std::vector<std::string> StadtKarte::selbsttest() {
         melde("wohnungen", plan->second.teil_pruefung(*laternen_, "wohnungen"));
         melde("strassenhandel", plan->second.teil_pruefung(*laternen_, "strassenhandel"));
     }
-    // The duck's check joins here once the city has the duck.
+    if (ente_) melde("ente", ente_->selbsttest());
     for (std::string_view id : GEPRUEFTE_VIERTEL)
         if (Viertel* v = viertel(id)) melde(std::string(id), v->selbsttest());
     return zeilen;
@@ -54,6 +55,10 @@ engine::Async<void> StadtKarte::_browsertest() {
     if (laternen_ && plan != plaene_.end() && plan->second.teil_pruefung) {
         auto f = plan->second.teil_pruefung(*laternen_, "wohnungen");
         if (!f.empty()) fehler.push_back("wohnungen " + als_liste(f));
+    }
+    if (ente_) {
+        auto f = ente_->selbsttest();
+        if (!f.empty()) fehler.push_back("ente " + als_liste(f));
     }
     for (std::string_view id : GEPRUEFTE_VIERTEL)
         if (Viertel* v = viertel(id)) {

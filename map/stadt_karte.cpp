@@ -7,6 +7,11 @@
 #include "core/texte.h"
 #include "map/karten_tabelle.h"
 #include "online/online.h"
+#include "overlays/bot.h"
+#include "overlays/ente.h"
+#include "overlays/gluecksrad.h"
+#include "overlays/rangliste.h"
+#include "overlays/zeitung.h"
 
 namespace sulvan {
 
@@ -24,11 +29,6 @@ protected:
     }
     bool handle_event(const engine::Event& e) override { return ereignis && ereignis(e); }
 };
-
-std::string uhrzeit(const engine::Clock& uhr, double unix_s) {
-    engine::LocalTime t = uhr.local(unix_s);
-    return fmt("%02d:%02d", {t.hour, t.minute});
-}
 
 }  // namespace
 
@@ -65,6 +65,20 @@ StadtKarte::StadtKarte(engine::Platform& platform, StadtDaten& stadt, ui::LayerS
     // it would race the sync for the same save files.
     leisten_->code_knopf().on_pressed = [this] {
         if (gestartet_) _zeige_code();
+    };
+    // Until the map has started the windows do not exist and the buttons do nothing.
+    leisten_->schnell(Schnell::Rad).on_pressed = [this] {
+        if (rad_) rad_->zeige();  // also when today's spin is gone: the wheel says so itself
+    };
+    leisten_->schnell(Schnell::Rangliste).on_pressed = [this] {
+        if (rangliste_) rangliste_->zeige();
+    };
+    leisten_->schnell(Schnell::Markt).on_pressed = [this] { _hinbringen("markt"); };
+    leisten_->schnell(Schnell::Bot).on_pressed = [this] {
+        if (bot_) bot_->zeige();
+    };
+    leisten_->schnell(Schnell::Zeitung).on_pressed = [this] {
+        if (zeitung_) zeitung_->zeige();
     };
     leisten_->schnell(Schnell::Hurrikan).on_pressed = [this] {
         if (gestartet_) _betrete("hurrikan");
@@ -113,6 +127,7 @@ engine::Async<void> StadtKarte::_starte() {
     }
     fremder_stand_hoerer_ = stadt_.fremder_stand.verbinde([this] { _fremder_stand(); });
     _baue_viertel();
+    _baue_fenster();
     gestartet_ = true;
 
     const bool browser = stadt_.browsertest();
@@ -125,9 +140,23 @@ engine::Async<void> StadtKarte::_starte() {
             if (z.size() < 3 || z.compare(z.size() - 3, 3, " ok") != 0) alle_ok = false;
         if (rueckrufe_.ende) rueckrufe_.ende(alle_ok ? 0 : 1);
     }
-    if (!stadt_.intro_gesehen && !pruefung && !browser) intro_->show();
-    // The newspaper opens here for an unread issue once the city has one (not in test runs,
-    // not with "--neu").
+    if (!stadt_.intro_gesehen && !pruefung && !browser) {
+        intro_->show();
+    } else if (zeitung_->ungelesen() && !browser && !pruefung && !platform_.args.has("--neu")) {
+        zeitung_->zeige();
+    }
+}
+
+void StadtKarte::_baue_fenster() {
+    rad_ = std::make_unique<Gluecksrad>(stadt_, stadt_.zufall.next_u64());
+    rangliste_ = std::make_unique<RanglisteFenster>(stadt_);
+    bot_ = std::make_unique<BotFenster>(stadt_);
+    zeitung_ = std::make_unique<Zeitung>(stadt_);
+    zeitung_->hinbringen = [this](const std::string& ziel) { _hinbringen(ziel); };
+    ente_ = std::make_unique<Ente>(stadt_, stadt_.zufall.next_u64());
+    for (ui::Layer* f : std::initializer_list<ui::Layer*>{rad_.get(), rangliste_.get(), bot_.get(), zeitung_.get()})
+        stapel_.attach(*f, KZ_FENSTER);
+    stapel_.attach(*ente_, KZ_ENTE);
 }
 
 Viertel* StadtKarte::_fuege_ein(const std::string& id, std::map<std::string, Viertel*, std::less<>> nachbarn) {
@@ -209,15 +238,21 @@ void StadtKarte::_fremder_stand() {
 }
 
 void StadtKarte::_hinbringen(const std::string& ziel) {
-    // The market, bot hire and leaderboard windows answer here once the city has them.
-    if (ziel == "markt" || ziel == "bot" || ziel == "rangliste") return;
-    if (viertel(ziel)) _betrete(ziel);
+    if (ziel == "markt") return;  // the restaurant's market window opens here once it exists
+    if (ziel == "bot") {
+        if (bot_) bot_->zeige();
+    } else if (ziel == "rangliste") {
+        if (rangliste_) rangliste_->zeige();
+    } else if (viertel(ziel)) {
+        _betrete(ziel);
+    }
 }
 
 void StadtKarte::_schliesse_intro() {
     intro_->hide();
     stadt_.intro_gesehen = true;
-    // Marking the newest newspaper issue read belongs here once the city has a newspaper.
+    // The current issue counts as read, so it does not open by itself at the next start.
+    stadt_.zeitung_gelesen = std::max<int64_t>(stadt_.zeitung_gelesen, Zeitung::neueste());
     stadt_.speichere();
 }
 
@@ -237,6 +272,7 @@ void StadtKarte::speichere_vor_ende() {
 
 void StadtKarte::update(double dt) {
     zeit += dt;
+    if (ente_) ente_->ort = !im_viertel.empty() ? im_viertel : gestartet_ ? "karte" : "";
     meldung_rest -= dt;
     ui::Label& zeile = leisten_->meldung();
     zeile.set_visible(meldung_rest > 0 && im_viertel.empty());
@@ -262,17 +298,16 @@ void StadtKarte::_beschrifte() {
     l.code_knopf().set_caption(stadt_.code.empty() ? tr("SPIELCODE_LEER") : trf("SPIELCODE", {stadt_.code}));
     l.sprache_knopf().set_caption(tr("KNOPF_SPRACHE"));
 
-    bool rad_frei = stadt_.rad_tag != platform_.clock.today();
+    bool rad_frei = rad_ ? rad_->frei() : stadt_.rad_tag != platform_.clock.today();
     ui::Button& rad = l.schnell(Schnell::Rad);
     rad.set_caption(rad_frei ? tr("RAD_KNOPF") : tr("RAD_KNOPF_MORGEN"));
     rad.set_modulate(rad_frei ? engine::Color{255, 255, 255, 255} : engine::Color{191, 191, 191, 255});
     l.schnell(Schnell::Hurrikan).set_caption(tr("HU_KNOPF"));
     l.schnell(Schnell::Rangliste).set_caption(tr("RL_KNOPF"));
     l.schnell(Schnell::Markt).set_caption(tr("M_KNOPF"));
-    l.schnell(Schnell::Bot).set_caption(stadt_.bot_aktiv()
-                                            ? trf("BOT_KNOPF_AKTIV", {uhrzeit(platform_.clock, stadt_.bot.bis)})
-                                            : tr("BOT_KNOPF"));
-    l.schnell(Schnell::Zeitung).set_caption(tr("ZT_KNOPF"));
+    l.schnell(Schnell::Bot).set_caption(stadt_.bot_aktiv() ? trf("BOT_KNOPF_AKTIV", {bot_bis_text(stadt_)})
+                                                           : tr("BOT_KNOPF"));
+    l.schnell(Schnell::Zeitung).set_caption(zeitung_ && zeitung_->ungelesen() ? tr("ZT_KNOPF_NEU") : tr("ZT_KNOPF"));
     l.anordnen();
 
     if (intro_->visible()) intro_->beschrifte();
@@ -345,7 +380,8 @@ void StadtKarte::_zeichne_pins(engine::Canvas& c) const {
 // ---------------------------------------------------------------- input
 
 bool StadtKarte::_eingabe_gesperrt() const {
-    return !im_viertel.empty() || !gestartet_ || intro_->visible() || code_->visible();
+    return !im_viertel.empty() || !gestartet_ || intro_->visible() || code_->visible() || rad_->visible() ||
+           rangliste_->visible();
 }
 
 bool StadtKarte::eingabe(const engine::Event& e) {

@@ -25,6 +25,12 @@
 
 namespace sulvan {
 
+class BotFenster;
+class Ente;
+class Gluecksrad;
+class RanglisteFenster;
+class Zeitung;
+
 inline constexpr int KZ_KARTE = 0;
 inline constexpr int KZ_VIERTEL = 5;
 inline constexpr int KZ_LEISTEN = 10;
@@ -79,6 +85,12 @@ public:
     Viertel* viertel(std::string_view id) const;
     size_t anzahl_viertel() const { return viertel_.size(); }
     Verkehr& verkehr() { return verkehr_; }
+    // The city-wide windows and the duck; null until the map has started.
+    Gluecksrad* rad() const { return rad_.get(); }
+    RanglisteFenster* rangliste() const { return rangliste_.get(); }
+    BotFenster* bot() const { return bot_.get(); }
+    Zeitung* zeitung() const { return zeitung_.get(); }
+    Ente* ente() const { return ente_.get(); }
     KartenLeisten& leisten() { return *leisten_; }
     IntroFenster& intro() { return *intro_; }
     CodeDialog& code_dialog() { return *code_; }
@@ -92,6 +104,7 @@ public:
 private:
     engine::Async<void> _starte();
     void _baue_viertel();
+    void _baue_fenster();
     Viertel* _fuege_ein(const std::string& id, std::map<std::string, Viertel*, std::less<>> nachbarn);
     void _beschrifte();
     void _zeichne_pins(engine::Canvas& c) const;
@@ -116,6 +129,11 @@ private:
     std::unique_ptr<KartenLeisten> leisten_;
     std::unique_ptr<IntroFenster> intro_;
     std::unique_ptr<CodeDialog> code_;
+    std::unique_ptr<Gluecksrad> rad_;
+    std::unique_ptr<RanglisteFenster> rangliste_;
+    std::unique_ptr<BotFenster> bot_;
+    std::unique_ptr<Zeitung> zeitung_;
+    std::unique_ptr<Ente> ente_;
     std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
 };
 

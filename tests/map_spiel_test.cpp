@@ -5,6 +5,11 @@
 #include <algorithm>
 
 #include "core/json_lesen.h"
+#include "overlays/bot.h"
+#include "overlays/ente.h"
+#include "overlays/gluecksrad.h"
+#include "overlays/rangliste.h"
+#include "overlays/zeitung.h"
 #include "map_umgebung.h"
 
 namespace {
@@ -169,28 +174,35 @@ TEST(MapSpiel, ForeignSaveRebuildsMapAndDistrictsButKeepsTheCity) {
     EXPECT_FALSE(zeile.visible());
 }
 
-TEST(MapSpiel, IntroShowsOnFirstStartAndUnderNewButNotInTheSelfCheck) {
+TEST(MapSpiel, IntroAndNewspaperOpenByTheStartRules) {
+    const int neueste = sulvan::Zeitung::neueste();
     struct Fall {
         std::vector<std::string> args;
-        bool intro_gesehen;
-        bool intro;
+        std::string stadt_datei;  // "" for none
+        bool intro, zeitung;
     };
+    const std::string gesehen_ungelesen = R"({"intro": true, "zeitung": 0})";
+    const std::string gesehen_gelesen = R"({"intro": true, "zeitung": )" + std::to_string(neueste) + "}";
+    const std::string neuer_als_neueste = R"({"intro": true, "zeitung": )" + std::to_string(neueste + 5) + "}";
     const Fall faelle[] = {
-        {{}, false, true},
-        {{}, true, false},
-        {{"--neu"}, true, true},  // a new game knows nothing of the old city file
-        {{"--selbsttest"}, false, false},
+        {{}, "", true, false},                    // first start: the intro, not the paper
+        {{}, gesehen_ungelesen, false, true},     // an unread issue opens by itself
+        {{}, gesehen_gelesen, false, false},
+        {{}, neuer_als_neueste, false, false},    // from a newer save: stays read
+        {{"--neu"}, gesehen_ungelesen, true, false},  // a new game knows nothing of the old file
+        {{"--selbsttest"}, "", false, false},
+        {{"--selbsttest"}, gesehen_ungelesen, false, false},
     };
     for (const Fall& f : faelle) {
         Start s;
         s.args = f.args;
-        Spielumgebung u(s);
-        if (f.intro_gesehen) {
-            u.hp.data().write("sulvan_city.json", R"({"intro": true})");
-            u.starte(s);
-        }
+        Spielumgebung u(s, false);
+        if (!f.stadt_datei.empty()) u.hp.data().write("sulvan_city.json", f.stadt_datei);
+        u.starte(s);
         u.frame();
-        EXPECT_EQ(u.karte().intro().visible(), f.intro) << (f.args.empty() ? "" : f.args[0]) << f.intro_gesehen;
+        std::string name = (f.args.empty() ? std::string("-") : f.args[0]) + " " + f.stadt_datei;
+        EXPECT_EQ(u.karte().intro().visible(), f.intro) << name;
+        EXPECT_EQ(u.karte().zeitung()->visible(), f.zeitung) << name;
     }
 }
 
@@ -204,9 +216,12 @@ TEST(MapSpiel, ClosingTheIntroIsRememberedInTheCityFile) {
     EXPECT_FALSE(u.karte().intro().visible());
     sulvan::Json d = sulvan::Json::parse(u.hp.data().read("sulvan_city.json").value_or(""), nullptr, false);
     EXPECT_TRUE(sulvan::lies_bool(d, "intro", false));
+    EXPECT_EQ(sulvan::lies_ganz(d, "zeitung", 0), sulvan::Zeitung::neueste());
+    // Neither the intro nor the issue it marked read come back.
     u.starte(s);
     u.frame();
     EXPECT_FALSE(u.karte().intro().visible());
+    EXPECT_FALSE(u.karte().zeitung()->visible());
 }
 
 TEST(MapSpiel, SelfCheckPrintsOneLinePerCheckInOrderAndEndsWithItsVerdict) {
@@ -231,7 +246,7 @@ TEST(MapSpiel, SelfCheckPrintsOneLinePerCheckInOrderAndEndsWithItsVerdict) {
         ASSERT_TRUE(u.ende.has_value());
         EXPECT_EQ(*u.ende, f.status);
         Ids erwartet;
-        for (const char* id : {"wohnungen", "strassenhandel", "strand", "hain", "park", "hafen", "funk", "rakete",
+        for (const char* id : {"wohnungen", "strassenhandel", "ente", "strand", "hain", "park", "hafen", "funk", "rakete",
                                "tower", "hurrikan", "farm", "restaurant", "ranch"}) {
             auto it = f.fehler.find(id);
             if (it == f.fehler.end()) {
@@ -251,7 +266,7 @@ TEST(MapSpiel, SelfCheckOnlyRunsWhatExists) {
     s.args = {"--selbsttest"};
     s.ids = {"park", "ranch"};
     Spielumgebung u(s);
-    EXPECT_EQ(u.ausgabe, (Ids{"SELBSTTEST park ok", "SELBSTTEST ranch ok"}));
+    EXPECT_EQ(u.ausgabe, (Ids{"SELBSTTEST ente ok", "SELBSTTEST park ok", "SELBSTTEST ranch ok"}));
     EXPECT_EQ(u.ende, 0);
 }
 
@@ -307,6 +322,94 @@ TEST(MapSpiel, NewspaperTargetsEnterOnlyDistrictsThatExist) {
         u.karte()._hinbringen(f.ziel);
         EXPECT_EQ(u.karte().im_viertel, f.im_viertel) << f.ziel;
     }
+}
+
+TEST(MapSpiel, QuickButtonsOpenTheirWindowsAndTheWindowsHoldTheMapStill) {
+    Start st;
+    st.args = {};
+    Spielumgebung u(st, false);
+    u.hp.data().write("sulvan_city.json", R"({"intro": true, "zeitung": 99})");
+    u.starte(st);
+    u.frame();
+    auto& k = u.karte();
+    using sulvan::Schnell;
+    struct Fall {
+        Schnell knopf;
+        std::function<ui::Layer*()> fenster;
+        bool haelt_karte;  // map clicks and L are ignored while it is open
+    };
+    const Fall faelle[] = {
+        {Schnell::Rad, [&] { return static_cast<ui::Layer*>(k.rad()); }, true},
+        {Schnell::Rangliste, [&] { return static_cast<ui::Layer*>(k.rangliste()); }, true},
+        {Schnell::Bot, [&] { return static_cast<ui::Layer*>(k.bot()); }, false},
+        {Schnell::Zeitung, [&] { return static_cast<ui::Layer*>(k.zeitung()); }, false},
+    };
+    for (const Fall& f : faelle) {
+        ui::Layer* fenster = f.fenster();
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_FALSE(fenster->visible());
+        k.leisten().schnell(f.knopf).press();
+        u.frame();
+        EXPECT_TRUE(fenster->visible());
+        std::string sprache = u.stadt().texte.sprache();
+        engine::Event l;
+        l.type = engine::EventType::KeyDown;
+        l.key = engine::key_of_char('l');
+        EXPECT_EQ(k.eingabe(l), !f.haelt_karte);
+        if (!f.haelt_karte) u.stadt().texte.setze_sprache(sprache);
+        fenster->hide();
+    }
+    // The wheel button says when today's spin is gone and opens the wheel all the same.
+    EXPECT_EQ(k.leisten().schnell(Schnell::Rad).caption(), u.stadt().texte.tr("RAD_KNOPF"));
+    u.stadt().rad_tag = k.rad()->heute();
+    u.frame();
+    EXPECT_EQ(k.leisten().schnell(Schnell::Rad).caption(), u.stadt().texte.tr("RAD_KNOPF_MORGEN"));
+    EXPECT_EQ(k.leisten().schnell(Schnell::Rad).modulate(), (engine::Color{191, 191, 191, 255}));
+    k.leisten().schnell(Schnell::Rad).press();
+    EXPECT_TRUE(k.rad()->visible());
+}
+
+TEST(MapSpiel, NewspaperAndBotButtonsTellWhatIsNew) {
+    Start st;
+    st.args = {};
+    Spielumgebung u(st, false);
+    u.hp.data().write("sulvan_city.json", R"({"intro": true, "zeitung": 0})");
+    u.starte(st);
+    u.frame();
+    auto& k = u.karte();
+    // The unread issue opened by itself and so counts as read now.
+    ASSERT_TRUE(k.zeitung()->visible());
+    k.zeitung()->hide();
+    u.frame();
+    const auto& tr = [&](const char* key) { return u.stadt().texte.tr(key); };
+    EXPECT_EQ(k.leisten().schnell(sulvan::Schnell::Zeitung).caption(), tr("ZT_KNOPF"));
+    u.stadt().zeitung_gelesen = 0;
+    u.frame();
+    EXPECT_EQ(k.leisten().schnell(sulvan::Schnell::Zeitung).caption(), tr("ZT_KNOPF_NEU"));
+    EXPECT_EQ(k.leisten().schnell(sulvan::Schnell::Bot).caption(), tr("BOT_KNOPF"));
+    u.stadt().zeitung_gelesen = sulvan::Zeitung::neueste();
+    u.stadt().bot.bis = u.hp.clock().now() + 2 * 3600;
+    u.frame();
+    EXPECT_EQ(k.leisten().schnell(sulvan::Schnell::Zeitung).caption(), tr("ZT_KNOPF"));
+    EXPECT_EQ(k.leisten().schnell(sulvan::Schnell::Bot).caption(),
+              sulvan::fmt(tr("BOT_KNOPF_AKTIV"), {sulvan::bot_bis_text(u.stadt())}));
+    // A newspaper item that points at a window opens it.
+    k._hinbringen("bot");
+    EXPECT_TRUE(k.bot()->visible());
+    k._hinbringen("rangliste");
+    EXPECT_TRUE(k.rangliste()->visible());
+}
+
+TEST(MapSpiel, DuckKnowsWhichScreenIsShown) {
+    Spielumgebung u;
+    u.frame();
+    EXPECT_EQ(u.karte().ente()->ort, "karte");
+    u.karte()._betrete("hafen");
+    u.frame();
+    EXPECT_EQ(u.karte().ente()->ort, "hafen");
+    u.karte()._zur_karte();
+    u.frame();
+    EXPECT_EQ(u.karte().ente()->ort, "karte");
 }
 
 }  // namespace

@@ -137,6 +137,15 @@ TEST(MapSpiel, CaptionsFollowTheLanguageAtOnce) {
     u.frame();
     EXPECT_NE(u.karte().leisten().schnell(sulvan::Schnell::Hurrikan).caption(), titel);
     EXPECT_EQ(u.karte().leisten().schnell(sulvan::Schnell::Hurrikan).caption(), u.stadt().texte.tr("HU_KNOPF"));
+
+    // The bar takes no clicks itself, but its buttons do: a real click on the language button.
+    std::string sprache = u.stadt().texte.sprache();
+    u.klick(u.karte().leisten().sprache_knopf().global_rect().center());
+    EXPECT_NE(u.stadt().texte.sprache(), sprache);
+    EXPECT_EQ(u.karte().im_viertel, "");
+    // The code button sits 12 pixels left of it, as wide as its caption.
+    engine::Rect code = u.karte().leisten().code_knopf().global_rect();
+    EXPECT_FLOAT_EQ(code.x + code.w + 12, u.karte().leisten().sprache_knopf().global_rect().x);
 }
 
 TEST(MapSpiel, ForeignSaveRebuildsMapAndDistrictsButKeepsTheCity) {

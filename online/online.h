@@ -7,6 +7,13 @@
 // code-shaped (and encoded), and a save answer whose "version" is no number or whose "stand"
 // is no object counts as no answer. Answers that arrive after the code was replaced (another
 // code entered) are dropped, so they never touch the new code's save.
+//
+//   Online& o = Online::installieren(stadt);          // right after the city starts
+//   stack.attach(o.sperrbild(), <above every layer>);  // the lock screen
+//   co_await o.abgleichen();                           // the map, before it builds the districts
+//   std::string fehler = co_await o.code_eingeben(getippt);
+//   co_await o.hochladen_abwarten();                   // a window that waits for an upload
+// Paths with a code: "/markt?code=" + url_kodiert(o._code_fuer_url()), never the raw field.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -7,7 +7,9 @@
 #include "core/json_lesen.h"
 #include "map_umgebung.h"
 #include "online/online.h"
+#include "online_geraet.h"
 #include "online_torserver.h"
+#include "overlays/zeitung.h"
 
 namespace {
 
@@ -208,6 +210,89 @@ TEST_F(MapOnline, UploadConflictReloadsEverythingAndSaysSoForSixSeconds) {
     EXPECT_TRUE(zeile.visible());
     for (int i = 0; i < 4; ++i) u->frame(0.1);
     EXPECT_FALSE(zeile.visible());
+}
+
+// The browser test in a page opened with the "browsertest" query: one line, no intro, no paper.
+class MapBrowsertest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        seite.browser = true;
+        seite.adresse_query = "browsertest";
+        hp.data().write("sulvan_city.json", R"({"intro": false, "zeitung": 0})");
+    }
+    void TearDown() override {
+        engine::Scheduler::instance().reset();
+        spiel.reset();
+    }
+    // Runs the game until its line is out (or a bound of frames passes).
+    void lauf() {
+        sulvan::Spiel::Optionen o;
+        o.plaene = map_test::probe_plaene(log, map_test::alle_ids());
+        o.seed = 3;
+        o.server = server.basis();
+        o.ausgabe = [this](const std::string& z) { zeilen.push_back(z); };
+        o.ende = [](int) {};
+        spiel = std::make_unique<sulvan::Spiel>(plattform, std::move(o));
+        auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (zeilen.empty() && std::chrono::steady_clock::now() < ende) {
+            engine::run_frame(plattform, *spiel, {}, 1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        for (int i = 0; i < 30; ++i) engine::run_frame(plattform, *spiel, {}, 1.0 / 60);
+    }
+
+    int markt_status = 200;
+    std::string markt_body = R"({"angebote": [], "mein_name": ""})";
+    int stand_status = 404;
+    std::string rangliste_body = R"({"kategorien": {}, "spieler": 0})";
+    TorServer server{[this](const std::string&, const std::string& pfad, const std::string&) {
+        TorServer::Antwort a;
+        if (pfad.rfind("/api/rangliste", 0) == 0) {
+            a.body = rangliste_body;
+        } else if (pfad == "/api/markt?code=KOKO-7351-KOKO") {
+            a.status = markt_status;
+            a.body = markt_body;
+        } else if (pfad == "/api/stand/BOJE-8264-WOLKE") {
+            a.status = stand_status;
+            a.body = stand_status == 200 ? R"({"version": 1, "stand": {}})" : "{}";
+        } else {
+            a.status = 404;
+        }
+        return a;
+    }};
+    engine::HeadlessPlatform hp;
+    online_test::TestSeite seite;
+    engine::Platform plattform{hp.canvas(), hp.input(), hp.audio(), hp.http(), hp.data(), hp.resources(),
+                               hp.clock(), seite, engine::Args{}};
+    map_test::Protokoll log;
+    std::unique_ptr<sulvan::Spiel> spiel;
+    std::vector<std::string> zeilen;
+};
+
+TEST_F(MapBrowsertest, AllWellGivesOneOkLineAndNeitherIntroNorNewspaper) {
+    lauf();
+    EXPECT_EQ(zeilen, std::vector<std::string>{"BROWSERTEST OK"});
+    EXPECT_FALSE(spiel->karte().intro().visible());
+    EXPECT_FALSE(spiel->karte().zeitung()->visible());
+    // Every district was checked; the street trade is not part of this test.
+    for (const char* id : {"wohnungen", "strand", "ranch"})
+        EXPECT_NE(std::find(log.ereignisse.begin(), log.ereignisse.end(), std::string("pruefe ") + id),
+                  log.ereignisse.end()) << id;
+    EXPECT_EQ(std::find(log.ereignisse.begin(), log.ereignisse.end(), "pruefe strassenhandel"), log.ereignisse.end());
+    // The run plays in memory: the page's game keeps its file.
+    EXPECT_EQ(hp.data().read("sulvan_city.json"), std::string(R"({"intro": false, "zeitung": 0})"));
+}
+
+TEST_F(MapBrowsertest, EveryFailureIsListedInTheOneLine) {
+    log.fehler["hafen"] = {"boot weg"};
+    log.fehler["wohnungen"] = {"w1", "w2"};
+    rangliste_body = R"({"spieler": 0})";
+    markt_status = 500;
+    stand_status = 200;
+    lauf();
+    EXPECT_EQ(zeilen, std::vector<std::string>{
+                          "BROWSERTEST FEHLER [wohnungen [w1, w2], hafen [boot weg], rangliste leer/unlesbar, "
+                          "markt unlesbar (status 500), unbekannter code ergibt 200 statt 404]"});
 }
 
 }  // namespace

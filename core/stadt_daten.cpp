@@ -27,6 +27,7 @@ StadtDaten::StadtDaten(engine::Platform& platform, uint64_t seed) : zufall(seed)
     lade_texte();
     musik_ = std::make_unique<Musik>(platform_.audio);
     ton_schicht_ = std::make_unique<TonSchicht>(*this);
+    eingabe_ = std::make_unique<MobileEingabe>(*this);
     _bestimme_geraet();
     // The lock screen belongs to the online part, which is installed right after the city.
     if (_offline()) return;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/bot_buch.h"
+#include "core/eingabe.h"
 #include "core/ereignis.h"
 #include "core/json_lesen.h"
 #include "core/kredit.h"
@@ -128,6 +129,19 @@ public:
     void bot_melde(std::string_view was, int64_t n = 1);
     bool bot_mieten(double stunden, double preis);
 
+    // --- text entry on phones (a prompt over the page instead of typing into the canvas)
+    bool mobil() const { return eingabe_->mobil(); }
+    // The title is a text key; name it with schluessel("EINGABE_CODE") so the text check sees it.
+    void mobile_eingabe(ui::LineEdit& feld, std::string_view titel_schluessel) {
+        eingabe_->haenge_an(feld, std::string(titel_schluessel));
+    }
+    void mobile_eingabe(ui::SpinBox& feld, std::string_view titel_schluessel) {
+        eingabe_->haenge_an(feld, std::string(titel_schluessel));
+    }
+    engine::Async<std::optional<std::string>> html_eingabe(std::string titel, std::string wert) {
+        return eingabe_->html_eingabe(std::move(titel), std::move(wert));
+    }
+
     // --- online forwarding (does nothing while no online part is installed)
     void hochladen();
 
@@ -151,6 +165,7 @@ private:
     std::optional<bool> browsertest_;
     std::unique_ptr<Musik> musik_;
     std::unique_ptr<TonSchicht> ton_schicht_;
+    std::unique_ptr<MobileEingabe> eingabe_;
     double kredit_takt_ = KREDIT_ERSTER_S;
     double lebenszeichen_takt_ = LEBENSZEICHEN_ALLE;
     double hochladen_takt_ = HOCHLADEN_ALLE;

@@ -65,7 +65,16 @@ public:
     void storage_set(const std::string& key, const std::string& value) override {
         if (!speicher_kaputt) speicher[key] = value;
     }
-    std::string run_js(const std::string&) override { return {}; }
+    // The phone prompt: what was run, and what the page's globals answer.
+    std::vector<std::string> skripte;
+    bool hat_prompt = true;
+    std::string antwort = "null";
+    std::string run_js(const std::string& code) override {
+        skripte.push_back(code);
+        if (code == "typeof sulvanFrage") return hat_prompt ? "function" : "undefined";
+        if (code == "sulvanAntwort") return antwort;
+        return {};
+    }
     void on_hide(std::function<void()>) override {}
 };
 

@@ -1,36 +1,13 @@
 #include "demo/demo_stadt.h"
 
-#include <map>
-
 #include "core/stadt_daten.h"
 #include "core/ton_schicht.h"
+#include "engine/memory_folder.h"
 
 namespace demo {
 
-namespace {
-
-class SpeicherOrdner : public engine::DataFolder {
-public:
-    std::optional<std::string> read(const std::string& name) const override {
-        auto it = dateien_.find(name);
-        if (it == dateien_.end()) return std::nullopt;
-        return it->second;
-    }
-    bool write(const std::string& name, const std::string& content) override {
-        dateien_[name] = content;
-        return true;
-    }
-    bool exists(const std::string& name) const override { return dateien_.count(name) > 0; }
-    bool remove(const std::string& name) override { return dateien_.erase(name) > 0; }
-
-private:
-    std::map<std::string, std::string> dateien_;
-};
-
-}  // namespace
-
 DemoStadt::DemoStadt(engine::Platform& p, ui::LayerStack& stack)
-    : daten_(std::make_unique<SpeicherOrdner>()), stack_(stack) {
+    : daten_(std::make_unique<engine::MemoryFolder>()), stack_(stack) {
     plattform_.reset(new engine::Platform{p.canvas, p.input, p.audio, p.http, *daten_, p.resources, p.clock,
                                           p.page, engine::Args{{"--neu"}}});
     stadt_ = std::make_unique<sulvan::StadtDaten>(*plattform_);

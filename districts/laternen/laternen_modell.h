@@ -213,6 +213,8 @@ public:
 
     // --- save and load
     Json nach_json() const;
+    // One street's record of the save file; also the package a street is traded as.
+    static Json strasse_nach_json(const Strasse& s);
     // Writes laternen.json, then the city file; nothing while Stadt's sperre is set.
     void _speichere();
     // Loads the file with catch-up (text: the file's content, nullopt when missing). True when

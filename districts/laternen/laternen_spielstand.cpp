@@ -23,16 +23,18 @@ Json meldung_nach_json(const FunkMeldung& m) {
 
 }  // namespace
 
+Json LaternenModell::strasse_nach_json(const Strasse& s) {
+    Json laternen_j = Json::array();
+    for (const Laterne& l : s.laternen) laternen_j.push_back(laterne_nach_json(l));
+    return Json{{"laternen", std::move(laternen_j)},
+                {"gefeiert", s.gefeiert},
+                {"kisten", s.kisten},
+                {"wohnungen", s.wohnungen.is_object() ? s.wohnungen : Json::object()}};
+}
+
 Json LaternenModell::nach_json() const {
     Json strassen_j = Json::array();
-    for (const Strasse& s : strassen) {
-        Json laternen_j = Json::array();
-        for (const Laterne& l : s.laternen) laternen_j.push_back(laterne_nach_json(l));
-        strassen_j.push_back(Json{{"laternen", std::move(laternen_j)},
-                                  {"gefeiert", s.gefeiert},
-                                  {"kisten", s.kisten},
-                                  {"wohnungen", s.wohnungen.is_object() ? s.wohnungen : Json::object()}});
-    }
+    for (const Strasse& s : strassen) strassen_j.push_back(strasse_nach_json(s));
     Json funk_j = Json::array();
     for (const FunkMeldung& m : meldungen()) funk_j.push_back(meldung_nach_json(m));
 

@@ -1,0 +1,226 @@
+#include "districts/laternen/strassenhandel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/format.h"
+#include "core/stadt_daten.h"
+#include "core/texte.h"
+#include "online/online.h"
+
+namespace sulvan {
+
+using namespace handel;
+
+int gebaute_wohnungen(const Json& wohnungen) {
+    if (!wohnungen.is_object()) return 0;
+    int n = 0;
+    for (const Json& e : wohnungen) n += Wohnung::aus_json(e).stufe > 0 ? 1 : 0;
+    return n;
+}
+
+Strassenhandel::Strassenhandel(LaternenModell& modell, Wohnungen& wohnungen) : m_(modell), w_(wohnungen) {}
+
+Strassenhandel::~Strassenhandel() { *lebt_ = false; }
+
+Json Strassenhandel::exportiere(int si) const {
+    if (si < 0 || si >= static_cast<int>(m_.strassen.size())) return Json::object();
+    // The save record holds its own copy of the apartments.
+    return LaternenModell::strasse_nach_json(m_.strassen[static_cast<size_t>(si)]);
+}
+
+int64_t Strassenhandel::wert(int si) const {
+    int64_t summe = LATERNEN_ANZAHL * LATERNE_WERT;
+    if (si < 0 || si >= static_cast<int>(m_.strassen.size())) return summe;
+    const Json& alle = m_.strassen[static_cast<size_t>(si)].wohnungen;
+    if (alle.is_object())
+        for (const Json& e : alle) summe += BAUKOSTEN[static_cast<size_t>(Wohnung::aus_json(e).stufe)];
+    return summe;
+}
+
+Strasse Strassenhandel::_auspacken(const Json& paket) {
+    Strasse s;
+    const Json laternen_j = lies_liste(paket, "laternen");
+    for (size_t i = 0; i < s.laternen.size(); ++i) {
+        Laterne l = m_._neue_laterne();
+        if (i < laternen_j.size()) {
+            const Json& j = laternen_j[i];
+            l.schmutz = std::clamp(lies_real(j, "schmutz", 0.0), 0.0, 1.0);
+            l.birne_h = std::max(0.0, lies_real(j, "birne_h", 100.0));
+            l.led = lies_bool(j, "led", false);
+            l.funk = lies_bool(j, "funk", false);
+            l.riss = lies_bool(j, "riss", false);
+            l.schief = lies_real(j, "schief", 0.0);
+            const int64_t motten = std::clamp<int64_t>(lies_ganz(j, "motten", 0), 0, MOTTEN_HOECHSTENS);
+            for (int64_t k = 0; k < motten; ++k) m_._neue_motte(l);
+        }
+        s.laternen[i] = l;
+    }
+    s.gefeiert = lies_bool(paket, "gefeiert", false);
+    s.kisten = static_cast<int>(std::clamp<int64_t>(lies_ganz(paket, "kisten", 0), 0, KISTEN_LOHN.size()));
+    s.wohnungen = lies_objekt(paket, "wohnungen");
+    return s;
+}
+
+int64_t Strassenhandel::_neu_ordnen() {
+    int64_t erstattet = 0;
+    for (size_t i = 0; i < m_.strassen.size(); ++i) {
+        Json& alle = m_.strassen[i].wohnungen;
+        if (!alle.is_object()) alle = Json::object();
+        const std::vector<WohnHaus> sichtbar = Wohnungen::haeuser(static_cast<int>(i));
+        std::vector<Wohnung> gebaut;
+        bool alle_sichtbar = true;
+        for (auto it = alle.begin(); it != alle.end(); ++it) {
+            const Wohnung w = Wohnung::aus_json(it.value());
+            if (w.stufe <= 0) continue;
+            gebaut.push_back(w);
+            const bool da = std::any_of(sichtbar.begin(), sichtbar.end(),
+                                        [&](const WohnHaus& h) { return std::to_string(h.haus) == it.key(); });
+            alle_sichtbar = alle_sichtbar && da;
+        }
+        if (alle_sichtbar) continue;
+        std::stable_sort(gebaut.begin(), gebaut.end(),
+                         [](const Wohnung& a, const Wohnung& b) { return a.stufe > b.stufe; });
+        Json neu = Json::object();
+        for (size_t n = 0; n < gebaut.size(); ++n) {
+            if (n < sichtbar.size())
+                neu[std::to_string(sichtbar[n].haus)] = gebaut[n].nach_json();
+            else
+                erstattet += BAUKOSTEN[static_cast<size_t>(gebaut[n].stufe)];
+        }
+        alle = std::move(neu);
+    }
+    if (erstattet > 0) {
+        m_.muenzen() += static_cast<double>(erstattet);
+        if (Stadt && !still_) Stadt->nachricht_zeigen(trf("SH_ERSTATTET", {erstattet}));
+    }
+    return erstattet;
+}
+
+void Strassenhandel::entferne(int si) {
+    if (si < 0 || si >= static_cast<int>(m_.strassen.size())) return;
+    m_.strassen.erase(m_.strassen.begin() + si);
+    if (m_.strassen.empty() || m_.strassen.back().gefeiert)
+        m_.strassen.push_back(m_._neue_strasse(static_cast<int>(m_.strassen.size())));
+    _neu_ordnen();
+    m_._gehe_zu(std::min(si, static_cast<int>(m_.strassen.size()) - 1));
+    if (w_.auswahl) w_.schliesse();
+}
+
+int Strassenhandel::fuege_ein(const Json& paket) {
+    Strasse s = _auspacken(paket);
+    const int n = static_cast<int>(m_.strassen.size());
+    const int idx = (n > 0 && !m_.strassen.back().gefeiert) ? n - 1 : n;
+    m_.strassen.insert(m_.strassen.begin() + idx, std::move(s));
+    _neu_ordnen();
+    m_._gehe_zu(idx);
+    if (w_.auswahl) w_.schliesse();
+    m_._speichere();
+    return idx;
+}
+
+// --- offer
+
+bool Strassenhandel::knopf_sichtbar(bool gezeigt, bool info_offen) const {
+    return gezeigt && !info_offen && m_.strassen.size() >= 2 && m_.strasse().gefeiert;
+}
+
+void Strassenhandel::setze_preis(int64_t p) {
+    p = std::clamp(p, PREIS_MIN, PREIS_MAX);
+    preis = std::clamp((p + PREIS_SCHRITT / 2) / PREIS_SCHRITT * PREIS_SCHRITT, PREIS_MIN, PREIS_MAX);
+}
+
+void Strassenhandel::oeffne() {
+    const int64_t w = wert(m_.s_idx);
+    setze_preis(w);
+    titel = trf("SH_TITEL", {m_.s_idx + 1});
+    text = trf("SH_TEXT", {gebaute_wohnungen(m_.strasse().wohnungen), w});
+    offen = true;
+}
+
+bool Strassenhandel::anbieten_aktiv() const { return !anfrage_laeuft && Stadt && !Stadt->code.empty(); }
+
+engine::Async<void> Strassenhandel::_anbieten() {
+    if (anfrage_laeuft || m_.strassen.empty()) co_return;
+    const int si = m_.s_idx;
+    const int64_t angebot = preis;
+    Online* online = Stadt ? Online::von(*Stadt) : nullptr;
+    if (!online || !Stadt || Stadt->code.empty()) {
+        text = tr("RL_OFFLINE");
+        co_return;
+    }
+    anfrage_laeuft = true;
+    auto lebt = lebt_;
+    const bool ok = co_await online->markt_anbieten("strasse", 1, static_cast<double>(angebot), exportiere(si));
+    if (!*lebt) co_return;
+    anfrage_laeuft = false;
+    if (!ok) {
+        text = tr("RL_OFFLINE");
+        co_return;
+    }
+    // The street the server took is the one that was shown when the offer was sent.
+    entferne(si);
+    m_._speichere();
+    offen = false;
+    if (Stadt) Stadt->nachricht_zeigen(trf("SH_ANGEBOTEN", {angebot}));
+}
+
+// --- self-check: export, remove and insert street 1 again
+
+std::vector<std::string> Strassenhandel::selbsttest() {
+    std::vector<std::string> fehler;
+    const std::vector<Strasse> strassen_vorher = m_.strassen;
+    const int s_idx_vorher = m_.s_idx;
+    const double geld_vorher = m_.muenzen();
+    const auto funk_vorher = m_.funkmeldungen;
+    const int funk_anzahl_vorher = m_.funk_anzahl;
+    const bool sperre_vorher = Stadt && Stadt->sperre;
+    // The check's streets must never reach the save file.
+    if (Stadt) Stadt->sperre = true;
+    still_ = true;
+
+    while (m_.strassen.size() < 3) m_.strassen.push_back(m_._neue_strasse(static_cast<int>(m_.strassen.size())));
+    m_.strassen.resize(3);
+    for (int i = 0; i < 3; ++i) m_.strassen[static_cast<size_t>(i)].gefeiert = i < 2;
+    Json& w1 = m_.strassen[0].wohnungen;
+    w1 = Json::object();
+    for (const WohnHaus& h : Wohnungen::haeuser(0)) w1[std::to_string(h.haus)] = Wohnung{2, "", 0, 0}.nach_json();
+    const int vorher = gebaute_wohnungen(w1);
+    const Json paket = exportiere(0);
+
+    entferne(0);
+    const int n = static_cast<int>(m_.strassen.size());
+    const bool letzte_fertig = n > 0 && m_.strassen.back().gefeiert;
+    if (n != 2 || letzte_fertig)
+        fehler.push_back(fmt("Entfernen: %d Straßen, letzte fertig=%s", {n, letzte_fertig ? "ja" : "nein"}));
+
+    const double geld_vor_einfuegen = m_.muenzen();
+    const auto zurueck = Json::parse(paket.dump(), nullptr, false);
+    const int idx = fuege_ein(zurueck.is_discarded() ? Json::object() : zurueck);
+    const int anzahl = static_cast<int>(m_.strassen.size());
+    if (idx != anzahl - 2 || !m_.strassen[static_cast<size_t>(idx)].gefeiert || m_.s_idx != idx)
+        fehler.push_back(fmt("Einfügen an Platz %d von %d", {idx, anzahl}));
+
+    const int64_t erstattet = static_cast<int64_t>(std::llround(m_.muenzen() - geld_vor_einfuegen));
+    const Json& neu = m_.strassen[static_cast<size_t>(idx)].wohnungen;
+    const int da = gebaute_wohnungen(neu);
+    if (da + erstattet / BAUKOSTEN[2] != vorher)
+        fehler.push_back(fmt("Wohnungen beim Umzug verloren: %d da, %d erstattet, %d vorher", {da, erstattet, vorher}));
+    const std::vector<WohnHaus> sichtbar = Wohnungen::haeuser(idx);
+    for (auto it = neu.begin(); it != neu.end(); ++it) {
+        const bool steht = std::any_of(sichtbar.begin(), sichtbar.end(),
+                                       [&](const WohnHaus& h) { return std::to_string(h.haus) == it.key(); });
+        if (!steht) fehler.push_back(fmt("Wohnung %s steht an keinem sichtbaren Haus", {it.key()}));
+    }
+
+    m_.strassen = strassen_vorher;
+    m_._gehe_zu(s_idx_vorher);
+    m_.muenzen() = geld_vorher;
+    m_.funkmeldungen = funk_vorher;
+    m_.funk_anzahl = funk_anzahl_vorher;
+    if (Stadt) Stadt->sperre = sperre_vorher;
+    still_ = false;
+    return fehler;
+}
+
+}  // namespace sulvan

@@ -1,11 +1,14 @@
 #include "map/viertel_liste.h"
 
+#include "districts/hafen/hafen_ansicht.h"
+
 namespace sulvan {
 
 ViertelBauplaene spiel_viertel() {
     ViertelBauplaene plaene;
     // One line per district, e.g.
     //   plaene["strand"] = {[](engine::Platform& p) { return std::make_unique<Strand>(p); }, {}};
+    plaene["hafen"] = {[](engine::Platform& p) { return std::make_unique<HafenAnsicht>(p); }, {}};
     return plaene;
 }
 

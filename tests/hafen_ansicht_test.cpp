@@ -1,0 +1,294 @@
+// The harbour screen run headless with the real text table and pictures: the top-bar buttons
+// and what they cost, the busy sale, the storm's dimming, the fishing game opening and
+// returning, the self check, and the map creating the harbour. Renders go to /tmp to look at.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "core/stadt_daten.h"
+#include "districts/frame/info_fenster.h"
+#include "districts/frame/rahmen_leiste.h"
+#include "districts/hafen/hafen_ansicht.h"
+#include "engine/headless.h"
+#include "engine/task.h"
+#include "ui/button.h"
+#include "ui/label.h"
+
+namespace {
+
+using sulvan::BootZustand;
+using sulvan::HafenAnsicht;
+
+engine::HeadlessOptions neu() {
+    engine::HeadlessOptions o;
+    o.args = {"--neu"};
+    return o;
+}
+
+struct HafenSchirm : ::testing::Test {
+    engine::HeadlessPlatform hp{neu()};
+    sulvan::StadtDaten stadt{hp.platform(), 3};
+    std::unique_ptr<HafenAnsicht> h;
+
+    void SetUp() override {
+        sulvan::Stadt = &stadt;
+        stadt.texte.setze_sprache("de");
+        stadt.muenzen = 100;
+        h = std::make_unique<HafenAnsicht>(hp.platform(), 11);
+        h->starte();
+        h->setze_aktiv(true);
+    }
+    void TearDown() override {
+        h.reset();
+        engine::Scheduler::instance().reset();
+        sulvan::Stadt = nullptr;
+    }
+    void frames(double s, double dt = 1.0 / 60) {
+        for (double t = 0; t < s; t += dt) {
+            hp.clock().advance(dt);
+            h->update(dt);
+            engine::Scheduler::instance().run_frame(dt);
+        }
+    }
+    void schliesse_fenster() {
+        h->_schliesse_fenster();
+        frames(0.02);
+    }
+    bool klick(engine::Vec2 pos) {
+        engine::Event e;
+        e.type = engine::EventType::MouseDown;
+        e.pos = pos;
+        e.button = engine::MouseButton::Left;
+        return h->on_event(e);
+    }
+    engine::Color zeichne() {
+        hp.canvas().begin_frame();
+        hp.canvas().clear();
+        h->draw(hp.canvas());
+        return hp.canvas().pixel(640, 300);
+    }
+    sulvan::Boot& boot(int i) { return h->modell().boote[static_cast<size_t>(i)]; }
+};
+
+TEST_F(HafenSchirm, NewHarbourOpensItsIntroAndFreezesUntilClosed) {
+    EXPECT_TRUE(h->fenster_offen);
+    EXPECT_EQ(h->fenster_art, "intro");
+    h->modell().boote[1].zustand = BootZustand::Fang;
+    h->modell().boote[1].fang = 6;
+    klick({560, 640});  // the window takes it: nothing selected, nothing unloaded
+    EXPECT_EQ(h->modell().auswahl, 0);
+    EXPECT_EQ(h->modell().lager, 0);
+    h->modell().boote[1] = {};
+    schliesse_fenster();
+    EXPECT_FALSE(h->fenster_offen);
+    EXPECT_EQ(h->leiste().titel_label().text(), "Hafen");
+    EXPECT_EQ(h->leiste().aufgabe_label().text(), "Schick ein Boot hinaus (Köder: 5 Taler).");
+    EXPECT_EQ(h->lager_label().text(), "Lager: 0 Krabben · 3 Taler je Krabbe");
+}
+
+TEST_F(HafenSchirm, BoatButtonsAndClicksPayTheRightCoins) {
+    schliesse_fenster();
+    struct Fall {
+        const char* was;
+        BootZustand zustand;
+        double akku;
+        int fang;
+        double muenzen_vorher, muenzen_nachher;
+        int lager_nachher;
+        BootZustand zustand_nachher;
+        bool laedt_nachher;
+    };
+    const Fall faelle[] = {
+        {"raus", BootZustand::Hafen, 1.0, 0, 100, 95, 0, BootZustand::Draussen, false},
+        {"raus", BootZustand::Hafen, 0.5, 0, 100, 100, 0, BootZustand::Hafen, false},   // battery too low
+        {"raus", BootZustand::Hafen, 1.0, 0, 4, 4, 0, BootZustand::Hafen, false},       // no bait money
+        {"laden", BootZustand::Hafen, 0.05, 0, 100, 90, 0, BootZustand::Hafen, true},   // 10 for a full charge
+        {"laden", BootZustand::Hafen, 0.95, 0, 100, 99, 0, BootZustand::Hafen, true},
+        {"laden", BootZustand::Fang, 0.3, 6, 100, 93, 0, BootZustand::Fang, true},       // a boat with catch charges
+        {"laden", BootZustand::Hafen, 0.3, 0, 6, 6, 0, BootZustand::Hafen, false},      // cannot pay 7
+        {"klick", BootZustand::Fang, 0.4, 7, 100, 100, 7, BootZustand::Hafen, false},   // unloads, free
+        {"klick", BootZustand::Draussen, 0.4, 7, 100, 100, 0, BootZustand::Draussen, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.was) + " akku " + std::to_string(f.akku));
+        h->modell()._neu();
+        h->modell().auswahl = 0;
+        stadt.muenzen = f.muenzen_vorher;
+        boot(1).zustand = f.zustand;
+        boot(1).akku = f.akku;
+        boot(1).fang = f.fang;
+        if (f.zustand == BootZustand::Draussen) boot(1).rest_h = 1;
+        const std::string was = f.was;
+        if (was == "klick") {
+            EXPECT_TRUE(klick({560, 640}));
+            EXPECT_EQ(h->modell().auswahl, 1);
+        } else {
+            h->modell().auswahl = 1;  // a click would unload a boat with catch
+            frames(0.02);
+            ui::Button& k = was == "raus" ? h->raus_knopf() : h->laden_knopf();
+            EXPECT_TRUE(k.visible());
+            EXPECT_EQ(k.disabled(), f.muenzen_vorher == f.muenzen_nachher);
+            k.press();
+        }
+        EXPECT_DOUBLE_EQ(stadt.muenzen, f.muenzen_vorher == f.muenzen_nachher ? f.muenzen_vorher : f.muenzen_nachher);
+        EXPECT_EQ(h->modell().lager, f.lager_nachher);
+        EXPECT_EQ(boot(1).zustand, f.zustand_nachher);
+        EXPECT_EQ(boot(1).laedt, f.laedt_nachher);
+    }
+}
+
+TEST_F(HafenSchirm, CaptionsFollowTheSelectedBoatInBothLanguages) {
+    schliesse_fenster();
+    boot(2).akku = 0.42;
+    klick({890, 600});
+    frames(0.02);
+    EXPECT_EQ(h->raus_knopf().caption(), "Boot 3 raus (5 Taler)");
+    EXPECT_EQ(h->laden_knopf().caption(), "Boot 3 laden (6 Taler)");
+    EXPECT_EQ(h->boot_zeile(2), "Akku schwach: 42 %");
+    EXPECT_FALSE(h->funk_knopf().visible());  // only once the tasks are done
+    stadt.texte.setze_sprache("en");
+    h->auftrag = 3;
+    frames(0.02);
+    EXPECT_EQ(h->laden_knopf().caption(), "Charge boat 3 (6 Taler)");
+    EXPECT_TRUE(h->funk_knopf().visible());
+    EXPECT_EQ(h->funk_knopf().caption(), "Radio for boat 3 (50 Taler)");
+    EXPECT_EQ(h->boot_zeile(0), "Ready · battery 100 %");
+}
+
+TEST_F(HafenSchirm, SaleButtonIsBusyUntilTheMarketAnswers) {
+    schliesse_fenster();
+    auto wartet = std::make_shared<bool>(true);
+    h->modell().markt = [wartet](std::string, int64_t, double) -> engine::Async<bool> {
+        while (*wartet) co_await engine::next_frame();
+        co_return false;
+    };
+    h->modell().lager = 8;
+    h->modell().preis = 4;
+    frames(0.02);
+    EXPECT_EQ(h->verkaufen_knopf().caption(), "Verkaufen (32 Taler)");
+    EXPECT_FALSE(h->verkaufen_knopf().disabled());
+    h->verkaufen_knopf().press();
+    frames(0.1);
+    EXPECT_TRUE(h->modell().auf_markt);
+    EXPECT_TRUE(h->verkaufen_knopf().disabled());
+    *wartet = false;
+    frames(0.1);
+    EXPECT_FALSE(h->modell().auf_markt);
+    EXPECT_DOUBLE_EQ(stadt.muenzen, 132);  // refused: sold directly at the pressed price
+    EXPECT_EQ(h->modell().lager, 0);
+    EXPECT_TRUE(h->verkaufen_knopf().disabled());  // empty store
+}
+
+TEST_F(HafenSchirm, StormDimsTheScreenAndWarningLess) {
+    schliesse_fenster();
+    h->auftrag = 3;
+    h->modell().sturm_in_h = 2;
+    frames(0.02);
+    const engine::Color ruhig = zeichne();
+    hp.canvas().save_png("/tmp/hafen_ruhig_de.png");
+    h->modell().sturm_in_h = 0.2;
+    frames(0.02);
+    const engine::Color warnung = zeichne();
+    hp.canvas().save_png("/tmp/hafen_warnung_de.png");
+    EXPECT_EQ(h->leiste().hinweis_label().text(), "Sturmwarnung! Boote mit Funk kommen heim.");
+    h->modell().sturm_in_h = -0.1;
+    frames(0.02);
+    h->zeit = 1.0;  // between two flashes
+    const engine::Color sturm = zeichne();
+    hp.canvas().save_png("/tmp/hafen_sturm_de.png");
+    EXPECT_LT(warnung.r + warnung.g + warnung.b, ruhig.r + ruhig.g + ruhig.b);
+    EXPECT_LT(sturm.r + sturm.g + sturm.b, warnung.r + warnung.g + warnung.b);
+    EXPECT_EQ(h->leiste().hinweis_label().text(), "Sturm! Boote draußen verlieren ihren Fang.");
+    EXPECT_EQ(h->leiste().aufgabe_label().text(), "Sturm! 0 Krabben verkauft");
+    h->zeit = 3.7 * 3 + 0.01;  // a flash brightens the whole screen
+    EXPECT_GT(zeichne().r, sturm.r);
+}
+
+TEST_F(HafenSchirm, FishingGameOpensOverTheHarbourAndReturns) {
+    schliesse_fenster();
+    frames(0.02);
+    EXPECT_EQ(h->angeln_knopf().caption(), "Angeln (10 Würmer)");
+    h->angeln_knopf().press();
+    frames(0.02);
+    EXPECT_TRUE(h->angel().aktiv);
+    EXPECT_TRUE(h->angeln_ansicht().visible());
+    EXPECT_FALSE(h->steuerung().visible());
+    zeichne();
+    hp.canvas().save_png("/tmp/hafen_angeln_de.png");
+    // Clicks and Escape belong to the fishing game now: no boat is selected, no map.
+    int zur_karte = 0;
+    h->zur_karte.verbinde([&] { ++zur_karte; });
+    engine::Event esc;
+    esc.type = engine::EventType::KeyDown;
+    esc.key = engine::Key::Escape;
+    EXPECT_TRUE(h->on_event(esc));
+    frames(0.02);
+    EXPECT_EQ(zur_karte, 0);
+    EXPECT_FALSE(h->angel().aktiv);
+    EXPECT_FALSE(h->angeln_ansicht().visible());
+    EXPECT_TRUE(h->steuerung().visible());
+    EXPECT_TRUE(h->on_event(esc));
+    EXPECT_EQ(zur_karte, 1);
+    // Its data are saved inside the harbour's file.
+    h->_speichere();
+    const std::string datei = hp.data().read("hafen.json").value_or("");
+    EXPECT_NE(datei.find("\"angeln\""), std::string::npos);
+    EXPECT_NE(datei.find("\"wuermer\""), std::string::npos);
+}
+
+TEST_F(HafenSchirm, LeavingTheHarbourEndsFishingSilently) {
+    schliesse_fenster();
+    int fertig = 0;
+    h->angeln_knopf().press();
+    frames(0.02);
+    ASSERT_TRUE(h->angel().aktiv);
+    auto vorher = h->angel().fertig;
+    h->angel().fertig = [&] { ++fertig; vorher(); };
+    h->setze_aktiv(false);
+    EXPECT_FALSE(h->angel().aktiv);
+    EXPECT_EQ(fertig, 0);
+    h->setze_aktiv(true);
+    frames(0.02);
+    EXPECT_TRUE(h->steuerung().visible());
+}
+
+TEST_F(HafenSchirm, SelfCheckIsOkOnAFreshGame) {
+    EXPECT_TRUE(h->selbsttest().empty());
+}
+
+TEST_F(HafenSchirm, PelicanAndGullCanBeClickedAway) {
+    schliesse_fenster();
+    auto& m = h->modell();
+    m.pelikan = sulvan::Pelikan{{1040, 548}, true};
+    m.moewe = sulvan::Moewe{{400, 200}, 130, 0};
+    EXPECT_TRUE(klick({1040, 500}));
+    EXPECT_DOUBLE_EQ(stadt.muenzen, 102);
+    EXPECT_TRUE(klick({400, 200}));
+    EXPECT_DOUBLE_EQ(stadt.muenzen, 103);
+    EXPECT_FALSE(m.moewe);
+    EXPECT_FALSE(h->schwebend.empty());  // their floating texts reach the screen
+}
+
+TEST_F(HafenSchirm, RendersFinishedInEnglishWithBoatsAtWork) {
+    schliesse_fenster();
+    stadt.texte.setze_sprache("en");
+    h->auftrag = 3;
+    auto& m = h->modell();
+    m.lager = 12;
+    boot(0).funk = true;
+    boot(1).zustand = BootZustand::Fang;
+    boot(1).fang = 8;
+    boot(2).laedt = true;
+    boot(2).akku = 0.3;
+    m.moewe = sulvan::Moewe{{500, 220}, 130, 0};
+    m.pelikan = sulvan::Pelikan{{1040, 548}, true};
+    frames(0.5);
+    zeichne();
+    hp.canvas().save_png("/tmp/hafen_arbeit_en.png");
+    EXPECT_EQ(h->boot_zeile(1), "Catch: 8 crabs");
+    EXPECT_EQ(h->boot_zeile(2).rfind("Charging", 0), 0u);
+}
+
+}  // namespace

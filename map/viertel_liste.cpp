@@ -1,6 +1,7 @@
 #include "map/viertel_liste.h"
 
 #include "districts/hafen/hafen_ansicht.h"
+#include "districts/laternen/laternen_ansicht.h"
 
 namespace sulvan {
 
@@ -8,6 +9,7 @@ ViertelBauplaene spiel_viertel() {
     ViertelBauplaene plaene;
     // One line per district, e.g.
     //   plaene["strand"] = {[](engine::Platform& p) { return std::make_unique<Strand>(p); }, {}};
+    plaene["laternen"] = {[](engine::Platform& p) { return std::make_unique<LaternenViertel>(p); }, {}};
     plaene["hafen"] = {[](engine::Platform& p) { return std::make_unique<HafenAnsicht>(p); }, {}};
     return plaene;
 }

@@ -1,0 +1,433 @@
+#include "districts/laternen/laternen_ansicht.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/stadt_daten.h"
+#include "core/texte.h"
+#include "districts/frame/rahmen_leiste.h"
+#include "ui/button.h"
+#include "ui/label.h"
+
+namespace sulvan {
+
+namespace {
+
+constexpr engine::Color ROT{255, 96, 96, 255};
+constexpr engine::Color WEISS{255, 255, 255, 255};
+
+float abstand(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Keys that are looked up through tables or built at run time.
+[[maybe_unused]] constexpr std::string_view TEXT_SCHLUESSEL[] = {
+    schluessel("A0"),           schluessel("A1"),           schluessel("A2"),
+    schluessel("A3"),           schluessel("INTRO_TITEL"),  schluessel("INTRO_TEXT"),
+    schluessel("INTRO_KNOPF"),  schluessel("HINWEIS"),      schluessel("V_LATERNEN"),
+    schluessel("KISTE_AUF"),    schluessel("GEFANGEN"),     schluessel("MIAU"),
+    schluessel("HUSCH_VOGEL"),  schluessel("GERADE"),       schluessel("GLAENZT"),
+    schluessel("E_KATZE"),      schluessel("E_VOGEL"),      schluessel("E_BALL"),
+    schluessel("E_WIND"),       schluessel("E_SCHWARM"),
+};
+
+}  // namespace
+
+LaternenViertel::LaternenViertel(engine::Platform& p)
+    : Viertel(p, viertel_werte("laternen")), modell(p.clock, p.data) {
+    zurueck_ = &_aktions_knopf([this] { return knopf_text(0); }, [this] { gehe_zu_strasse(modell.s_idx - 1); });
+    strasse_label_ = &leiste().neue_zeile();
+    vor_ = &_aktions_knopf([this] { return knopf_text(1); }, [this] { gehe_zu_strasse(modell.s_idx + 1); });
+    _aktions_knopf([this] { return knopf_text(2); }, [this] { kaufe_led(); });
+    _aktions_knopf([this] { return knopf_text(3); }, [this] { kaufe_funk(); });
+    ereignisbild_ = p.args.has("--ereignisbild");
+}
+
+// --- frame hooks: state, save, catch-up
+
+void LaternenViertel::_neu() {
+    modell._neues_spiel();
+    auftrag = 0;
+    auswahl = 0;
+}
+
+void LaternenViertel::_aus_json(const Json& d) {
+    modell._lies_spielstand(d);
+    auftrag = modell.auftrag;
+}
+
+void LaternenViertel::_aufhol_schritt(double, AufholSummen&) { modell._aufhol_schritt(); }
+
+std::vector<double> LaternenViertel::_aufhol_summen(const AufholSummen&) {
+    modell._nach_aufholen();
+    return {static_cast<double>(modell.rueckkehr.verdient), modell.rueckkehr.bonus};
+}
+
+void LaternenViertel::_speichere() {
+    modell.auftrag = auftrag;
+    modell.zeit = zeit;
+    modell._speichere();
+}
+
+void LaternenViertel::_simuliere(double h) {
+    modell.auftrag = auftrag;
+    modell._simuliere(h);
+    modell._stadtkasse(h);
+    modell._pruefe_stunde();
+}
+
+void LaternenViertel::_animiere(double dt) {
+    modell.zeit = zeit;
+    if (ereignisbild_) {
+        ereignisbild_ = false;
+        stelle_ereignisbild();
+    }
+    // Moths flutter on their circles whatever else happens.
+    for (Strasse& s : modell.strassen)
+        for (Laterne& l : s.laternen)
+            for (Motte& m : l.motten) m.winkel += m.tempo * dt;
+}
+
+void LaternenViertel::_live(double dt) {
+    _bewege_leute(dt);
+    _ereignisse(dt);
+}
+
+KartenStatus LaternenViertel::karten_status() const { return {modell.karten_pflege(), modell.tier_da()}; }
+
+// --- geometry
+
+engine::Vec2 LaternenViertel::_kopf(int i) const {
+    const double w = modell.strasse().laternen[static_cast<size_t>(i)].schief * 0.9;
+    const float x = static_cast<float>(LATERNEN_X[static_cast<size_t>(i)]);
+    return {x + MAST_H * static_cast<float>(std::sin(w)), BODEN_Y - MAST_H * static_cast<float>(std::cos(w))};
+}
+
+engine::Vec2 LaternenViertel::_motte_pos(int i, int k) const {
+    const Motte& m = modell.strasse().laternen[static_cast<size_t>(i)].motten[k];
+    const engine::Vec2 kopf = _kopf(i);
+    return {kopf.x + static_cast<float>(std::cos(m.winkel) * m.abstand * 1.3),
+            kopf.y + static_cast<float>(0.7 * std::sin(m.winkel) * m.abstand * 1.3)};
+}
+
+engine::Vec2 LaternenViertel::_ball_pos() const {
+    if (!ball) return {};
+    const engine::Vec2 ziel = _kopf(ball->ziel);
+    const float t = static_cast<float>(ball->t);
+    return {ball->start.x + (ziel.x - ball->start.x) * t,
+            ball->start.y + (ziel.y - ball->start.y) * t - 160.0f * static_cast<float>(std::sin(M_PI * ball->t))};
+}
+
+int LaternenViertel::_upgrades() const {
+    int n = 0;
+    for (const Laterne& l : modell.strasse().laternen) n += (l.led ? 1 : 0) + (l.funk ? 1 : 0);
+    return n;
+}
+
+bool LaternenViertel::_kiste_faellig() const {
+    const int u = _upgrades();
+    int verdient = 0;
+    for (int schwelle : KISTEN_BEI) verdient += u >= schwelle ? 1 : 0;
+    return modell.strasse().kisten < verdient;
+}
+
+// --- paying and rewards
+
+void LaternenViertel::_belohne(engine::Vec2 pos, std::string_view key, int betrag) {
+    muenzen() += betrag;
+    _schwebe({pos.x, pos.y - 20}, trf(key, {betrag}), GOLD);
+}
+
+bool LaternenViertel::_bezahle(int i, double preis) {
+    if (muenzen() < preis) {
+        const engine::Vec2 k = _kopf(i);
+        _schwebe({k.x, k.y - DACH - 10}, trf("ZU_TEUER", {static_cast<int>(preis)}), ROT);
+        return false;
+    }
+    muenzen() -= preis;
+    return true;
+}
+
+// --- clicks and rubbing
+
+bool LaternenViertel::_klick(engine::Vec2 pos) {
+    if (_kiste_faellig() && abstand(pos, KISTE_KLICK) <= 40) {
+        Strasse& s = modell.strasse();
+        const int nr = std::clamp(s.kisten, 0, static_cast<int>(KISTEN_LOHN.size()) - 1);
+        s.kisten = nr + 1;
+        _belohne(KISTE_KLICK, "KISTE_AUF", static_cast<int>(KISTEN_LOHN[static_cast<size_t>(nr)]));
+        _speichere();
+        return true;
+    }
+    if (ball && abstand(pos, _ball_pos()) <= 22) {
+        _belohne(_ball_pos(), "GEFANGEN", 3);
+        ball.reset();
+        return true;
+    }
+    for (int i = 0; i < LATERNEN_PRO_STRASSE; ++i)
+        if (_klick_laterne(i, pos)) return true;
+    return false;
+}
+
+bool LaternenViertel::_klick_laterne(int i, engine::Vec2 pos) {
+    Laterne& l = modell.laternen()[static_cast<size_t>(i)];
+    const engine::Vec2 kopf = _kopf(i);
+    const engine::Vec2 katze{kopf.x, kopf.y - DACH - 30};
+    if (l.katze > 0 && abstand(pos, katze) <= 28) {
+        l.katze = 0;
+        _belohne(katze, "MIAU", 5);
+        return true;
+    }
+    const engine::Vec2 vogel{kopf.x + 30, kopf.y - DACH + 30};
+    if (l.vogel > 0 && abstand(pos, vogel) <= 24) {
+        l.vogel = 0;
+        _belohne(vogel, "HUSCH_VOGEL", 2);
+        return true;
+    }
+    for (int k = 0; k < l.motten.size(); ++k) {
+        const engine::Vec2 m = _motte_pos(i, k);
+        if (abstand(pos, m) <= 14) {
+            l.motten.entferne(k);
+            _schwebe(m, tr("MOTTE_WEG"), WEISS);
+            auswahl = i;
+            return true;
+        }
+    }
+    if (abstand(pos, kopf) <= KOPF_R + 8) {
+        auswahl = i;
+        if (l.birne_h < FLACKERN_AB_H) {
+            if (_bezahle(i, PREIS_BIRNE)) {
+                l.birne_h = l.led ? modell.zufall.uniform(BIRNE_H_LED[0], BIRNE_H_LED[1])
+                                  : modell.zufall.uniform(BIRNE_H[0], BIRNE_H[1]);
+                _schwebe({kopf.x, kopf.y - DACH}, trf("NEUE_BIRNE", {static_cast<int>(PREIS_BIRNE)}), GOLD);
+                _speichere();
+            }
+        } else if (l.riss) {
+            if (_bezahle(i, PREIS_GLAS)) {
+                l.riss = false;
+                _schwebe({kopf.x, kopf.y - DACH}, trf("GLAS_NEU", {static_cast<int>(PREIS_GLAS)}), GOLD);
+                _speichere();
+            }
+        } else {
+            wischt = i;
+            letzte_maus_ = pos;
+        }
+        return true;
+    }
+    const float fuss_x = static_cast<float>(LATERNEN_X[static_cast<size_t>(i)]);
+    const float a = std::clamp((BODEN_Y - pos.y) / (BODEN_Y - kopf.y), 0.0f, 1.0f);
+    if (std::abs(pos.x - (fuss_x + (kopf.x - fuss_x) * a)) <= 18 && pos.y > kopf.y && pos.y < 595) {
+        auswahl = i;
+        if (l.schief != 0) {
+            l.schief = 0;
+            _belohne(pos, "GERADE", 2);
+        }
+        return true;
+    }
+    return false;
+}
+
+void LaternenViertel::_reibe(int i, engine::Vec2 zeiger, double laenge) {
+    if (i < 0 || i >= LATERNEN_PRO_STRASSE) return;
+    Laterne& l = modell.laternen()[static_cast<size_t>(i)];
+    if (abstand(zeiger, _kopf(i)) > KOPF_R + 14 || l.schmutz <= 0) return;
+    const double vorher = l.schmutz;
+    l.schmutz = std::max(0.0, l.schmutz - laenge * 0.0035);
+    if (zufall.chance(0.3))
+        _schwebe({zeiger.x + static_cast<float>(zufall.uniform(-8, 8)), zeiger.y}, "*", WEISS);
+    if (vorher > 0.05 && l.schmutz <= 0.05) {
+        l.schmutz = 0;
+        _belohne(_kopf(i), "GLAENZT", vorher > 0.3 ? 3 : 1);
+    }
+}
+
+bool LaternenViertel::_maus(const engine::Event& e) {
+    if (e.type == engine::EventType::MouseUp && e.button == engine::MouseButton::Left) {
+        wischt = -1;
+        return false;
+    }
+    if (e.type == engine::EventType::MouseMove && wischt >= 0 &&
+        (e.held & engine::button_bit(engine::MouseButton::Left))) {
+        _reibe(wischt, e.pos, abstand(e.pos, letzte_maus_));
+        letzte_maus_ = e.pos;
+        return true;
+    }
+    return false;
+}
+
+bool LaternenViertel::_taste(const engine::Event& e) {
+    if (e.type != engine::EventType::KeyDown || e.repeat) return false;
+    if (e.key == engine::Key::F9) {
+        modell.zeitraffer = modell.zeitraffer > 1 ? 1 : 3600;
+        return true;
+    }
+    if (e.key == engine::key_of_char('l') && fenster_offen) {
+        if (Stadt) Stadt->wechsle_sprache();
+        return true;
+    }
+    return false;
+}
+
+void LaternenViertel::_bei_aktiv(bool an) {
+    if (!an) wischt = -1;
+}
+
+// --- upgrades and streets
+
+void LaternenViertel::kaufe_led() {
+    Laterne& l = modell.laternen()[static_cast<size_t>(auswahl)];
+    if (l.led || !_bezahle(auswahl, PREIS_LED)) return;
+    l.led = true;
+    l.birne_h = modell.zufall.uniform(BIRNE_H_LED[0], BIRNE_H_LED[1]);
+    const engine::Vec2 k = _kopf(auswahl);
+    _schwebe({k.x, k.y - DACH}, "LED!", LICHT_LED);
+    _ansage(trf("LED_EINGEBAUT", {auswahl + 1}));
+    _speichere();
+    _pruefe_smart_fenster();
+}
+
+void LaternenViertel::kaufe_funk() {
+    Laterne& l = modell.laternen()[static_cast<size_t>(auswahl)];
+    if (l.funk || !_bezahle(auswahl, PREIS_FUNK)) return;
+    l.funk = true;
+    const engine::Vec2 k = _kopf(auswahl);
+    _schwebe({k.x, k.y - DACH}, "Funk!", engine::Color{140, 255, 160, 255});
+    _ansage(trf("FUNK_EINGEBAUT", {auswahl + 1}));
+    _speichere();
+    _pruefe_smart_fenster();
+}
+
+void LaternenViertel::_pruefe_smart_fenster() {
+    if (modell._pruefe_smart()) {
+        _zeige_fenster("smart");
+        _speichere();
+    }
+}
+
+void LaternenViertel::gehe_zu_strasse(int idx) {
+    const int vorher = modell.s_idx;
+    modell._gehe_zu(idx);
+    if (modell.s_idx == vorher) return;
+    auswahl = 0;
+    wischt = -1;
+    leute.clear();
+    ball.reset();
+}
+
+void LaternenViertel::_schliesse_fenster() {
+    if (fenster_art == "smart") gehe_zu_strasse(static_cast<int>(modell.strassen.size()) - 1);
+    Viertel::_schliesse_fenster();
+}
+
+// --- texts
+
+bool LaternenViertel::_pflege_vor(bool davor) const {
+    const int n = static_cast<int>(modell.strassen.size());
+    for (int s = davor ? 0 : modell.s_idx + 1; s < (davor ? modell.s_idx : n); ++s)
+        for (const Laterne& l : modell.strassen[static_cast<size_t>(s)].laternen)
+            if (l.funk && LaternenModell::_braucht_pflege(l)) return true;
+    return false;
+}
+
+std::string LaternenViertel::knopf_text(int welcher) const {
+    const bool blink = std::fmod(zeit, 1.0) < 0.6;
+    const Laterne& l = modell.strasse().laternen[static_cast<size_t>(std::clamp(auswahl, 0, 5))];
+    switch (welcher) {
+        case 0: return blink && _pflege_vor(true) ? " ! < " : " < ";
+        case 1: return blink && _pflege_vor(false) ? " > ! " : " > ";
+        case 2: return l.led ? trf("HAT_LED", {auswahl + 1}) : trf("KNOPF_LED", {auswahl + 1, static_cast<int>(PREIS_LED)});
+        default:
+            return l.funk ? trf("HAT_FUNK", {auswahl + 1}) : trf("KNOPF_FUNK", {auswahl + 1, static_cast<int>(PREIS_FUNK)});
+    }
+}
+
+void LaternenViertel::_beschrifte() {
+    const int n = static_cast<int>(modell.strassen.size());
+    strasse_label_->set_text(trf("STRASSE", {modell.s_idx + 1, n}));
+    zurueck_->set_disabled(modell.s_idx <= 0);
+    vor_->set_disabled(modell.s_idx >= n - 1);
+}
+
+bool LaternenViertel::_auftrag_erfuellt(int nr) const {
+    if (modell.s_idx != 0) return false;
+    const auto& l = modell.strassen[0].laternen;
+    switch (nr) {
+        case 0: return l[0].schmutz < 0.1;
+        case 1: return l[3].birne_h > FLACKERN_AB_H;
+        case 2: return l[5].motten.empty();
+        case 3: return std::any_of(l.begin(), l.end(), [](const Laterne& x) { return x.led || x.funk; });
+        default: return false;
+    }
+}
+
+std::optional<engine::Vec2> LaternenViertel::_hilfe_ziel() const {
+    if (modell.s_idx != 0 || auftrag >= 3) return std::nullopt;
+    constexpr int ZIEL[3] = {0, 3, 5};
+    const int i = ZIEL[auftrag];
+    const engine::Vec2 k = _kopf(i);
+    return engine::Vec2{k.x, k.y - DACH - (i == 5 ? 34.0f : 12.0f)};
+}
+
+std::string LaternenViertel::_aufgaben_text() const {
+    if (modell.s_idx == 0 && auftrag < 4) {
+        if (auftrag == 1) return trf("A1", {static_cast<int>(PREIS_BIRNE)});
+        return tr("A" + std::to_string(auftrag));
+    }
+    return _status_zeile();
+}
+
+std::string LaternenViertel::_status_zeile() const {
+    const Strasse& s = modell.strasse();
+    if (LaternenModell::ist_smart(s)) return trf("ZIEL_FERTIG", {modell.s_idx + 1});
+    int leds = 0, funk = 0;
+    for (const Laterne& l : s.laternen) {
+        leds += l.led ? 1 : 0;
+        funk += l.funk ? 1 : 0;
+    }
+    std::string text = trf("ZIEL_TEXT", {leds, 6, funk, 6});
+    if (_kiste_faellig()) return text + "\n" + tr("ZIEL_KISTE_DA");
+    const int u = leds + funk;
+    for (int schwelle : KISTEN_BEI)
+        if (u < schwelle) return text + "\n" + trf("ZIEL_KISTE", {schwelle - u});
+    return text;
+}
+
+std::string LaternenViertel::_hinweis_text() const {
+    if (modell.zeitraffer > 1) return tr("ZEITRAFFER");
+    if (hinweis_rest > 0) return hinweis_extra;
+    const int s = static_cast<int>(std::fmod(zeit, 30.0));
+    if (s <= 5) return trf("KASSE", {static_cast<int64_t>(std::llround(modell._einnahmen_pro_h()))});
+    if (s >= 15 && s <= 20 && modell.energie_kwh >= 1)
+        return trf("GESPART", {static_cast<int64_t>(modell.energie_kwh), static_cast<int64_t>(modell.energie_kwh * 0.4)});
+    return tr("HINWEIS");
+}
+
+std::string LaternenViertel::funk_box_text() const {
+    std::string text = tr("FUNK_TITEL") + "   ·   " +
+                       trf("L_EINNAHMEN", {static_cast<int64_t>(std::llround(modell._einnahmen_pro_h()))});
+    const auto m = modell.meldungen();
+    if (m.empty()) return text + "\n-";
+    for (size_t k = 0; k < m.size() && k < 4; ++k) text += "\n" + modell._funk_text(m[k]);
+    return text;
+}
+
+FensterInhalt LaternenViertel::_fenster_inhalt(const std::string& art) const {
+    if (art == "zurueck") {
+        const Rueckkehr& r = modell.rueckkehr;
+        std::string zeile = tr("ZURUECK_OK");
+        if (!r.erloschen.empty()) {
+            std::string wo;
+            for (const auto& [s, l] : r.erloschen) {
+                if (!wo.empty()) wo += ", ";
+                wo += LaternenModell::wo_text(s, l);
+            }
+            zeile = trf("ZURUECK_AUS", {wo});
+        }
+        std::string text = trf("ZURUECK_TEXT", {_dauer(r.weg_h), r.verdient, zeile});
+        if (r.bonus > 0) text += "\n\n" + trf("TAGESBONUS", {static_cast<int>(r.bonus)});
+        return {tr("ZURUECK_TITEL"), text, tr("OK")};
+    }
+    if (art == "smart")
+        return {tr("SMART_TITEL"), trf("SMART_TEXT", {modell.s_idx + 1}), tr("SMART_KNOPF")};
+    return Viertel::_fenster_inhalt(art);
+}
+
+}  // namespace sulvan

@@ -1,0 +1,138 @@
+#pragma once
+// The lantern street screen: the shown street with its six lanterns, the clicks that clean,
+// repair and upgrade them, walkers, live events, tool boxes, the top bar and the info windows.
+// The model (state, simulation, save, catch-up) is LaternenModell; this class plugs it into the
+// district frame and keeps the view state that is never saved.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "districts/frame/viertel.h"
+#include "districts/laternen/laternen_modell.h"
+
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
+
+namespace sulvan {
+
+inline constexpr float BODEN_Y = 590;
+inline constexpr float MAST_H = 215;
+inline constexpr float DACH = 112.0f * 215.0f / 254.0f;
+inline constexpr float KOPF_R = 32;
+inline constexpr engine::Vec2 KISTE_POS{640, 598};
+inline constexpr engine::Vec2 KISTE_KLICK{640, 578};
+inline constexpr double BALL_FLUG_S = 2.6;
+inline constexpr engine::Color LICHT_WARM = engine::Color::hex("#ffd27a");
+inline constexpr engine::Color LICHT_LED = engine::Color::hex("#d9ecff");
+
+struct Laeufer {
+    double x = 0;
+    int richtung = 1;
+    double tempo = 0;
+    std::array<bool, LATERNEN_PRO_STRASSE> gesehen{};
+    bool angst = false;
+    int bild = 0;
+    double phase = 0;
+};
+
+struct Ball {
+    int ziel = 0;
+    double t = 0;
+    engine::Vec2 start;
+};
+
+class LaternenViertel : public Viertel {
+public:
+    explicit LaternenViertel(engine::Platform& p);
+
+    LaternenModell modell;
+    // View state (not saved).
+    int auswahl = 0;
+    int wischt = -1;
+    std::vector<Laeufer> leute;
+    std::optional<Ball> ball;
+    double ereignis_takt = 60;
+    double leute_takt = 3;
+    std::vector<std::string> gesehene_ereignisse;  // kinds of the events so far, for the self-check
+
+    KartenStatus karten_status() const override;
+    int funk_geraete() const override { return modell.funk_geraete(); }
+    std::vector<std::string> selbsttest() override;
+    void _speichere() override;
+
+    // Geometry of the shown street.
+    engine::Vec2 _kopf(int i) const;
+    engine::Vec2 _motte_pos(int i, int k) const;
+    engine::Vec2 _ball_pos() const;
+    // Tool boxes of the shown street.
+    int _upgrades() const;
+    bool _kiste_faellig() const;
+
+    // Actions of the top bar and the street navigation.
+    void kaufe_led();
+    void kaufe_funk();
+    void gehe_zu_strasse(int idx);
+    // One live frame of walkers and events (also used by the self-check).
+    void _bewege_leute(double delta);
+    void _ereignisse(double delta);
+    void _reibe(int i, engine::Vec2 zeiger, double laenge);
+    // The staged view of every event.
+    void stelle_ereignisbild();
+    std::string aufgaben_text() const { return _aufgaben_text(); }
+    std::string hinweis_text() const { return _hinweis_text(); }
+    std::string funk_box_text() const;
+    std::string knopf_text(int welcher) const;  // 0 "<", 1 ">", 2 LED, 3 radio
+
+protected:
+    void _neu() override;
+    void _aus_json(const Json& d) override;
+    bool _aufholen_noetig(double weg_h) const override { return modell._aufholen_noetig(weg_h); }
+    void _vor_aufholen() override { modell._vor_aufholen(modell.weg_h()); }
+    void _aufhol_schritt(double h, AufholSummen& s) override;
+    std::vector<double> _aufhol_summen(const AufholSummen& s) override;
+    void _simuliere(double h) override;
+    double _zeitraffer() const override { return modell.zeitraffer; }
+    void _animiere(double dt) override;
+    void _live(double dt) override;
+    bool _auftrag_erfuellt(int nr) const override;
+    std::optional<engine::Vec2> _hilfe_ziel() const override;
+    std::string _aufgaben_text() const override;
+    std::string _status_zeile() const override;
+    std::string _hinweis_text() const override;
+    FensterInhalt _fenster_inhalt(const std::string& art) const override;
+    void _schliesse_fenster() override;
+    void _bei_aktiv(bool an) override;
+    void _beschrifte() override;
+    void _zeichne(engine::Canvas& c) const override;
+    bool _klick(engine::Vec2 pos) override;
+    bool _maus(const engine::Event& e) override;
+    bool _taste(const engine::Event& e) override;
+    bool _tasten_bei_fenster() const override { return true; }
+
+private:
+    void _belohne(engine::Vec2 pos, std::string_view key, int betrag);
+    bool _bezahle(int i, double preis);
+    bool _klick_laterne(int i, engine::Vec2 pos);
+    void _pruefe_smart_fenster();
+    bool _pflege_vor(bool davor) const;
+    void _starte_ereignis();
+    void _pruefe_auftrag_bis(int nr);
+
+    void _zeichne_strasse(engine::Canvas& c) const;
+    void _zeichne_licht(engine::Canvas& c, int i) const;
+    void _zeichne_laterne(engine::Canvas& c, int i) const;
+    void _zeichne_tiere(engine::Canvas& c, int i) const;
+    void _zeichne_laeufer(engine::Canvas& c, const Laeufer& l) const;
+    void _zeichne_kiste(engine::Canvas& c) const;
+    void _zeichne_funk_box(engine::Canvas& c) const;
+
+    ui::Label* strasse_label_ = nullptr;
+    ui::Button* zurueck_ = nullptr;
+    ui::Button* vor_ = nullptr;
+    engine::Vec2 letzte_maus_;
+    bool ereignisbild_ = false;
+};
+
+}  // namespace sulvan

@@ -1,0 +1,80 @@
+// The lantern street's own check for "--selbsttest": plays the tasks, runs live frames, makes a
+// street smart, saves and reloads, and catches up a day. One line per step.
+#include <string>
+
+#include "core/format.h"
+#include "core/stadt_daten.h"
+#include "districts/laternen/laternen_ansicht.h"
+
+namespace sulvan {
+
+std::vector<std::string> LaternenViertel::selbsttest() {
+    std::vector<std::string> zeilen;
+    auto melde = [&](const std::string& s) { zeilen.push_back("SELBSTTEST laternen " + s); };
+    if (fenster_offen) {
+        fenster_offen = false;
+        fenster().hide();
+    }
+    gehe_zu_strasse(0);
+    auto& l = modell.laternen();
+    l[0].schmutz = 0;
+    _pruefe_auftrag_bis(1);
+    auswahl = 3;
+    l[3].birne_h = modell.zufall.uniform(BIRNE_H[0], BIRNE_H[1]);
+    _pruefe_auftrag_bis(2);
+    l[5].motten.leere();
+    _pruefe_auftrag_bis(3);
+    melde(fmt("auftrag %d (erwartet 3)", {auftrag}));
+
+    const double vorher = muenzen();
+    gesehene_ereignisse.clear();
+    for (int k = 0; k < 12000; ++k) {
+        _bewege_leute(0.1);
+        _ereignisse(0.1);
+    }
+    std::string arten;
+    for (const std::string& a : gesehene_ereignisse) arten += (arten.empty() ? "" : ",") + a;
+    melde(fmt("muenzen %d -> %d, ereignisse %s", {static_cast<int64_t>(vorher), static_cast<int64_t>(muenzen()), arten}));
+
+    muenzen() = std::max(muenzen(), 5000.0);
+    for (int i = 0; i < LATERNEN_PRO_STRASSE; ++i) {
+        auswahl = i;
+        kaufe_led();
+        kaufe_funk();
+    }
+    _pruefe_smart_fenster();
+    melde(fmt("strassen %d, strasse 1 smart %s, fenster %s",
+              {static_cast<int64_t>(modell.strassen.size()), modell.strassen[0].gefeiert ? "ja" : "nein",
+               fenster_offen ? fenster_art : std::string("-")}));
+    if (fenster_offen) _schliesse_fenster();
+    melde(fmt("gezeigt %d, laternen %d", {modell.s_idx + 1, static_cast<int64_t>(modell.laternen().size())}));
+
+    _speichere();
+    modell.strassen.clear();
+    const std::optional<std::string> text = platform().data.read(LATERNEN_DATEI);
+    std::optional<Json> d = text ? lies_json_objekt(*text) : std::nullopt;
+    if (d) modell._lies_spielstand(*d);
+    melde(fmt("geladen: strassen %d, gezeigt %d", {static_cast<int64_t>(modell.strassen.size()), modell.s_idx + 1}));
+
+    if (modell.strassen.size() >= 2)
+        for (Laterne& x : modell.strassen[1].laternen) x.funk = true;
+    modell.bericht_tag = "2000-01-01";
+    modell._hole_nach(26, 0);
+    for (const FunkMeldung& m : modell.meldungen()) melde("funk " + modell._funk_text(m));
+    auto pflege = [&](size_t s) {
+        if (s >= modell.strassen.size()) return false;
+        for (const Laterne& x : modell.strassen[s].laternen)
+            if (x.funk && LaternenModell::_braucht_pflege(x)) return true;
+        return false;
+    };
+    melde(fmt("energie %.2f kWh, pflege strasse 1 %s, strasse 2 %s",
+              {modell.energie_kwh, pflege(0) ? "ja" : "nein", pflege(1) ? "ja" : "nein"}));
+    _speichere();
+    return zeilen;
+}
+
+void LaternenViertel::_pruefe_auftrag_bis(int nr) {
+    while (auftrag < nr && _auftrag_erfuellt(auftrag)) ++auftrag;
+}
+
+}  // namespace sulvan

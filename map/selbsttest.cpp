@@ -36,6 +36,7 @@ std::vector<std::string> StadtKarte::selbsttest() {
         zeilen.push_back(z);
         if (rueckrufe_.ausgabe) rueckrufe_.ausgabe(z);
     };
+    if (laternen_) melde("laternen", laternen_->selbsttest());
     auto plan = plaene_.find("laternen");
     if (laternen_ && plan != plaene_.end() && plan->second.teil_pruefung) {
         melde("wohnungen", plan->second.teil_pruefung(*laternen_, "wohnungen"));

@@ -255,7 +255,7 @@ TEST(MapSpiel, SelfCheckPrintsOneLinePerCheckInOrderAndEndsWithItsVerdict) {
         ASSERT_TRUE(u.ende.has_value());
         EXPECT_EQ(*u.ende, f.status);
         Ids erwartet;
-        for (const char* id : {"wohnungen", "strassenhandel", "ente", "strand", "hain", "park", "hafen", "funk", "rakete",
+        for (const char* id : {"laternen", "wohnungen", "strassenhandel", "ente", "strand", "hain", "park", "hafen", "funk", "rakete",
                                "tower", "hurrikan", "farm", "restaurant", "ranch"}) {
             auto it = f.fehler.find(id);
             if (it == f.fehler.end()) {

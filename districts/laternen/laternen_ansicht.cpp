@@ -18,10 +18,11 @@ constexpr engine::Color WEISS{255, 255, 255, 255};
 
 float abstand(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+constexpr std::string_view AUFGABEN[4] = {schluessel("A0"), schluessel("A1"), schluessel("A2"), schluessel("A3")};
+
 // Keys that are looked up through tables or built at run time.
 [[maybe_unused]] constexpr std::string_view TEXT_SCHLUESSEL[] = {
-    schluessel("A0"),           schluessel("A1"),           schluessel("A2"),
-    schluessel("A3"),           schluessel("INTRO_TITEL"),  schluessel("INTRO_TEXT"),
+    schluessel("INTRO_TITEL"),  schluessel("INTRO_TEXT"),
     schluessel("INTRO_KNOPF"),  schluessel("HINWEIS"),      schluessel("V_LATERNEN"),
     schluessel("KISTE_AUF"),    schluessel("GEFANGEN"),     schluessel("MIAU"),
     schluessel("HUSCH_VOGEL"),  schluessel("GERADE"),       schluessel("GLAENZT"),
@@ -71,7 +72,6 @@ void LaternenViertel::_simuliere(double h) {
     modell.auftrag = auftrag;
     modell._simuliere(h);
     modell._stadtkasse(h);
-    modell._pruefe_stunde();
 }
 
 void LaternenViertel::_animiere(double dt) {
@@ -87,6 +87,8 @@ void LaternenViertel::_animiere(double dt) {
 }
 
 void LaternenViertel::_live(double dt) {
+    modell._pruefe_stunde();
+    _pruefe_smart_fenster();
     _bewege_leute(dt);
     _ereignisse(dt);
 }
@@ -369,7 +371,7 @@ std::optional<engine::Vec2> LaternenViertel::_hilfe_ziel() const {
 std::string LaternenViertel::_aufgaben_text() const {
     if (modell.s_idx == 0 && auftrag < 4) {
         if (auftrag == 1) return trf("A1", {static_cast<int>(PREIS_BIRNE)});
-        return tr("A" + std::to_string(auftrag));
+        return tr(AUFGABEN[std::clamp(auftrag, 0, 3)]);
     }
     return _status_zeile();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/texte.h"
+#include "districts/frame/info_fenster.h"
 #include "districts/frame/rahmen_leiste.h"
 #include "districts/laternen/laternen_ansicht.h"
 

@@ -1,16 +1,20 @@
 // The lantern street's own check for "--selbsttest": plays the tasks, runs live frames, makes a
-// street smart, saves and reloads, and catches up a day. One line per step.
+// street smart, saves and reloads, and catches up a day. Returns what went wrong (empty: ok);
+// the map prints the line.
 #include <string>
 
 #include "core/format.h"
 #include "core/stadt_daten.h"
+#include "districts/frame/info_fenster.h"
 #include "districts/laternen/laternen_ansicht.h"
 
 namespace sulvan {
 
 std::vector<std::string> LaternenViertel::selbsttest() {
-    std::vector<std::string> zeilen;
-    auto melde = [&](const std::string& s) { zeilen.push_back("SELBSTTEST laternen " + s); };
+    std::vector<std::string> fehler;
+    auto pruefe = [&](bool gut, const std::string& was) {
+        if (!gut) fehler.push_back(was);
+    };
     if (fenster_offen) {
         fenster_offen = false;
         fenster().hide();
@@ -24,7 +28,7 @@ std::vector<std::string> LaternenViertel::selbsttest() {
     _pruefe_auftrag_bis(2);
     l[5].motten.leere();
     _pruefe_auftrag_bis(3);
-    melde(fmt("auftrag %d (erwartet 3)", {auftrag}));
+    pruefe(auftrag == 3, fmt("auftrag %d (erwartet 3)", {auftrag}));
 
     const double vorher = muenzen();
     gesehene_ereignisse.clear();
@@ -32,9 +36,9 @@ std::vector<std::string> LaternenViertel::selbsttest() {
         _bewege_leute(0.1);
         _ereignisse(0.1);
     }
-    std::string arten;
-    for (const std::string& a : gesehene_ereignisse) arten += (arten.empty() ? "" : ",") + a;
-    melde(fmt("muenzen %d -> %d, ereignisse %s", {static_cast<int64_t>(vorher), static_cast<int64_t>(muenzen()), arten}));
+    // 20 minutes of street: at least one event, and walkers only ever add coins.
+    pruefe(!gesehene_ereignisse.empty(), "keine ereignisse in 20 minuten");
+    pruefe(muenzen() >= vorher, fmt("muenzen %d -> %d", {static_cast<int64_t>(vorher), static_cast<int64_t>(muenzen())}));
 
     muenzen() = std::max(muenzen(), 5000.0);
     for (int i = 0; i < LATERNEN_PRO_STRASSE; ++i) {
@@ -43,34 +47,38 @@ std::vector<std::string> LaternenViertel::selbsttest() {
         kaufe_funk();
     }
     _pruefe_smart_fenster();
-    melde(fmt("strassen %d, strasse 1 smart %s, fenster %s",
-              {static_cast<int64_t>(modell.strassen.size()), modell.strassen[0].gefeiert ? "ja" : "nein",
-               fenster_offen ? fenster_art : std::string("-")}));
+    pruefe(modell.strassen.size() == 2 && modell.strassen[0].gefeiert && fenster_offen && fenster_art == "smart",
+           fmt("strassen %d, strasse 1 smart %s, fenster %s",
+               {static_cast<int64_t>(modell.strassen.size()), modell.strassen[0].gefeiert ? "ja" : "nein",
+                fenster_offen ? fenster_art : std::string("-")}));
     if (fenster_offen) _schliesse_fenster();
-    melde(fmt("gezeigt %d, laternen %d", {modell.s_idx + 1, static_cast<int64_t>(modell.laternen().size())}));
+    pruefe(modell.s_idx == 1, fmt("gezeigt %d (erwartet 2)", {modell.s_idx + 1}));
 
     _speichere();
     modell.strassen.clear();
     const std::optional<std::string> text = platform().data.read(LATERNEN_DATEI);
     std::optional<Json> d = text ? lies_json_objekt(*text) : std::nullopt;
     if (d) modell._lies_spielstand(*d);
-    melde(fmt("geladen: strassen %d, gezeigt %d", {static_cast<int64_t>(modell.strassen.size()), modell.s_idx + 1}));
+    pruefe(modell.strassen.size() == 2 && modell.s_idx == 1,
+           fmt("geladen: strassen %d, gezeigt %d", {static_cast<int64_t>(modell.strassen.size()), modell.s_idx + 1}));
 
     if (modell.strassen.size() >= 2)
         for (Laterne& x : modell.strassen[1].laternen) x.funk = true;
     modell.bericht_tag = "2000-01-01";
     modell._hole_nach(26, 0);
-    for (const FunkMeldung& m : modell.meldungen()) melde("funk " + modell._funk_text(m));
+    pruefe(!modell.meldungen().empty(), "keine funkmeldungen nach 26 stunden");
     auto pflege = [&](size_t s) {
         if (s >= modell.strassen.size()) return false;
         for (const Laterne& x : modell.strassen[s].laternen)
             if (x.funk && LaternenModell::_braucht_pflege(x)) return true;
         return false;
     };
-    melde(fmt("energie %.2f kWh, pflege strasse 1 %s, strasse 2 %s",
-              {modell.energie_kwh, pflege(0) ? "ja" : "nein", pflege(1) ? "ja" : "nein"}));
+    // Six LEDs burned 26 hours: 6 x 0.07 x 26 kWh at least; after a day away both streets
+    // have radio lanterns needing care (dirt or moths).
+    pruefe(modell.energie_kwh >= 6 * KWH_PRO_LED_H * 26 - 1e-6, fmt("energie %.2f kWh", {modell.energie_kwh}));
+    pruefe(pflege(0) && pflege(1), fmt("pflege strasse 1 %s, strasse 2 %s", {pflege(0) ? "ja" : "nein", pflege(1) ? "ja" : "nein"}));
     _speichere();
-    return zeilen;
+    return fehler;
 }
 
 void LaternenViertel::_pruefe_auftrag_bis(int nr) {

@@ -50,7 +50,7 @@ void LaternenViertel::_zeichne_strasse(engine::Canvas& c) const {
     const engine::Vec2 groesse = mc.image_size(HINTERGRUND);
     if (groesse.x > 0) {
         const float breite = groesse.x * 0.95f;
-        const int rest = std::max(1, static_cast<int>(breite) - engine::CANVAS_W);
+        const int rest = std::max(1, static_cast<int>(breite - engine::CANVAS_W));
         const float versatz = static_cast<float>((modell.s_idx * 211 + 272) % rest);
         engine::ImageDraw d;
         d.pos = {-versatz, BODEN_Y - 600 * 0.95f};
@@ -61,7 +61,7 @@ void LaternenViertel::_zeichne_strasse(engine::Canvas& c) const {
     }
     // Without the picture: stars, a row of houses that differs per street, the road.
     for (int k = 0; k < 60; ++k) {
-        const float x = static_cast<float>((k * 197 + modell.s_idx * 53) % engine::CANVAS_W);
+        const float x = static_cast<float>((k * 197 + modell.s_idx * 53) % 1280);
         const float y = static_cast<float>(60 + (k * 89) % 260);
         c.fill_circle({x, y}, (k % 3) ? 1.2f : 2.0f, engine::Color{255, 250, 220, static_cast<uint8_t>(120 + k % 5 * 25)});
     }

@@ -1,0 +1,375 @@
+// The lantern street screen: clicks and their costs, rubbing, upgrades and tool boxes, the
+// tutorial tasks, events and walkers, the welcome-back window, the self-check and the glow.
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/stadt_daten.h"
+#include "districts/frame/info_fenster.h"
+#include "districts/laternen/laternen_ansicht.h"
+#include "engine/headless.h"
+#include "ui/text_measure.h"
+
+namespace {
+
+using sulvan::Laterne;
+using sulvan::LaternenViertel;
+
+engine::Event maus(engine::EventType art, engine::Vec2 pos, bool gehalten = false) {
+    engine::Event e;
+    e.type = art;
+    e.pos = pos;
+    e.button = engine::MouseButton::Left;
+    if (gehalten) e.held = engine::button_bit(engine::MouseButton::Left);
+    return e;
+}
+
+class LaternenAnsicht : public ::testing::Test {
+protected:
+    void starte(std::vector<std::string> args = {"--neu"}, bool neues_hp = true) {
+        v.reset();
+        sulvan::Stadt = nullptr;
+        stadt.reset();
+        if (neues_hp) {
+            engine::HeadlessOptions o;
+            o.args = std::move(args);
+            hp = std::make_unique<engine::HeadlessPlatform>(std::move(o));
+        }
+        stadt = std::make_unique<sulvan::StadtDaten>(hp->platform(), 7);
+        sulvan::Stadt = stadt.get();
+        stadt->texte.setze_sprache("de");
+        v = std::make_unique<LaternenViertel>(hp->platform());
+        v->starte();
+        v->setze_aktiv(true);
+    }
+    void SetUp() override { starte(); }
+    void TearDown() override {
+        v.reset();
+        sulvan::Stadt = nullptr;
+        stadt.reset();
+        ui::set_text_canvas(nullptr);
+        hp.reset();
+    }
+    // Closes the intro so that clicks reach the street.
+    void ohne_fenster() {
+        if (v->fenster_offen) static_cast<sulvan::Viertel&>(*v)._schliesse_fenster();
+    }
+    void klick(engine::Vec2 p) {
+        v->on_event(maus(engine::EventType::MouseDown, p));
+        v->on_event(maus(engine::EventType::MouseUp, p));
+    }
+    Laterne& laterne(int i) { return v->modell.laternen()[static_cast<size_t>(i)]; }
+    double& muenzen() { return stadt->muenzen; }
+    bool schwebt(const std::string& text) {
+        for (const auto& s : v->schwebend)
+            if (s.text == text) return true;
+        return false;
+    }
+
+    std::unique_ptr<engine::HeadlessPlatform> hp;
+    std::unique_ptr<sulvan::StadtDaten> stadt;
+    std::unique_ptr<LaternenViertel> v;
+};
+
+TEST_F(LaternenAnsicht, HeadClicksChangeBulbOrGlassOrStartARub) {
+    struct Fall {
+        const char* name;
+        double birne_h;
+        bool riss, led;
+        double muenzen;
+        double kosten;
+        double birne_min, birne_max;  // bulb hours afterwards
+        bool riss_danach;
+        bool reibt;
+        const char* schwebetext;
+    };
+    const Fall faelle[] = {
+        {"dark bulb", 0, false, false, 50, 5, 30, 72, false, false, "Neue Birne -5"},
+        {"3 h left, cracked: bulb first", 3, true, false, 50, 5, 30, 72, true, false, "Neue Birne -5"},
+        {"dark LED lamp", 0, false, true, 50, 5, 300, 500, false, false, "Neue Birne -5"},
+        {"4 coins, dark", 0, false, false, 4, 0, 0, 0, false, false, "Zu teuer: 5 Taler"},
+        {"cracked, good bulb", 40, true, false, 50, 10, 40, 40, false, false, "Neues Glas -10"},
+        {"cracked, 9 coins", 40, true, false, 9, 0, 40, 40, true, false, "Zu teuer: 10 Taler"},
+        {"good and whole: rub", 40, false, false, 50, 0, 40, 40, false, true, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        starte();
+        ohne_fenster();
+        Laterne& l = laterne(2);
+        l.motten.leere();
+        l.birne_h = f.birne_h;
+        l.riss = f.riss;
+        l.led = f.led;
+        muenzen() = f.muenzen;
+        v->on_event(maus(engine::EventType::MouseDown, v->_kopf(2)));
+        EXPECT_EQ(v->auswahl, 2);
+        EXPECT_DOUBLE_EQ(muenzen(), f.muenzen - f.kosten);
+        EXPECT_GE(l.birne_h, f.birne_min);
+        EXPECT_LE(l.birne_h, f.birne_max);
+        EXPECT_EQ(l.riss, f.riss_danach);
+        EXPECT_EQ(v->wischt, f.reibt ? 2 : -1);
+        if (*f.schwebetext) {
+            EXPECT_TRUE(schwebt(f.schwebetext));
+        }
+        v->on_event(maus(engine::EventType::MouseUp, v->_kopf(2)));
+        EXPECT_EQ(v->wischt, -1);
+    }
+}
+
+TEST_F(LaternenAnsicht, AnimalsMothsAndMastPayOrClear) {
+    ohne_fenster();
+    muenzen() = 0;
+    Laterne& l = laterne(1);
+    const engine::Vec2 k = v->_kopf(1);
+    l.katze = 30;
+    klick({k.x, k.y - sulvan::DACH - 30});
+    EXPECT_EQ(l.katze, 0);
+    EXPECT_DOUBLE_EQ(muenzen(), 5);
+    l.vogel = 10;
+    klick({k.x + 30, k.y - sulvan::DACH + 30});
+    EXPECT_EQ(l.vogel, 0);
+    EXPECT_DOUBLE_EQ(muenzen(), 7);
+
+    l.motten.leere();
+    v->modell._neue_motte(l);
+    klick(v->_motte_pos(1, 0));
+    EXPECT_TRUE(l.motten.empty());
+    EXPECT_TRUE(schwebt("Motte weg!"));
+
+    // A leaning mast: the click point follows the lean.
+    l.schief = 0.3;
+    const engine::Vec2 kopf = v->_kopf(1);
+    const engine::Vec2 mitte{(kopf.x + 346) / 2, (kopf.y + 590) / 2};
+    klick(mitte);
+    EXPECT_EQ(l.schief, 0);
+    EXPECT_DOUBLE_EQ(muenzen(), 9);
+    // A straight mast is selected for free.
+    v->auswahl = 0;
+    klick({346, 500});
+    EXPECT_EQ(v->auswahl, 1);
+    EXPECT_DOUBLE_EQ(muenzen(), 9);
+}
+
+TEST_F(LaternenAnsicht, RubbingPaysOnceWhenTheGlassBecomesClean) {
+    struct Fall {
+        double schmutz;
+        double schritt_px;  // length of each movement
+        double lohn;
+    };
+    const Fall faelle[] = {{0.9, 5, 1}, {0.9, 300, 3}, {0.31, 75, 3}, {0.3, 100, 1}, {0.0, 50, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.schmutz << " dirt, " << f.schritt_px << " px steps");
+        starte();
+        ohne_fenster();
+        Laterne& l = laterne(0);
+        l.schmutz = f.schmutz;
+        l.birne_h = 40;
+        muenzen() = 0;
+        engine::Vec2 p = v->_kopf(0);
+        p.x -= 20;
+        v->on_event(maus(engine::EventType::MouseDown, p));
+        for (int k = 0; k < 400 && l.schmutz > 0; ++k) {
+            const float dx = static_cast<float>(k % 2 ? -f.schritt_px : f.schritt_px);
+            // Very long strokes end outside the head: keep the pointer on it, count the length.
+            const engine::Vec2 q{p.x + (f.schritt_px > 40 ? 0 : dx), p.y};
+            if (f.schritt_px > 40) v->_reibe(0, q, f.schritt_px);
+            else v->on_event(maus(engine::EventType::MouseMove, q, true));
+            p = q;
+        }
+        EXPECT_EQ(l.schmutz, 0);
+        EXPECT_DOUBLE_EQ(muenzen(), f.lohn);
+    }
+}
+
+TEST_F(LaternenAnsicht, LedAndRadioButtonsChargeOnceAndOpenToolBoxes) {
+    ohne_fenster();
+    muenzen() = 1000;
+    v->auswahl = 0;
+    laterne(0).birne_h = 70;  // a fresh plain bulb is still replaced by an LED lamp
+    v->kaufe_led();
+    EXPECT_TRUE(laterne(0).led);
+    EXPECT_GE(laterne(0).birne_h, 300);
+    EXPECT_LT(laterne(0).birne_h, 500);
+    EXPECT_DOUBLE_EQ(muenzen(), 900);
+    v->kaufe_led();
+    EXPECT_DOUBLE_EQ(muenzen(), 900);
+    v->kaufe_funk();
+    v->kaufe_funk();
+    EXPECT_TRUE(laterne(0).funk);
+    EXPECT_DOUBLE_EQ(muenzen(), 820);
+    EXPECT_EQ(v->knopf_text(2), "Laterne 1: LED drin");
+    v->auswahl = 1;
+    EXPECT_EQ(v->knopf_text(2), "LED für Laterne 2 (100)");
+
+    // 4 upgrades: one box worth 60; 8: a second worth 120.
+    laterne(1).led = laterne(1).funk = true;
+    EXPECT_TRUE(v->_kiste_faellig());
+    klick(sulvan::KISTE_KLICK);
+    EXPECT_DOUBLE_EQ(muenzen(), 880);
+    EXPECT_FALSE(v->_kiste_faellig());
+    klick(sulvan::KISTE_KLICK);
+    EXPECT_DOUBLE_EQ(muenzen(), 880);
+    laterne(2).led = laterne(2).funk = laterne(3).led = laterne(3).funk = true;
+    klick(sulvan::KISTE_KLICK);
+    EXPECT_DOUBLE_EQ(muenzen(), 1000);
+    EXPECT_EQ(v->modell.strasse().kisten, 2);
+
+    muenzen() = 50;
+    v->auswahl = 5;
+    v->kaufe_led();
+    EXPECT_FALSE(laterne(5).led);
+    EXPECT_DOUBLE_EQ(muenzen(), 50);
+}
+
+TEST_F(LaternenAnsicht, TutorialTasksFollowTheStreet) {
+    ASSERT_TRUE(v->fenster_offen);
+    EXPECT_EQ(v->fenster_art, "intro");
+    ohne_fenster();
+    muenzen() = 500;
+    EXPECT_EQ(v->aufgaben_text(), sulvan::tr("A0"));
+    laterne(0).schmutz = 0.05;
+    v->update(0.1);
+    EXPECT_EQ(v->auftrag, 1);
+    EXPECT_EQ(v->aufgaben_text(), sulvan::trf("A1", {5}));
+    klick(v->_kopf(3));
+    v->update(0.1);
+    EXPECT_EQ(v->auftrag, 2);
+    // No events before the tasks are done, however long it takes; the first comes right after.
+    for (int k = 0; k < 90; ++k) v->update(1.0);
+    EXPECT_TRUE(v->gesehene_ereignisse.empty());
+    while (!laterne(5).motten.empty()) klick(v->_motte_pos(5, 0));
+    v->update(0.1);
+    EXPECT_EQ(v->auftrag, 3);
+    v->update(0.1);
+    EXPECT_EQ(v->gesehene_ereignisse.size(), 1u);
+    v->auswahl = 2;
+    v->kaufe_funk();
+    v->update(0.1);
+    EXPECT_EQ(v->auftrag, 4);
+    EXPECT_NE(v->aufgaben_text().find("Funk 1/6"), std::string::npos);
+}
+
+TEST_F(LaternenAnsicht, NoEventsBeforeTheTasksAndBallsComeFromTheFarSide) {
+    ohne_fenster();
+    v->auftrag = 2;
+    for (int k = 0; k < 6000; ++k) v->_ereignisse(0.1);
+    EXPECT_TRUE(v->gesehene_ereignisse.empty());
+    EXPECT_EQ(v->ereignis_takt, 0);
+
+    v->auftrag = 4;
+    for (int k = 0; k < 200000 && !v->ball; ++k) {
+        v->ereignis_takt = 0;
+        for (Laterne& l : v->modell.laternen()) l.riss = false;
+        v->_ereignisse(0.01);
+    }
+    ASSERT_TRUE(v->ball);
+    const int ziel = v->ball->ziel;
+    EXPECT_EQ(v->ball->start.x, sulvan::LATERNEN_X[static_cast<size_t>(ziel)] > 640 ? -20.0f : 1300.0f);
+    v->ereignis_takt = 1000;
+    for (int k = 0; k < 30; ++k) v->_ereignisse(0.1);
+    EXPECT_FALSE(v->ball);
+    EXPECT_TRUE(laterne(ziel).riss);
+}
+
+TEST_F(LaternenAnsicht, WalkersFearDarkLanternsAndTipBrightOnes) {
+    ohne_fenster();
+    for (Laterne& l : v->modell.laternen()) {
+        l.birne_h = 0;
+        l.motten.leere();
+    }
+    v->leute.push_back({100, 1, 50, {}, false, 0, 0});
+    v->leute_takt = 1000;
+    v->_bewege_leute(0.1);
+    EXPECT_TRUE(v->leute[0].angst);
+    EXPECT_NEAR(v->leute[0].x, 100 + 50 * 1.8 * 0.1, 1e-9);
+
+    for (Laterne& l : v->modell.laternen()) {
+        l.birne_h = 40;
+        l.schmutz = 0;
+    }
+    muenzen() = 0;
+    int vorbei = 0;
+    for (int n = 0; n < 300; ++n) {
+        v->leute.assign(1, {-30, 1, 60, {}, false, 0, 0});
+        while (!v->leute.empty()) {
+            v->leute_takt = 1000;  // no other walkers
+            v->_bewege_leute(0.1);
+        }
+        vorbei += 6;
+    }
+    // Brightness 1: each pass pays with probability 0.24.
+    EXPECT_NEAR(muenzen() / vorbei, 0.24, 0.04);
+}
+
+TEST_F(LaternenAnsicht, WelcomeBackWindowShowsTimeCoinsAndDarkLanterns) {
+    // A street whose lantern 2 runs dark while away.
+    sulvan::Json laternen = sulvan::Json::array();
+    for (int i = 0; i < 6; ++i)
+        laternen.push_back({{"schmutz", 0.0}, {"birne_h", i == 1 ? 1.0 : 60.0}, {"led", false}, {"funk", false}});
+    starte({});
+    const sulvan::Json d = {{"version", 2},
+                            {"zeit", hp->clock().now() - 3 * 3600.0},
+                            {"auftrag", 4},
+                            {"tag", "2000-01-01"},
+                            {"strassen", sulvan::Json::array({{{"laternen", laternen}}})}};
+    starte({});  // a platform without "--neu"
+    hp->data().write("laternen.json", d.dump());
+    starte({}, false);
+    ASSERT_TRUE(v->fenster_offen);
+    EXPECT_EQ(v->fenster_art, "zurueck");
+    const auto& r = v->modell.rueckkehr;
+    EXPECT_NEAR(r.weg_h, 3, 1e-6);
+    EXPECT_GT(r.verdient, 0);
+    EXPECT_EQ(r.bonus, sulvan::TAGESBONUS);
+    v->update(0.01);
+    const std::string text = v->fenster().text().text();
+    EXPECT_NE(text.find(v->_dauer(3)), std::string::npos) << text;
+    EXPECT_NE(text.find(std::to_string(r.verdient) + " Taler"), std::string::npos) << text;
+    EXPECT_NE(text.find(sulvan::LaternenModell::wo_text(1, 2)), std::string::npos) << text;
+    EXPECT_NE(text.find(sulvan::trf("TAGESBONUS", {25})), std::string::npos) << text;
+}
+
+TEST_F(LaternenAnsicht, SelfCheckPassesOnAFreshGameAndLeavesTwoStreets) {
+    const std::vector<std::string> fehler = v->selbsttest();
+    EXPECT_TRUE(fehler.empty()) << testing::PrintToString(fehler);
+    EXPECT_EQ(v->modell.strassen.size(), 2u);
+    EXPECT_EQ(v->modell.s_idx, 1);
+    EXPECT_FALSE(v->fenster_offen);
+    EXPECT_TRUE(hp->data().exists("laternen.json"));
+}
+
+TEST_F(LaternenAnsicht, BrightLanternsGlowWarmOrCoolForLed) {
+    ohne_fenster();
+    for (Laterne& l : v->modell.laternen()) {
+        l.birne_h = 60;
+        l.schmutz = 0;
+        l.motten.leere();
+    }
+    laterne(4).led = true;
+    v->update(0.01);
+    auto& c = hp->canvas();
+    // What the light adds beside the head of the warm lantern 3 and of the LED lantern 5.
+    auto beitrag = [&](int i) {
+        const engine::Vec2 k = v->_kopf(i);
+        const int x = static_cast<int>(k.x - 45), y = static_cast<int>(k.y);
+        v->draw(c);
+        const engine::Color an = c.pixel(x, y);
+        const double h = laterne(i).birne_h;
+        laterne(i).birne_h = 0;
+        v->draw(c);
+        const engine::Color aus = c.pixel(x, y);
+        laterne(i).birne_h = h;
+        return std::array<int, 3>{an.r - aus.r, an.g - aus.g, an.b - aus.b};
+    };
+    const auto warm = beitrag(2), kalt = beitrag(4);
+    EXPECT_GT(warm[0], 20);
+    EXPECT_GT(warm[0], warm[2] + 15) << warm[0] << "," << warm[1] << "," << warm[2];
+    EXPECT_GT(kalt[2], 20);
+    EXPECT_GT(kalt[2] - kalt[0], warm[2] - warm[0] + 15) << kalt[0] << "," << kalt[1] << "," << kalt[2];
+}
+
+}  // namespace

@@ -81,11 +81,21 @@ TEST_F(HafenSchirm, NewHarbourOpensItsIntroAndFreezesUntilClosed) {
     EXPECT_EQ(h->modell().auswahl, 0);
     EXPECT_EQ(h->modell().lager, 0);
     h->modell().boote[1] = {};
+    frames(0.02);
+    zeichne();
+    hp.canvas().save_png("/tmp/hafen_intro_de.png");
     schliesse_fenster();
     EXPECT_FALSE(h->fenster_offen);
     EXPECT_EQ(h->leiste().titel_label().text(), "Hafen");
     EXPECT_EQ(h->leiste().aufgabe_label().text(), "Schick ein Boot hinaus (Köder: 5 Taler).");
     EXPECT_EQ(h->lager_label().text(), "Lager: 0 Krabben · 3 Taler je Krabbe");
+    // The first trip: the arrow follows the selected boat out, the buoy marks its slot.
+    h->raus_knopf().press();
+    frames(1.5);
+    EXPECT_EQ(h->modell().boote[0].zustand, BootZustand::Draussen);
+    EXPECT_EQ(h->leiste().aufgabe_label().text(), "Warte, bis das Boot zurück ist, und klick es dann an, um den Fang auszuladen.");
+    zeichne();
+    hp.canvas().save_png("/tmp/hafen_erste_fahrt_de.png");
 }
 
 TEST_F(HafenSchirm, BoatButtonsAndClicksPayTheRightCoins) {

@@ -18,8 +18,8 @@ constexpr const char* BOOT_BILD[BOOTE] = {"bilder/sprites/boot_weiss.png", "bild
                                           "bilder/sprites/boot_blau.png"};
 constexpr float SAEULE_ABSTAND = 108;
 constexpr float BOOT_BODEN = 706;  // the boat pictures' bottom edge at the jetty
-constexpr float RAUS_WEG = 330;    // how far a boat glides to the right on its way out
-constexpr float RAUS_HOCH = 190;   // and up toward the horizon
+constexpr float RAUS_WEG = 520;    // how far a boat glides to the right on its way out
+constexpr float RAUS_HOCH = 36;    // and a little up, staying in front of the jetty
 
 // Draws a picture with its bottom centre at pos.
 void bild_unten(engine::Canvas& c, const std::string& pfad, engine::Vec2 pos, float groesse = 1,

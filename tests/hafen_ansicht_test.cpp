@@ -302,3 +302,43 @@ TEST_F(HafenSchirm, RendersFinishedInEnglishWithBoatsAtWork) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HafenRueckkehr, TenMinutesAwayBringTheWelcomeBackWithTheTotals) {
+    struct Fall {
+        double weg_s;
+        bool fenster;
+    };
+    for (const Fall f : {Fall{600, true}, Fall{540, false}}) {
+        SCOPED_TRACE(f.weg_s);
+        engine::HeadlessPlatform hp;
+        sulvan::StadtDaten stadt{hp.platform(), 3};
+        sulvan::Stadt = &stadt;
+        stadt.texte.setze_sprache("de");
+        sulvan::Json d = {{"version", 1},
+                          {"zeit", hp.clock().now() - f.weg_s},
+                          {"auftrag", 3},
+                          {"sturm_in_h", 3.0},
+                          {"boote", sulvan::Json::array({{{"zustand", "draussen"}, {"rest_h", 0.05}, {"fang", 7},
+                                                          {"funk", false}, {"akku", 1.0}, {"laedt", false}}})}};
+        hp.data().write("hafen.json", d.dump());
+        {
+            HafenAnsicht h(hp.platform(), 4);
+            h.starte();
+            EXPECT_EQ(h.fenster_offen, f.fenster);
+            if (f.fenster) {
+                EXPECT_EQ(h.fenster_art, "zurueck");
+                EXPECT_EQ(h.modell().boote[0].zustand, BootZustand::Fang);
+                h.setze_aktiv(true);
+                h.update(0.01);
+                EXPECT_NE(h.fenster().text().text().find("Heimgekehrte Boote: 1,"), std::string::npos)
+                    << h.fenster().text().text();
+            }
+        }
+        engine::Scheduler::instance().reset();
+        sulvan::Stadt = nullptr;
+    }
+}
+
+}  // namespace

@@ -69,7 +69,11 @@ void HafenAnsicht::_zeichne(engine::Canvas& c) const {
     c.image("bilder/hafen_hintergrund.png", hg);
     if (angel_.aktiv) return;
 
-    for (int i = 0; i < BOOTE; ++i) _zeichne_boot(c, i);
+    // Boats on their way out go first: they are farther away than those at the jetty.
+    for (int i = 0; i < BOOTE; ++i)
+        if (m_.boote[static_cast<size_t>(i)].anzeige > 0) _zeichne_boot(c, i);
+    for (int i = 0; i < BOOTE; ++i)
+        if (m_.boote[static_cast<size_t>(i)].anzeige <= 0) _zeichne_boot(c, i);
     if (m_.lager > 0) bild_unten(c, "bilder/sprites/krabben_kiste.png", {KISTE_X, STEG_Y + 6});
     _zeichne_tiere(c);
     _zeichne_sturm(c);

@@ -342,6 +342,45 @@ TEST_F(LaternenAnsicht, SelfCheckPassesOnAFreshGameAndLeavesTwoStreets) {
     EXPECT_TRUE(hp->data().exists("laternen.json"));
 }
 
+TEST_F(LaternenAnsicht, KeysWorkUnderTheWindowAndStreetChangesClearTheLiveStreet) {
+    engine::Event f9;
+    f9.type = engine::EventType::KeyDown;
+    f9.key = engine::Key::F9;
+    engine::Event l = f9;
+    l.key = engine::key_of_char('l');
+    ASSERT_TRUE(v->fenster_offen);
+    EXPECT_TRUE(v->on_event(l));
+    EXPECT_EQ(stadt->texte.sprache(), "en");
+    EXPECT_TRUE(v->on_event(f9));
+    EXPECT_EQ(v->modell.zeitraffer, 3600);
+    EXPECT_EQ(v->hinweis_text(), sulvan::tr("ZEITRAFFER"));
+    EXPECT_TRUE(v->on_event(f9));
+    EXPECT_EQ(v->modell.zeitraffer, 1);
+    ohne_fenster();
+
+    v->modell.strassen.push_back(v->modell._neue_strasse(1));
+    v->auswahl = 4;
+    v->wischt = 4;
+    v->leute.push_back({500, 1, 50, {}, false, 0, 0});
+    v->ball = sulvan::Ball{2, 0.5, {-20, 590}};
+    v->gehe_zu_strasse(1);
+    EXPECT_EQ(v->modell.s_idx, 1);
+    EXPECT_EQ(v->auswahl, 0);
+    EXPECT_EQ(v->wischt, -1);
+    EXPECT_TRUE(v->leute.empty());
+    EXPECT_FALSE(v->ball);
+    v->gehe_zu_strasse(5);  // past the last street: stays there
+    EXPECT_EQ(v->modell.s_idx, 1);
+    // Street 1 has a radio lantern needing care: "<" blinks its mark.
+    v->modell.strassen[0].laternen[0].funk = true;
+    v->modell.strassen[0].laternen[0].schmutz = 0.9;
+    v->zeit = 0.1;
+    EXPECT_EQ(v->knopf_text(0), " ! < ");
+    v->zeit = 0.8;
+    EXPECT_EQ(v->knopf_text(0), " < ");
+    EXPECT_EQ(v->knopf_text(1), " > ");
+}
+
 TEST_F(LaternenAnsicht, BrightLanternsGlowWarmOrCoolForLed) {
     ohne_fenster();
     for (Laterne& l : v->modell.laternen()) {

@@ -33,7 +33,11 @@ constexpr std::string_view AUFGABEN[4] = {schluessel("A0"), schluessel("A1"), sc
 }  // namespace
 
 LaternenViertel::LaternenViertel(engine::Platform& p)
-    : Viertel(p, viertel_werte("laternen")), modell(p.clock, p.data) {
+    : Viertel(p, viertel_werte("laternen")), modell(p.clock, p.data), wohnungen(modell), handel(modell, wohnungen) {
+    modell.wohnungen = &wohnungen;
+    wohnungen.schwebe = [this](const std::string& text, double x) {
+        _schwebe({static_cast<float>(x), 440}, text, GOLD);
+    };
     zurueck_ = &_aktions_knopf([this] { return knopf_text(0); }, [this] { gehe_zu_strasse(modell.s_idx - 1); });
     strasse_label_ = &leiste().neue_zeile();
     vor_ = &_aktions_knopf([this] { return knopf_text(1); }, [this] { gehe_zu_strasse(modell.s_idx + 1); });
@@ -269,7 +273,10 @@ bool LaternenViertel::_taste(const engine::Event& e) {
 }
 
 void LaternenViertel::_bei_aktiv(bool an) {
-    if (!an) wischt = -1;
+    if (an) return;
+    wischt = -1;
+    wohnungen.schliesse();
+    handel.schliesse();
 }
 
 // --- upgrades and streets

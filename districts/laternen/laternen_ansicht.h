@@ -9,6 +9,8 @@
 
 #include "districts/frame/viertel.h"
 #include "districts/laternen/laternen_modell.h"
+#include "districts/laternen/strassenhandel.h"
+#include "districts/laternen/wohnungen.h"
 
 namespace ui {
 class Button;
@@ -48,6 +50,8 @@ public:
     explicit LaternenViertel(engine::Platform& p);
 
     LaternenModell modell;
+    Wohnungen wohnungen;
+    Strassenhandel handel;
     // View state (not saved).
     int auswahl = 0;
     int wischt = -1;

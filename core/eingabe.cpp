@@ -25,16 +25,15 @@ std::optional<std::string> lies_prompt_antwort(std::string_view json_text) {
     return lies_text(*d, "text", "");
 }
 
-// The field a prompt fills. The field's own focus handler holds the only strong reference,
-// so when the field goes, an answer that arrives later finds nothing and is dropped.
-struct MobileEingabe::Ziel {
-    ui::LineEdit* text = nullptr;
-    ui::SpinBox* zahl = nullptr;
-    std::string titel_schluessel;
-};
+MobileEingabe::MobileEingabe(StadtDaten& stadt) : stadt_(stadt) {
+    if (!mobil()) return;
+    eingerichtet_ = true;
+    ui::LineEdit::set_handover([this](ui::LineEdit& feld) { return _oeffne(feld); });
+}
 
-MobileEingabe::MobileEingabe(StadtDaten& stadt) : stadt_(stadt) {}
-MobileEingabe::~MobileEingabe() = default;
+MobileEingabe::~MobileEingabe() {
+    if (eingerichtet_) ui::LineEdit::set_handover(nullptr);
+}
 
 bool MobileEingabe::mobil() const { return ist_mobil(stadt_.platform().page.flags()); }
 
@@ -44,42 +43,30 @@ bool MobileEingabe::_seite_hat_prompt() const {
 
 void MobileEingabe::haenge_an(ui::LineEdit& feld, std::string titel_schluessel) {
     if (!mobil()) return;
-    auto ziel = std::make_shared<Ziel>(Ziel{&feld, nullptr, std::move(titel_schluessel)});
-    auto vorher = std::move(feld.on_focus_changed);
-    feld.on_focus_changed = [this, ziel, vorher](bool fokus) {
-        if (vorher) vorher(fokus);
-        if (fokus) _oeffne(ziel);
-    };
+    feld.set_entry_title(std::move(titel_schluessel));
 }
 
 void MobileEingabe::haenge_an(ui::SpinBox& feld, std::string titel_schluessel) {
-    if (!mobil()) return;
-    auto ziel = std::make_shared<Ziel>(Ziel{nullptr, &feld, std::move(titel_schluessel)});
-    ui::LineEdit& text = feld.field();
-    auto vorher = std::move(text.on_focus_changed);
-    text.on_focus_changed = [this, ziel, vorher](bool fokus) {
-        if (vorher) vorher(fokus);
-        if (fokus) _oeffne(ziel);
-    };
+    haenge_an(feld.field(), std::move(titel_schluessel));
 }
 
-void MobileEingabe::_oeffne(std::shared_ptr<Ziel> ziel) {
+bool MobileEingabe::_oeffne(ui::LineEdit& feld) {
     // Without the page's prompt the field keeps the focus and is typed into directly.
-    if (!_seite_hat_prompt()) return;
-    ui::LineEdit& feld = ziel->text ? *ziel->text : ziel->zahl->field();
-    feld.release_focus();
-    std::string wert = ziel->text ? ziel->text->text() : std::to_string(ziel->zahl->value());
-    aufgaben_.spawn(_frage(ziel, stadt_.texte.tr(ziel->titel_schluessel), std::move(wert)));
+    if (!mobil() || !_seite_hat_prompt()) return false;
+    const std::string& schluessel = feld.entry_title();
+    std::string titel = stadt_.texte.tr(schluessel.empty() ? EINGABE_ALLGEMEIN : std::string_view(schluessel));
+    aufgaben_.spawn(_frage(&feld, feld.life(), std::move(titel), feld.entry_value()));
+    return true;
 }
 
-engine::Async<void> MobileEingabe::_frage(std::weak_ptr<Ziel> ziel, std::string titel, std::string wert) {
+engine::Async<void> MobileEingabe::_frage(ui::LineEdit* feld, std::weak_ptr<void> feld_lebt, std::string titel,
+                                          std::string wert) {
     std::optional<std::string> antwort = co_await html_eingabe(std::move(titel), std::move(wert));
-    std::shared_ptr<Ziel> z = ziel.lock();
-    if (!z || !antwort) co_return;
-    if (z->text)
-        z->text->set_text(*antwort, true);   // as if typed: listeners hear of it
-    else
-        z->zahl->enter_text(*antwort);       // digits read, then bounds and step applied
+    // The field may have gone with its window while the prompt was open.
+    if (!antwort || feld_lebt.expired()) co_return;
+    // A text field takes it as typed (listeners hear of it); a number field reads its digits
+    // and applies its bounds and step.
+    feld->take_entry(*antwort);
 }
 
 engine::Async<std::optional<std::string>> MobileEingabe::html_eingabe(std::string titel, std::string wert) {

@@ -43,9 +43,18 @@ Spiel::Spiel(engine::Platform& platform, Optionen optionen)
         stapel_.attach(online.sperrbild(), KZ_SPERRE);
     }
     _baue_karte();
+    // The page keeps its callbacks for its whole life; a game gone by then is skipped.
+    auto lebt = lebt_;
+    platform.page.on_hide([this, lebt] {
+        if (*lebt) _verborgen();
+    });
+    platform.page.on_show([this, lebt] {
+        if (*lebt) _wieder_sichtbar();
+    });
 }
 
 Spiel::~Spiel() {
+    *lebt_ = false;
     karte_.reset();
     if (Stadt == stadt_.get()) Stadt = nullptr;
 }
@@ -58,6 +67,26 @@ void Spiel::_baue_karte() {
     karte_ = std::make_unique<StadtKarte>(*plattform_, *stadt_, stapel_, optionen_.plaene, std::move(r));
 }
 
+void Spiel::_verborgen() {
+    // Hidden, then left: one save is enough, and the span counts from the first.
+    if (verborgen_seit_ >= 0) return;
+    verborgen_seit_ = plattform_->clock.now();
+    karte_->speichere_vor_ende();
+}
+
+void Spiel::_wieder_sichtbar() {
+    if (verborgen_seit_ < 0) return;
+    const double weg = plattform_->clock.now() - verborgen_seit_;
+    verborgen_seit_ = -1;
+    if (!(weg > 0)) return;  // a clock set back brings nothing
+    if (weg >= VERBORGEN_NEU_LADEN_S) {
+        nachholen_s_ = 0;
+        neu_laden_ = true;
+    } else {
+        nachholen_s_ += weg;
+    }
+}
+
 void Spiel::update(double dt) {
     // The rebuild waits for a frame boundary: the request comes from inside the old map.
     if (neu_laden_) {
@@ -67,6 +96,10 @@ void Spiel::update(double dt) {
         ++neu_geladen_;
     }
     stadt_->update(dt);
+    if (nachholen_s_ > 0) {
+        karte_->hole_zeit_nach(nachholen_s_);
+        nachholen_s_ = 0;
+    }
     karte_->update(dt);
     stapel_.update(dt);
 }

@@ -3,6 +3,12 @@
 // city map. The map is rebuilt (with every district and window) when it asks for it after a
 // foreign save was taken over; the city survives.
 //
+// A browser tab that is hidden runs no frames. When it is hidden the districts save; when it
+// is shown again the time hidden is caught up: a short span (below VERBORGEN_NEU_LADEN_S) is
+// handed to the districts that catch up time away, in minute steps; after a longer one the
+// main screen is rebuilt, so every district catches up from its file exactly as after a
+// restart (the span is then at least the districts' catch-up threshold, so none is lost).
+//
 // Self-check and browser-test runs play on a data folder in memory, so the checks never
 // change the player's saves.
 #include <functional>
@@ -18,6 +24,10 @@
 namespace sulvan {
 
 class ProbeOrdner;
+
+// The districts catch up from ten minutes away (farm and ranch from five, the rocket base
+// always); a tab hidden at least this long is rebuilt rather than stepped.
+inline constexpr double VERBORGEN_NEU_LADEN_S = 10.0 * 60.0;
 
 class Spiel : public engine::Screen {
 public:
@@ -50,6 +60,8 @@ public:
 
 private:
     void _baue_karte();
+    void _verborgen();
+    void _wieder_sichtbar();
 
     Optionen optionen_;
     std::unique_ptr<ProbeOrdner> probe_ordner_;
@@ -59,6 +71,9 @@ private:
     std::unique_ptr<StadtKarte> karte_;
     bool neu_laden_ = false;
     int neu_geladen_ = 0;
+    double verborgen_seit_ = -1;  // clock time the page was hidden, < 0 while shown
+    double nachholen_s_ = 0;      // hidden time the districts get at the next frame
+    std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
 };
 
 }  // namespace sulvan

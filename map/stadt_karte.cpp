@@ -1,10 +1,12 @@
 #include "map/stadt_karte.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "core/format.h"
 #include "core/texte.h"
+#include "districts/frame/aufholen.h"
 #include "map/karten_tabelle.h"
 #include "online/online.h"
 #include "overlays/bot.h"
@@ -96,6 +98,7 @@ StadtKarte::StadtKarte(engine::Platform& platform, StadtDaten& stadt, ui::LayerS
             }(std::move(code));
         },
         [this] { _fremder_stand(); });
+    stadt_.mobile_eingabe(code_->feld(), "EINGABE_CODE");
 
     stapel_.attach(*karte_schicht_, KZ_KARTE);
     stapel_.attach(*viertel_schicht_, KZ_VIERTEL);
@@ -266,6 +269,18 @@ void StadtKarte::_zeige_meldung(const std::string& text, double sekunden) {
 
 void StadtKarte::speichere_vor_ende() {
     for (const auto& [id, v] : viertel_) v->speichere_vor_ende();
+}
+
+void StadtKarte::hole_zeit_nach(double sekunden) {
+    const double schritt_s = AUFHOL_SCHRITT_H * 3600.0;
+    while (sekunden > 0) {
+        const double s = std::min(sekunden, schritt_s);
+        for (const std::string& id : reihenfolge_) {
+            Viertel* v = viertel(id);
+            if (v && v->werte().aufhol_schwelle_min >= 0) v->update(s);
+        }
+        sekunden -= s;
+    }
 }
 
 // ---------------------------------------------------------------- frame

@@ -81,6 +81,10 @@ public:
     void _zeige_meldung(const std::string& text, double sekunden);
     // The window is about to close or the application lost its focus.
     void speichere_vor_ende();
+    // Time that passed without frames (a hidden browser tab), handed to the districts that
+    // catch up time away, in steps of at most one catch-up minute. The others (the action
+    // games) stand still meanwhile, as they do while the game is closed.
+    void hole_zeit_nach(double sekunden);
 
     Viertel* viertel(std::string_view id) const;
     size_t anzahl_viertel() const { return viertel_.size(); }

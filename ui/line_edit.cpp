@@ -87,6 +87,23 @@ size_t LineEdit::_caret_at(float x) const {
     return best;
 }
 
+namespace {
+LineEdit::Handover& handover() {
+    static LineEdit::Handover h;
+    return h;
+}
+}  // namespace
+
+void LineEdit::set_handover(Handover h) { handover() = std::move(h); }
+
+bool LineEdit::has_handover() { return static_cast<bool>(handover()); }
+
+bool LineEdit::hands_focus_over() {
+    // A copy: the hand-over may replace itself while it runs.
+    Handover h = handover();
+    return h && h(*this);
+}
+
 void LineEdit::focus_changed(bool focused) {
     blink_ = 0;
     if (!focused) scroll_ = 0;

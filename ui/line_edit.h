@@ -3,6 +3,7 @@
 // press lands elsewhere. Text arrives as TextInput events (UTF-8, so umlauts type as they
 // should); the maximum length counts characters, not bytes. Enter submits.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ui/widget.h"
@@ -44,12 +45,28 @@ public:
     std::function<void(const std::string&)> on_text_changed;
     std::function<void(const std::string&)> on_submitted;
 
+    // Typing somewhere else: while a hand-over is installed, a field that would gain the focus
+    // asks it instead; when it answers true the field stays unfocused and the hand-over later
+    // feeds the typed text back through take_entry(). One hand-over for every field.
+    using Handover = std::function<bool(LineEdit&)>;
+    static void set_handover(Handover h);
+    static bool has_handover();
+    // The key of the title a hand-over shows for this field ("" leaves it to the hand-over).
+    void set_entry_title(std::string key) { entry_title_ = std::move(key); }
+    const std::string& entry_title() const { return entry_title_; }
+    // The text a hand-over starts from, and how its answer arrives: as if typed and confirmed.
+    virtual std::string entry_value() const { return text_; }
+    virtual void take_entry(std::string_view text) { set_text(text, true); }
+    // Expires with the field, for whoever answers it later.
+    std::weak_ptr<void> life() const { return life_; }
+
 protected:
     void on_update(double dt) override;
     void draw_self(Canvas& canvas) const override;
     bool handle_event(const Event& e) override;
     Vec2 content_min_size() const override;
     void focus_changed(bool focused) override;
+    bool hands_focus_over() override;
 
 private:
     engine::TextStyle _text_style() const;
@@ -65,7 +82,9 @@ private:
     float font_size_;
     LineEditStyle style_;
     double blink_ = 0;
-    mutable float scroll_ = 0;  // how far the text is shifted left so the caret stays in view
+    mutable float scroll_ = 0;
+    std::string entry_title_;
+    std::shared_ptr<char> life_ = std::make_shared<char>(0);  // how far the text is shifted left so the caret stays in view
 };
 
 }  // namespace ui

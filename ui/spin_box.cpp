@@ -59,6 +59,9 @@ protected:
             owner_.enter_text(text());
         }
     }
+    // A prompt starts from the bare number and its answer is read as typed and confirmed.
+    std::string entry_value() const override { return std::to_string(owner_.value_); }
+    void take_entry(std::string_view t) override { owner_.enter_text(t); }
 
 private:
     SpinBox& owner_;

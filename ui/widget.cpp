@@ -208,6 +208,7 @@ void Widget::release_focus() { _set_focused(false); }
 
 void Widget::_set_focused(bool f) {
     if (focused_ == f) return;
+    if (f && hands_focus_over()) return;
     focused_ = f;
     focus_changed(f);
     if (on_focus_changed) on_focus_changed(f);

@@ -144,6 +144,8 @@ protected:
     virtual Vec2 child_offset() const { return {0, 0}; }
     virtual bool clips_children() const { return false; }
     virtual void focus_changed(bool /*focused*/) {}
+    // A widget whose typing goes another way (a page's own prompt) declines the focus here.
+    virtual bool hands_focus_over() { return false; }
     // Size for laying this widget out: its current size, grown to its minimum.
     Vec2 layout_size() const;
 

@@ -381,6 +381,29 @@ TEST_F(LaternenAnsicht, KeysWorkUnderTheWindowAndStreetChangesClearTheLiveStreet
     EXPECT_EQ(v->knopf_text(1), " > ");
 }
 
+TEST_F(LaternenAnsicht, ApartmentSignsOpenTheirWindowAndItsButtonBuilds) {
+    ohne_fenster();
+    v->modell.strassen[0].gefeiert = true;
+    v->update(0.01);
+    ASSERT_FALSE(v->schilder_.empty());
+    const sulvan::WohnHaus haus = v->schilder_[0].first;
+    muenzen() = 1000;
+    // Signs come before the lanterns: a press on one opens its window and nothing else.
+    klick({static_cast<float>(haus.x), 460});
+    EXPECT_TRUE(v->wohnungen.offen());
+    klick({640, 381});  // the window's button
+    const sulvan::Json& w = v->modell.strassen[0].wohnungen;
+    EXPECT_EQ(sulvan::Wohnung::aus_json(w[std::to_string(haus.haus)]).stufe, 1);
+    EXPECT_DOUBLE_EQ(muenzen(), 900);
+    klick({100, 650});  // outside the window: closes it, changes nothing
+    EXPECT_FALSE(v->wohnungen.offen());
+    EXPECT_DOUBLE_EQ(muenzen(), 900);
+    // Hiding the district closes it too.
+    klick({static_cast<float>(haus.x), 460});
+    v->setze_aktiv(false);
+    EXPECT_FALSE(v->wohnungen.offen());
+}
+
 TEST_F(LaternenAnsicht, BrightLanternsGlowWarmOrCoolForLed) {
     ohne_fenster();
     for (Laterne& l : v->modell.laternen()) {

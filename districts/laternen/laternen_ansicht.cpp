@@ -92,6 +92,7 @@ void LaternenViertel::_animiere(double dt) {
 
 void LaternenViertel::_live(double dt) {
     modell._pruefe_stunde();
+    _wohn_sturm();
     _pruefe_smart_fenster();
     _bewege_leute(dt);
     _ereignisse(dt);
@@ -155,6 +156,7 @@ bool LaternenViertel::_bezahle(int i, double preis) {
 // --- clicks and rubbing
 
 bool LaternenViertel::_klick(engine::Vec2 pos) {
+    if (_wohn_klick(pos)) return true;
     if (_kiste_faellig() && abstand(pos, KISTE_KLICK) <= 40) {
         Strasse& s = modell.strasse();
         const int nr = std::clamp(s.kisten, 0, static_cast<int>(KISTEN_LOHN.size()) - 1);
@@ -319,6 +321,7 @@ void LaternenViertel::gehe_zu_strasse(int idx) {
     wischt = -1;
     leute.clear();
     ball.reset();
+    wohnungen.schliesse();
 }
 
 void LaternenViertel::_schliesse_fenster() {
@@ -353,6 +356,7 @@ void LaternenViertel::_beschrifte() {
     strasse_label_->set_text(trf("STRASSE", {modell.s_idx + 1, n}));
     zurueck_->set_disabled(modell.s_idx <= 0);
     vor_->set_disabled(modell.s_idx >= n - 1);
+    _erneuere_wohnungen();
 }
 
 bool LaternenViertel::_auftrag_erfuellt(int nr) const {

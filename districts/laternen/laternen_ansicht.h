@@ -132,6 +132,17 @@ private:
     void _zeichne_kiste(engine::Canvas& c) const;
     void _zeichne_funk_box(engine::Canvas& c) const;
 
+    // Apartments (laternen_wohnansicht.cpp); signs and window are refreshed once per shown frame.
+    void _erneuere_wohnungen();
+    void _wohn_sturm();
+    bool _wohn_klick(engine::Vec2 pos);
+    void _zeichne_wohnungen(engine::Canvas& c) const;
+    void _zeichne_wohn_fenster(engine::Canvas& c) const;
+public:
+    std::vector<std::pair<WohnHaus, Schild>> schilder_;
+private:
+    WohnFenster wohn_fenster_;
+
     ui::Label* strasse_label_ = nullptr;
     ui::Button* zurueck_ = nullptr;
     ui::Button* vor_ = nullptr;

@@ -32,6 +32,7 @@ engine::TextStyle stil(float groesse, engine::Color farbe) {
 
 void LaternenViertel::_zeichne(engine::Canvas& c) const {
     _zeichne_strasse(c);
+    _zeichne_wohnungen(c);
     for (int i = 0; i < LATERNEN_PRO_STRASSE; ++i) _zeichne_licht(c, i);
     for (const Laeufer& l : leute) _zeichne_laeufer(c, l);
     for (int i = 0; i < LATERNEN_PRO_STRASSE; ++i) _zeichne_laterne(c, i);
@@ -42,6 +43,7 @@ void LaternenViertel::_zeichne(engine::Canvas& c) const {
     }
     if (_kiste_faellig()) _zeichne_kiste(c);
     _zeichne_funk_box(c);
+    _zeichne_wohn_fenster(c);
 }
 
 void LaternenViertel::_zeichne_strasse(engine::Canvas& c) const {

@@ -322,6 +322,101 @@ async function oldBrowser(browser) {
   await context.close();
 }
 
+// The page pieces of the game against the reference server: the "code" query, the remembered
+// language and the beacons that leaving the page sends.
+async function pagePieces(browser) {
+  const tag = "page";
+  const untilTrue = async (page, fn, arg, ms = FIRST_FRAME_MS) => {
+    try {
+      await page.waitForFunction(fn, arg, { timeout: ms, polling: 100 });
+      return true;
+    } catch (e) {
+      return false;
+    }
+  };
+  const storedCode = (page) => page.evaluate(() => localStorage.getItem("sulvan-city-code"));
+
+  // A first start gets a code from the server and keeps the packet for leaving the page.
+  let context = await browser.newContext();
+  let page = await context.newPage();
+  let log = watch(page, tag);
+  if ((await open(page, tag, base)) === null) { await context.close(); return; }
+  if (!(await untilTrue(page, () => !!localStorage.getItem("sulvan-city-code") && !!window.sulvanStand))) {
+    fail(`${tag}: the game got no code or keeps no packet for leaving the page`);
+    await context.close();
+    return;
+  }
+  const code = await storedCode(page);
+  say(`${tag}: the game plays ${code}`);
+  const beacons = [];
+  page.on("request", (r) => { if (r.method() === "POST" && r.url().includes(code)) beacons.push(r); });
+  await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent("pagehide", { persisted: false })));
+  await page.waitForTimeout(1000);
+  // Leaving saves first, so the packet sent is the one kept after that save.
+  const stand = await page.evaluate(() => window.sulvanStand);
+  const sent = beacons.map((r) => [new URL(r.url()).pathname, r.postData()]);
+  if (sent.length !== 2) {
+    fail(`${tag}: leaving the page sent ${sent.length} beacons, not 2`);
+  } else {
+    const packet = JSON.parse(sent[0][1] || "null");
+    if (sent[0][0] !== `/api/stand/${code}` || sent[0][1] !== stand.inhalt || !packet || !packet.stand || !packet.stand.stadt) {
+      fail(`${tag}: the first beacon is not the last save (${sent[0][0]})`);
+    } else if (sent[1][0] !== `/api/sitzung/${code}` || JSON.parse(sent[1][1] || "{}").freigeben !== true) {
+      fail(`${tag}: the second beacon does not free the session (${sent[1][0]})`);
+    } else {
+      say(`${tag}: leaving the page sends the last save and frees the session`);
+    }
+  }
+  checkErrors(log, tag);
+  await context.close();
+
+  // The "code" query: taken over and removed (known), removed but ignored (unknown), kept
+  // (not shaped like a code).
+  const cases = [
+    { query: `?code=${code.toLowerCase()}&x=1`, search: "?x=1", taken: true },
+    { query: "?code=BOJE-8264-WOLKE", search: "", taken: false },
+    { query: "?code=hallo", search: "?code=hallo", taken: false },
+  ];
+  for (const c of cases) {
+    context = await browser.newContext();
+    page = await context.newPage();
+    log = watch(page, tag);
+    if ((await open(page, tag, new URL(c.query, base).href)) !== null) {
+      // Done once the game holds a code of its own or the one it took.
+      await untilTrue(page, () => !!localStorage.getItem("sulvan-city-code") && !!window.sulvanStand);
+      await page.waitForTimeout(300);
+      const search = await page.evaluate(() => location.search);
+      const kept = await storedCode(page);
+      if (search !== c.search) fail(`${tag}: ${c.query} left the address at "${search}", not "${c.search}"`);
+      else if ((kept === code) !== c.taken) fail(`${tag}: ${c.query} made the game play ${kept}`);
+      else say(`${tag}: ${c.query} -> address "${search}", plays ${c.taken ? "that code" : "its own code"}`);
+    }
+    checkErrors(log, tag);
+    await context.close();
+  }
+
+  // A remembered language the game does not know starts in English; L switches to German.
+  context = await browser.newContext();
+  page = await context.newPage();
+  log = watch(page, tag);
+  await page.addInitScript(() => {
+    if (!sessionStorage.getItem("gesetzt")) { localStorage.setItem("sulvan-city-sprache", "fr"); sessionStorage.setItem("gesetzt", "1"); }
+  });
+  if ((await open(page, tag, new URL("?browsertest", base).href)) !== null) {
+    await page.waitForTimeout(500);
+    await page.keyboard.press("l");
+    const switched = await untilTrue(page, () => localStorage.getItem("sulvan-city-sprache") === "de", null, 5000);
+    if (!switched) {
+      fail(`${tag}: with "fr" remembered, L stored "${await page.evaluate(() => localStorage.getItem("sulvan-city-sprache"))}", not "de"`);
+    } else {
+      say(`${tag}: "fr" remembered starts in English, L switches to German`);
+    }
+    await page.screenshot({ path: path.join(outDir, "screenshot_de.png") });
+  }
+  checkErrors(log, tag);
+  await context.close();
+}
+
 let browser;
 try {
   browser = await chromium.launch({ executablePath, args: flags, headless: true, timeout: 60000 });
@@ -329,6 +424,7 @@ try {
     await desktop(browser);
     await phone(browser);
     await oldBrowser(browser);
+    if (!slowPath) await pagePieces(browser);
   }
   await probe(browser);
   if (!onlyProbe) await probe(browser, true);

@@ -1,5 +1,6 @@
 // The lantern street screen: clicks and their costs, rubbing, upgrades and tool boxes, the
 // tutorial tasks, events and walkers, the welcome-back window, the self-check and the glow.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -201,9 +202,9 @@ TEST_F(LaternenAnsicht, LedAndRadioButtonsChargeOnceAndOpenToolBoxes) {
     v->kaufe_funk();
     EXPECT_TRUE(laterne(0).funk);
     EXPECT_DOUBLE_EQ(muenzen(), 820);
-    EXPECT_EQ(v->knopf_text(2), "Laterne 1: LED drin");
+    EXPECT_EQ(v->knopf_text(2), "1 hat LED");
     v->auswahl = 1;
-    EXPECT_EQ(v->knopf_text(2), "LED für Laterne 2 (100)");
+    EXPECT_EQ(v->knopf_text(2), "LED für 2 (100)");
 
     // 4 upgrades: one box worth 60; 8: a second worth 120.
     laterne(1).led = laterne(1).funk = true;
@@ -402,6 +403,23 @@ TEST_F(LaternenAnsicht, ApartmentSignsOpenTheirWindowAndItsButtonBuilds) {
     klick({static_cast<float>(haus.x), 460});
     v->setze_aktiv(false);
     EXPECT_FALSE(v->wohnungen.offen());
+}
+
+TEST_F(LaternenAnsicht, SmartStreetOffersItsTradeWindowWithItsValue) {
+    ohne_fenster();
+    v->update(0.01);
+    EXPECT_FALSE(v->handel.knopf_sichtbar(true, false));
+    v->modell.strassen[0].gefeiert = true;
+    v->modell.strassen.push_back(v->modell._neue_strasse(1));
+    EXPECT_TRUE(v->handel.knopf_sichtbar(v->aktiv(), v->fenster_offen));
+    v->handel.oeffne();
+    v->update(0.01);
+    EXPECT_TRUE(v->handel.offen);
+    EXPECT_EQ(v->handel.preis, std::clamp<int64_t>(v->handel.wert(0), sulvan::handel::PREIS_MIN, sulvan::handel::PREIS_MAX) / 10 * 10);
+    // Offline there is no game code: the offer button stays off.
+    EXPECT_FALSE(v->handel.anbieten_aktiv());
+    v->setze_aktiv(false);
+    EXPECT_FALSE(v->handel.offen);
 }
 
 TEST_F(LaternenAnsicht, BrightLanternsGlowWarmOrCoolForLed) {

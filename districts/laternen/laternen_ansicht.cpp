@@ -43,6 +43,7 @@ LaternenViertel::LaternenViertel(engine::Platform& p)
     vor_ = &_aktions_knopf([this] { return knopf_text(1); }, [this] { gehe_zu_strasse(modell.s_idx + 1); });
     _aktions_knopf([this] { return knopf_text(2); }, [this] { kaufe_led(); });
     _aktions_knopf([this] { return knopf_text(3); }, [this] { kaufe_funk(); });
+    _baue_handel();
     ereignisbild_ = p.args.has("--ereignisbild");
 }
 
@@ -91,6 +92,14 @@ void LaternenViertel::_animiere(double dt) {
 }
 
 void LaternenViertel::_live(double dt) {
+    // A street sold or inserted by the trade changes what is shown: start the view afresh.
+    if (modell.strassen.size() != strassen_zahl_) {
+        strassen_zahl_ = modell.strassen.size();
+        auswahl = 0;
+        wischt = -1;
+        leute.clear();
+        ball.reset();
+    }
     modell._pruefe_stunde();
     _wohn_sturm();
     _pruefe_smart_fenster();
@@ -279,6 +288,7 @@ void LaternenViertel::_bei_aktiv(bool an) {
     wischt = -1;
     wohnungen.schliesse();
     handel.schliesse();
+    if (handel_panel_) handel_panel_->hide();
 }
 
 // --- upgrades and streets
@@ -357,6 +367,7 @@ void LaternenViertel::_beschrifte() {
     zurueck_->set_disabled(modell.s_idx <= 0);
     vor_->set_disabled(modell.s_idx >= n - 1);
     _erneuere_wohnungen();
+    _beschrifte_handel();
 }
 
 bool LaternenViertel::_auftrag_erfuellt(int nr) const {

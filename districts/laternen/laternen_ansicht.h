@@ -15,6 +15,8 @@
 namespace ui {
 class Button;
 class Label;
+class Panel;
+class SpinBox;
 }  // namespace ui
 
 namespace sulvan {
@@ -142,6 +144,17 @@ public:
     std::vector<std::pair<WohnHaus, Schild>> schilder_;
 private:
     WohnFenster wohn_fenster_;
+
+    // Street trade (laternen_handelsansicht.cpp).
+    void _baue_handel();
+    void _beschrifte_handel();
+    ui::Button* handel_knopf_ = nullptr;
+    ui::Panel* handel_panel_ = nullptr;
+    ui::Label* handel_titel_ = nullptr;
+    ui::Label* handel_text_ = nullptr;
+    ui::SpinBox* handel_preis_ = nullptr;
+    ui::Button* handel_anbieten_ = nullptr;
+    size_t strassen_zahl_ = 1;
 
     ui::Label* strasse_label_ = nullptr;
     ui::Button* zurueck_ = nullptr;

@@ -1,0 +1,57 @@
+// The street trade on the lantern street's screen: the offer button of a smart street and its
+// window with the price field. The offer itself runs in the street trade model.
+#include "core/texte.h"
+#include "districts/frame/rahmen_leiste.h"
+#include "districts/laternen/laternen_ansicht.h"
+#include "engine/task.h"
+#include "ui/button.h"
+#include "ui/label.h"
+#include "ui/panel.h"
+#include "ui/spin_box.h"
+
+namespace sulvan {
+
+namespace {
+constexpr engine::Rect HANDEL_FENSTER{400, 170, 480, 270};
+}  // namespace
+
+void LaternenViertel::_baue_handel() {
+    handel_knopf_ = &_aktions_knopf([] { return tr("SH_KNOPF"); }, [this] { handel.oeffne(); });
+    handel_knopf_->set_visible(false);
+    auto& ebene = steuerung();
+    handel_panel_ = &ebene.add<ui::Panel>(ui::PanelStyle{.fill = {20, 22, 60, 240}, .border = GOLD, .border_width = 2,
+                                                         .radius = 12});
+    handel_panel_->set_rect(HANDEL_FENSTER);
+    handel_titel_ = &handel_panel_->add<ui::Label>("", 22);
+    handel_titel_->set_color(GOLD);
+    handel_titel_->set_rect({20, 14, HANDEL_FENSTER.w - 40, 30});
+    handel_text_ = &handel_panel_->add<ui::Label>("", 16);
+    handel_text_->set_wrap_width(HANDEL_FENSTER.w - 40);
+    handel_text_->set_rect({20, 52, HANDEL_FENSTER.w - 40, 90});
+    handel_preis_ = &handel_panel_->add<ui::SpinBox>(handel::PREIS_MIN, handel::PREIS_MAX, handel::PREIS_SCHRITT, 18);
+    handel_preis_->set_suffix(" Taler");
+    handel_preis_->set_rect({20, 150, 240, 44});
+    handel_preis_->on_value_changed = [this](int64_t p) { handel.setze_preis(p); };
+    handel_anbieten_ = &handel_panel_->add<ui::Button>("", 17);
+    gold_stil(*handel_anbieten_);
+    handel_anbieten_->set_rect({20, 210, 200, 44});
+    handel_anbieten_->on_pressed = [this] { engine::spawn(handel._anbieten()); };
+    auto& zu = handel_panel_->add<ui::Button>("×", 18);
+    gold_stil(zu);
+    zu.set_rect({HANDEL_FENSTER.w - 52, 10, 40, 36});
+    zu.on_pressed = [this] { handel.schliesse(); };
+    handel_panel_->hide();
+}
+
+void LaternenViertel::_beschrifte_handel() {
+    handel_knopf_->set_visible(handel.knopf_sichtbar(aktiv(), fenster_offen));
+    handel_panel_->set_visible(handel.offen && aktiv() && !fenster_offen);
+    if (!handel.offen) return;
+    handel_titel_->set_text(handel.titel);
+    handel_text_->set_text(handel.text);
+    if (!handel_preis_->field().has_focus() && handel_preis_->value() != handel.preis) handel_preis_->set_value(handel.preis);
+    handel_anbieten_->set_caption(tr("SH_ANBIETEN"));
+    handel_anbieten_->set_disabled(!handel.anbieten_aktiv());
+}
+
+}  // namespace sulvan

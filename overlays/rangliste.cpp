@@ -127,6 +127,7 @@ RanglisteFenster::RanglisteFenster(StadtDaten& stadt)
     feld_->set_max_length(NAME_ZEICHEN);
     feld_->set_min_size({300, 40});
     feld_->on_submitted = [this](const std::string&) { _starte_namen(); };
+    stadt_.mobile_eingabe(*feld_, "EINGABE_NAME");  // phones type the name into the page's prompt
     speichern_ = &reihe.add<ui::Button>("", 18);
     speichern_->on_pressed = [this] { _starte_namen(); };
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/stadt_daten.h"
+#include "core/texte.h"
 #include "districts/frame/info_fenster.h"
 #include "districts/laternen/laternen_ansicht.h"
 #include "engine/headless.h"
@@ -450,6 +451,63 @@ TEST_F(LaternenAnsicht, BrightLanternsGlowWarmOrCoolForLed) {
     EXPECT_GT(warm[0], warm[2] + 15) << warm[0] << "," << warm[1] << "," << warm[2];
     EXPECT_GT(kalt[2], 20);
     EXPECT_GT(kalt[2] - kalt[0], warm[2] - warm[0] + 15) << kalt[0] << "," << kalt[1] << "," << kalt[2];
+}
+
+}  // namespace
+
+namespace {
+
+class LaternenAnsichtFenster : public LaternenAnsicht {};
+
+TEST_F(LaternenAnsichtFenster, FlyingBallIsAnEventOnTheMap) {
+    ohne_fenster();
+    for (Laterne& l : v->modell.laternen()) l.katze = l.vogel = 0;
+    EXPECT_FALSE(v->karten_status().ereignis);
+    v->ball = sulvan::Ball{5, 0.2, {-20, sulvan::wohnung::BODEN_Y}};
+    EXPECT_TRUE(v->karten_status().ereignis);
+    v->ball.reset();
+    laterne(2).vogel = 5;
+    EXPECT_TRUE(v->karten_status().ereignis);
+}
+
+TEST_F(LaternenAnsichtFenster, ApartmentTextsFloatAboveTheirHouse) {
+    ohne_fenster();
+    v->modell.strassen[0].gefeiert = true;
+    v->update(0.01);
+    ASSERT_FALSE(v->schilder_.empty());
+    const sulvan::WohnHaus haus = v->schilder_[0].first;
+    muenzen() = 1000;
+    v->schwebend.clear();
+    klick({static_cast<float>(haus.x), 460});
+    klick({640, 381});
+    const auto it = std::find_if(v->schwebend.begin(), v->schwebend.end(),
+                                 [](const sulvan::Schwebetext& s) { return s.text == sulvan::tr("W_GEBAUT"); });
+    ASSERT_NE(it, v->schwebend.end());
+    EXPECT_FLOAT_EQ(it->pos.x, static_cast<float>(haus.x));
+    EXPECT_FLOAT_EQ(it->pos.y, static_cast<float>(sulvan::wohnung::BODEN_Y - 170));
+}
+
+TEST_F(LaternenAnsichtFenster, TradeWindowSwallowsStreetClicksAndClosesOnStreetChange) {
+    ohne_fenster();
+    v->modell.strassen[0].gefeiert = true;
+    v->modell.strassen.push_back(v->modell._neue_strasse(1));
+    v->update(0.01);
+    laterne(0).birne_h = 0;
+    muenzen() = 100;
+    v->handel.oeffne();
+    v->update(0.01);
+    // A press on a dark lamp under the window neither pays nor changes the bulb.
+    klick(v->_kopf(0));
+    EXPECT_DOUBLE_EQ(laterne(0).birne_h, 0);
+    EXPECT_DOUBLE_EQ(muenzen(), 100);
+    EXPECT_TRUE(v->handel.offen);
+    // Its title and offer belong to the street it was opened on.
+    v->gehe_zu_strasse(1);
+    EXPECT_FALSE(v->handel.offen);
+    v->gehe_zu_strasse(0);
+    klick(v->_kopf(0));
+    EXPECT_GT(laterne(0).birne_h, 0);
+    EXPECT_DOUBLE_EQ(muenzen(), 95);
 }
 
 }  // namespace

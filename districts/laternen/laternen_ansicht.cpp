@@ -36,7 +36,7 @@ LaternenViertel::LaternenViertel(engine::Platform& p)
     : Viertel(p, viertel_werte("laternen")), modell(p.clock, p.data), wohnungen(modell), handel(modell, wohnungen) {
     modell.wohnungen = &wohnungen;
     wohnungen.schwebe = [this](const std::string& text, double x) {
-        _schwebe({static_cast<float>(x), 440}, text, GOLD);
+        _schwebe({static_cast<float>(x), static_cast<float>(wohnung::BODEN_Y - wohnung::SCHWEBE_HOEHE)}, text, GOLD);
     };
     zurueck_ = &_aktions_knopf([this] { return knopf_text(0); }, [this] { gehe_zu_strasse(modell.s_idx - 1); });
     strasse_label_ = &leiste().neue_zeile();
@@ -107,7 +107,10 @@ void LaternenViertel::_live(double dt) {
     _ereignisse(dt);
 }
 
-KartenStatus LaternenViertel::karten_status() const { return {modell.karten_pflege(), modell.tier_da()}; }
+// A flying ball is an event on the map just like a cat or a pigeon.
+KartenStatus LaternenViertel::karten_status() const {
+    return {modell.karten_pflege(), modell.tier_da() || ball.has_value()};
+}
 
 // --- geometry
 
@@ -165,6 +168,8 @@ bool LaternenViertel::_bezahle(int i, double preis) {
 // --- clicks and rubbing
 
 bool LaternenViertel::_klick(engine::Vec2 pos) {
+    // The trade window's dim takes every click that its own controls did not.
+    if (handel.offen) return true;
     if (_wohn_klick(pos)) return true;
     if (_kiste_faellig() && abstand(pos, KISTE_KLICK) <= 40) {
         Strasse& s = modell.strasse();
@@ -332,6 +337,8 @@ void LaternenViertel::gehe_zu_strasse(int idx) {
     leute.clear();
     ball.reset();
     wohnungen.schliesse();
+    // The trade window names and offers the street it was opened for.
+    handel.schliesse();
 }
 
 void LaternenViertel::_schliesse_fenster() {

@@ -154,6 +154,7 @@ private:
     ui::Label* handel_text_ = nullptr;
     ui::SpinBox* handel_preis_ = nullptr;
     ui::Button* handel_anbieten_ = nullptr;
+    ui::Button* handel_zu_ = nullptr;
     size_t strassen_zahl_ = 1;
 
     ui::Label* strasse_label_ = nullptr;

@@ -1,5 +1,6 @@
 // The street trade on the lantern street's screen: the offer button of a smart street and its
 // window with the price field. The offer itself runs in the street trade model.
+#include "core/stadt_daten.h"
 #include "core/texte.h"
 #include "districts/frame/rahmen_leiste.h"
 #include "districts/laternen/laternen_ansicht.h"
@@ -36,10 +37,11 @@ void LaternenViertel::_baue_handel() {
     gold_stil(*handel_anbieten_);
     handel_anbieten_->set_rect({20, 210, 200, 44});
     handel_anbieten_->on_pressed = [this] { engine::spawn(handel._anbieten()); };
-    auto& zu = handel_panel_->add<ui::Button>("×", 18);
-    gold_stil(zu);
-    zu.set_rect({HANDEL_FENSTER.w - 52, 10, 40, 36});
-    zu.on_pressed = [this] { handel.schliesse(); };
+    if (Stadt) Stadt->mobile_eingabe(*handel_preis_, schluessel("EINGABE_PREIS"));
+    handel_zu_ = &handel_panel_->add<ui::Button>("", 17);
+    gold_stil(*handel_zu_);
+    handel_zu_->set_rect({HANDEL_FENSTER.w - 170, 210, 150, 44});
+    handel_zu_->on_pressed = [this] { handel.schliesse(); };
     handel_panel_->hide();
 }
 
@@ -51,6 +53,7 @@ void LaternenViertel::_beschrifte_handel() {
     handel_text_->set_text(handel.text);
     if (!handel_preis_->field().has_focus() && handel_preis_->value() != handel.preis) handel_preis_->set_value(handel.preis);
     handel_anbieten_->set_caption(tr("SH_ANBIETEN"));
+    handel_zu_->set_caption(tr("CODE_ZU"));
     handel_anbieten_->set_disabled(!handel.anbieten_aktiv());
 }
 

@@ -1,6 +1,9 @@
 // The apartments on the lantern street's screen: their signs above the houses, the window of
 // the selected house with its one action, and the harbour's storm handed to them.
 #include <algorithm>
+#include <cmath>
+
+#include "core/texte.h"
 
 #include "districts/frame/rahmen_leiste.h"
 #include "districts/hafen/hafen_ansicht.h"
@@ -10,9 +13,11 @@ namespace sulvan {
 
 namespace {
 
-constexpr engine::Rect WOHN_FENSTER{390, 190, 500, 230};
+constexpr engine::Rect WOHN_FENSTER{340, 190, 600, 230};
 constexpr engine::Rect WOHN_KNOPF{WOHN_FENSTER.x + 150, WOHN_FENSTER.y + WOHN_FENSTER.h - 58, 200, 42};
-constexpr engine::Rect WOHN_ZU{WOHN_FENSTER.x + WOHN_FENSTER.w - 40, WOHN_FENSTER.y + 8, 32, 32};
+// Any press outside the action button closes the window; this one says so.
+constexpr engine::Rect WOHN_ZU{WOHN_FENSTER.x + WOHN_FENSTER.w - 170, WOHN_KNOPF.y, 150, 42};
+constexpr float DEFEKT_BILD_H = 56;
 
 bool in(engine::Rect r, engine::Vec2 p) { return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h; }
 
@@ -57,14 +62,15 @@ void LaternenViertel::_zeichne_wohnungen(engine::Canvas& c) const {
         switch (schild.art) {
             case SchildArt::Gesperrt: rand = {150, 150, 170, 255}; deckung = 0.55f; break;
             case SchildArt::Frei: rand = GOLD; break;
-            case SchildArt::Kaputt: rand = {255, 96, 96, 255}; break;
+            case SchildArt::Kaputt:
+                // Blinks: bright for 0.6 s of every second.
+                rand = std::fmod(zeit, 1.0) < 0.6 ? engine::Color{255, 96, 96, 255} : engine::Color{120, 40, 40, 255};
+                break;
             case SchildArt::Suche: rand = {140, 200, 255, 255}; break;
             case SchildArt::Vermietet: rand = {120, 230, 140, 255}; break;
         }
         c.fill_rect(r, engine::Color{16, 18, 52, 220}.with_alpha(0.86f * deckung), 8);
         c.stroke_rect(r, rand.with_alpha(deckung), 2, 8);
-        if (!schild.bild.empty())
-            c.image(std::string(schild.bild), {.pos = {r.x + 6, r.y + 9}, .scale = {0.5f, 0.5f}, .opacity = deckung});
         engine::TextStyle s;
         s.size = 14;
         s.bold = true;
@@ -74,6 +80,17 @@ void LaternenViertel::_zeichne_wohnungen(engine::Canvas& c) const {
         s.bold = false;
         s.size = 13;
         c.text(schild.zeile2, {r.x + r.w / 2, r.y + 26}, s);
+        if (!schild.bild.empty()) {
+            // The defect's picture bobs at the sign's upper right.
+            const std::string bild(schild.bild);
+            const engine::Vec2 g = c.image_size(bild);
+            if (g.y > 0) {
+                const float skala = DEFEKT_BILD_H / g.y;
+                const float hub = 4.0f * static_cast<float>(std::sin(zeit * 3.0));
+                c.image(bild, {.pos = {r.x + r.w - g.x * skala * 0.5f, r.y - DEFEKT_BILD_H * 0.6f + hub},
+                               .scale = {skala, skala}});
+            }
+        }
     }
 }
 
@@ -90,7 +107,6 @@ void LaternenViertel::_zeichne_wohn_fenster(engine::Canvas& c) const {
     t.color = GOLD;
     t.align = engine::Align::Center;
     c.text(f.titel, {WOHN_FENSTER.x + WOHN_FENSTER.w / 2, WOHN_FENSTER.y + 14}, t);
-    c.text("×", {WOHN_ZU.x + WOHN_ZU.w / 2, WOHN_ZU.y}, t);
     engine::TextStyle s;
     s.size = 16;
     s.color = {235, 235, 255, 255};
@@ -105,6 +121,13 @@ void LaternenViertel::_zeichne_wohn_fenster(engine::Canvas& c) const {
         k.color = GOLD_TEXT;
         c.text(f.knopf, {WOHN_KNOPF.x + WOHN_KNOPF.w / 2, WOHN_KNOPF.y + 11}, k);
     }
+    c.fill_rect(WOHN_ZU, GOLD, 8);
+    engine::TextStyle z;
+    z.size = 16;
+    z.bold = true;
+    z.align = engine::Align::Center;
+    z.color = GOLD_TEXT;
+    c.text(tr("CODE_ZU"), {WOHN_ZU.x + WOHN_ZU.w / 2, WOHN_ZU.y + 11}, z);
 }
 
 }  // namespace sulvan

@@ -376,7 +376,8 @@ TEST_F(Angel, RefusedSaleOfTheCratePaysTheDirectPrice) {
         EXPECT_EQ(m.kiste_wert(), 0);
         EXPECT_FALSE(m.auf_markt);
         EXPECT_EQ(m.zustand, "weg");
-        EXPECT_EQ(m.meldung_schluessel, "MK_ERKLAERUNG");
+        // Nothing went to the market, so the market explanation does not show.
+        EXPECT_EQ(m.meldung_schluessel, "AN_VERKAUFT");
         EXPECT_DOUBLE_EQ(m.rest, an::MARKT_MELDUNG_S);
         EXPECT_EQ(gespeichert, 1);
         EXPECT_FALSE(m.markt_schritt());  // an empty crate has nothing to sell
@@ -411,6 +412,7 @@ TEST_F(Angel, SaleTakesTheCrateAtThePressAndOffersEachKindInTurn) {
     EXPECT_DOUBLE_EQ(markt.angebote[1].preis, 1);
     EXPECT_DOUBLE_EQ(m.muenzen(), 10);  // accepted: paid when someone buys
     EXPECT_FALSE(m.auf_markt);
+    EXPECT_EQ(m.meldung_schluessel, "MK_ERKLAERUNG");
     EXPECT_EQ(m.speicher()["fische"]["makrele"], 1);
 }
 
@@ -428,7 +430,7 @@ TEST_F(Angel, SaleAnswerDoesNotCutTheLine) {
     engine::Scheduler::instance().run_frame(0.016);
     EXPECT_EQ(m.zustand, "drill");
     EXPECT_DOUBLE_EQ(m.muenzen(), 12);
-    EXPECT_EQ(m.markt_meldung, "MK_ERKLAERUNG");
+    EXPECT_EQ(m.markt_meldung, "AN_VERKAUFT");  // paid at once, said beside the rod
     EXPECT_GT(m.markt_meldung_rest, 0);
 }
 

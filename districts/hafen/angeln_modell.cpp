@@ -250,6 +250,8 @@ bool AngelnModell::markt_schritt() {
 }
 
 engine::Async<void> AngelnModell::_verkaufe(std::array<int64_t, 3> menge) {
+    bool eins_angenommen = false;
+    double direkt = 0;
     for (size_t i = 0; i < KISTE_ARTEN.size(); ++i) {
         if (menge[i] <= 0) continue;
         const std::string ware(KISTE_ARTEN[i]);
@@ -257,14 +259,24 @@ engine::Async<void> AngelnModell::_verkaufe(std::array<int64_t, 3> menge) {
         bool angenommen = false;
         if (markt) angenommen = co_await markt(ware, menge[i], preis);
         unterwegs[ware] = 0;
-        if (!angenommen) muenzen() += static_cast<double>(menge[i]) * preis;
+        if (angenommen) {
+            eins_angenommen = true;
+        } else {
+            direkt += static_cast<double>(menge[i]) * preis;
+        }
     }
+    muenzen() += direkt;
     auf_markt = false;
+    // The market explanation only where something really went to the market; a crate that
+    // was paid at once says so instead.
+    const char* meldung_von = eins_angenommen ? "MK_ERKLAERUNG" : "AN_VERKAUFT";
+    const std::string text =
+        eins_angenommen ? tr("MK_ERKLAERUNG") : trf("AN_VERKAUFT", {static_cast<int64_t>(direkt)});
     // A fish on the line stays on it: the answer shows beside the rod instead.
     if (zustand == "bereit" || zustand == "weg" || zustand == "fang") {
-        _weg("MK_ERKLAERUNG", tr("MK_ERKLAERUNG"), MARKT_MELDUNG_S);
+        _weg(meldung_von, text, MARKT_MELDUNG_S);
     } else {
-        markt_meldung = tr("MK_ERKLAERUNG");
+        markt_meldung = text;
         markt_meldung_rest = MARKT_MELDUNG_S;
     }
     _speichern();

@@ -12,18 +12,8 @@ using online_test::Geraet;
 using online_test::ruhig;
 using online_test::warte;
 
-class OnlineAbgleich : public ::testing::Test {
+class OnlineAbgleich : public online_test::MitServer {
 protected:
-    void SetUp() override { ASSERT_TRUE(server.start()); }
-    void TearDown() override {
-        engine::Scheduler::instance().reset();
-        sulvan::Stadt = nullptr;
-    }
-
-    std::string neuer_code() {
-        auto a = sulvan::test::sende(server.base_url(), "/neu", json::object());
-        return a.daten.value("code", "");
-    }
     // Brings the server's save of a code to a version by uploading the packet again and again.
     void server_stand(const std::string& code, int version, const json& stand) {
         for (int v = 0; v < version; ++v) {
@@ -32,9 +22,7 @@ protected:
             ASSERT_EQ(a.status, 200) << a.body;
         }
     }
-    json server_lesen(const std::string& code) { return sulvan::test::hole(server.base_url(), "/stand/" + code).daten; }
 
-    sulvan::test::TestServer server;
 };
 
 json stadt_datei(const std::string& code, int version, double muenzen) {

@@ -12,21 +12,12 @@ using online_test::Geraet;
 using online_test::ruhig;
 using online_test::warte;
 
-class OnlineBrowser : public ::testing::Test {
+class OnlineBrowser : public online_test::MitServer {
 protected:
-    void SetUp() override { ASSERT_TRUE(server.start()); }
-    void TearDown() override {
-        engine::Scheduler::instance().reset();
-        sulvan::Stadt = nullptr;
-    }
-    std::string neuer_code() {
-        return sulvan::test::sende(server.base_url(), "/neu", json::object()).daten.value("code", "");
-    }
     static std::string klein(std::string s) {
         for (char& c : s) c = static_cast<char>(std::tolower(c));
         return s;
     }
-    sulvan::test::TestServer server;
 };
 
 TEST_F(OnlineBrowser, CodeParameterDerAdresse) {

@@ -10,11 +10,15 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include "core/stadt_daten.h"
 #include "engine/headless.h"
 #include "engine/task.h"
 #include "online/online.h"
 #include "online/sperrbild.h"
+#include "support/test_server.h"
 
 namespace online_test {
 
@@ -134,5 +138,23 @@ inline bool warte(const std::vector<Geraet*>& geraete, engine::Async<void> aufga
     }(std::move(aufgabe), fertig));
     return bis(geraete, [&] { return *fertig; });
 }
+
+// A test with its own reference server; it leaves no coroutines and no city behind.
+class MitServer : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.start()); }
+    void TearDown() override {
+        engine::Scheduler::instance().reset();
+        sulvan::Stadt = nullptr;
+    }
+    std::string neuer_code() {
+        return sulvan::test::sende(server.base_url(), "/neu", nlohmann::json::object()).daten.value("code", "");
+    }
+    nlohmann::json server_lesen(const std::string& code) {
+        return sulvan::test::hole(server.base_url(), "/stand/" + code).daten;
+    }
+
+    sulvan::test::TestServer server;
+};
 
 }  // namespace online_test

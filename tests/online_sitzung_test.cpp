@@ -11,14 +11,8 @@ using online_test::Geraet;
 using online_test::ruhig;
 using online_test::warte;
 
-class OnlineSitzung : public ::testing::Test {
+class OnlineSitzung : public online_test::MitServer {
 protected:
-    void SetUp() override { ASSERT_TRUE(server.start()); }
-    void TearDown() override {
-        engine::Scheduler::instance().reset();
-        sulvan::Stadt = nullptr;
-    }
-    json server_lesen(const std::string& code) { return sulvan::test::hole(server.base_url(), "/stand/" + code).daten; }
     // A real second session takes the code over on the server.
     void zweites_geraet_uebernimmt(const std::string& code) {
         auto a = sulvan::test::sende(server.base_url(), "/sitzung/" + code,
@@ -37,7 +31,6 @@ protected:
         ASSERT_TRUE(ruhig({&g}));
     }
 
-    sulvan::test::TestServer server;
 };
 
 TEST_F(OnlineSitzung, HerzschlagEinesFremdenGeraetsZeigtDieSperre) {

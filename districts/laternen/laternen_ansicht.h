@@ -132,6 +132,7 @@ private:
     void _zeichne_tiere(engine::Canvas& c, int i) const;
     void _zeichne_laeufer(engine::Canvas& c, const Laeufer& l) const;
     void _zeichne_kiste(engine::Canvas& c) const;
+    void _zeichne_ball(engine::Canvas& c) const;
     void _zeichne_funk_box(engine::Canvas& c) const;
 
     // Apartments (laternen_wohnansicht.cpp); signs and window are refreshed once per shown frame.

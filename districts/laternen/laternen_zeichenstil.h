@@ -1,0 +1,24 @@
+// Colours and the outlined text style the lantern street's drawing shares.
+#pragma once
+
+#include "engine/canvas.h"
+
+namespace sulvan::laternen_stil {
+
+inline constexpr engine::Color HIMMEL = engine::Color::hex("#141a44");
+inline constexpr engine::Color MAST = engine::Color::hex("#2b2f45");
+inline constexpr engine::Color ORANGE = engine::Color::hex("#ff9a3c");
+inline constexpr engine::Color DUNKEL{10, 8, 28, 255};
+
+inline engine::TextStyle stil(float groesse, engine::Color farbe) {
+    engine::TextStyle s;
+    s.size = groesse;
+    s.bold = true;
+    s.align = engine::Align::Center;
+    s.color = farbe;
+    s.outline = 3;
+    s.outline_color = DUNKEL;
+    return s;
+}
+
+}  // namespace sulvan::laternen_stil

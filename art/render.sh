@@ -60,6 +60,7 @@ render_pngs "$ART/bilder" "$BILDER"
 render_pngs "$ART/angeln" "$SPRITES"
 render_pngs "$ART/hafen" "$BILDER"
 render_pngs "$ART/hafen/sprites" "$SPRITES"
+render_pngs "$ART/laternen/sprites" "$SPRITES"
 
 # --- district check: the map with the district rectangles, lanes and pond drawn over it ---
 # Rectangles in map pixels, as the map screen's district table gives them.

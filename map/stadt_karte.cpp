@@ -143,7 +143,11 @@ engine::Async<void> StadtKarte::_starte() {
             if (z.size() < 3 || z.compare(z.size() - 3, 3, " ok") != 0) alle_ok = false;
         if (rueckrufe_.ende) rueckrufe_.ende(alle_ok ? 0 : 1);
     }
-    if (!stadt_.intro_gesehen && !pruefung && !browser) {
+    // The staged event view is for pictures of the lantern street: open it straight away.
+    const bool ereignisbild = platform_.args.has("--ereignisbild") && !pruefung && !browser;
+    if (ereignisbild) {
+        _betrete("laternen");
+    } else if (!stadt_.intro_gesehen && !pruefung && !browser) {
         intro_->show();
     } else if (zeitung_->ungelesen() && !browser && !pruefung && !platform_.args.has("--neu")) {
         zeitung_->zeige();

@@ -76,22 +76,6 @@ void LaternenViertel::_zeichne_strasse(engine::Canvas& c) const {
     for (int k = 0; k < 14; ++k) c.fill_rect({k * 100.0f + 20, 660, 50, 6}, engine::Color::hex("#c9c6a8"));
 }
 
-void LaternenViertel::_zeichne_licht(engine::Canvas& c, int i) const {
-    const Laterne& l = modell.strasse().laternen[static_cast<size_t>(i)];
-    const float h = static_cast<float>(modell._hell_von(l, i, true));
-    if (h <= 0) return;
-    const engine::Color farbe = l.led ? LICHT_LED : LICHT_WARM;
-    const engine::Vec2 k = _kopf(i);
-    const float x = static_cast<float>(LATERNEN_X[static_cast<size_t>(i)]);
-    const engine::Vec2 kegel[3] = {{k.x - 14, k.y + 10}, {k.x + 14, k.y + 10}, {x + 110, BODEN_Y}};
-    const engine::Vec2 kegel2[3] = {{k.x - 14, k.y + 10}, {x + 110, BODEN_Y}, {x - 110, BODEN_Y}};
-    c.fill_polygon(kegel, farbe.with_alpha(0.16f * h));
-    c.fill_polygon(kegel2, farbe.with_alpha(0.16f * h));
-    c.fill_circle(k, 120, farbe.with_alpha(0.12f * h));
-    c.fill_circle(k, 85, farbe.with_alpha(0.18f * h));
-    c.fill_circle(k, 55, farbe.with_alpha(0.28f * h));
-}
-
 void LaternenViertel::_zeichne_funk_box(engine::Canvas& c) const {
     if (funk_geraete() == 0) return;
     const engine::Rect r{484, LEISTE_H + 10, 420, 118};

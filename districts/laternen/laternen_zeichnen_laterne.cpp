@@ -1,4 +1,4 @@
-// The lanterns of the shown street with their faces, radio parts, animals and moths, and the tool box.
+// The lanterns of the shown street with their light, faces, radio parts, animals and moths, and the tool box.
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +9,22 @@
 namespace sulvan {
 
 using namespace laternen_stil;
+
+void LaternenViertel::_zeichne_licht(engine::Canvas& c, int i) const {
+    const Laterne& l = modell.strasse().laternen[static_cast<size_t>(i)];
+    const float h = static_cast<float>(modell._hell_von(l, i, true));
+    if (h <= 0) return;
+    const engine::Color farbe = l.led ? LICHT_LED : LICHT_WARM;
+    const engine::Vec2 k = _kopf(i);
+    const float x = static_cast<float>(LATERNEN_X[static_cast<size_t>(i)]);
+    const engine::Vec2 kegel[3] = {{k.x - 14, k.y + 10}, {k.x + 14, k.y + 10}, {x + 110, BODEN_Y}};
+    const engine::Vec2 kegel2[3] = {{k.x - 14, k.y + 10}, {x + 110, BODEN_Y}, {x - 110, BODEN_Y}};
+    c.fill_polygon(kegel, farbe.with_alpha(0.16f * h));
+    c.fill_polygon(kegel2, farbe.with_alpha(0.16f * h));
+    c.fill_circle(k, 120, farbe.with_alpha(0.12f * h));
+    c.fill_circle(k, 85, farbe.with_alpha(0.18f * h));
+    c.fill_circle(k, 55, farbe.with_alpha(0.28f * h));
+}
 
 void LaternenViertel::_zeichne_laterne(engine::Canvas& c, int i) const {
     const Laterne& l = modell.strasse().laternen[static_cast<size_t>(i)];

@@ -12,6 +12,7 @@
 #include "core/stadt_daten.h"
 #include "districts/hafen/angeln_ansicht.h"
 #include "engine/headless.h"
+#include "support/testbilder.h"
 #include "engine/task.h"
 #include "ui/layer.h"
 
@@ -257,7 +258,7 @@ TEST_F(AngelSchirm, DrawsEveryStateInBothLanguages) {
             hp.canvas().begin_frame();
             hafen_attrappe(hp.canvas());
             stapel.draw(hp.canvas());
-            const std::string pfad = std::string("/tmp/angeln_") + b.name + "_" + sprache + ".png";
+            const std::string pfad = testbilder::pfad(std::string("angeln_") + b.name + "_" + sprache + ".png");
             EXPECT_TRUE(hp.canvas().save_png(pfad)) << pfad;
             if (std::string(b.name) == "drill") {
                 // The tension bar's last fifth is red, its start green.

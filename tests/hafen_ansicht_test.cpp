@@ -12,6 +12,7 @@
 #include "districts/frame/rahmen_leiste.h"
 #include "districts/hafen/hafen_ansicht.h"
 #include "engine/headless.h"
+#include "support/testbilder.h"
 #include "engine/task.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -83,7 +84,7 @@ TEST_F(HafenSchirm, NewHarbourOpensItsIntroAndFreezesUntilClosed) {
     h->modell().boote[1] = {};
     frames(0.02);
     zeichne();
-    hp.canvas().save_png("/tmp/hafen_intro_de.png");
+    hp.canvas().save_png(testbilder::pfad("hafen_intro_de.png"));
     schliesse_fenster();
     EXPECT_FALSE(h->fenster_offen);
     EXPECT_EQ(h->leiste().titel_label().text(), "Hafen");
@@ -95,7 +96,7 @@ TEST_F(HafenSchirm, NewHarbourOpensItsIntroAndFreezesUntilClosed) {
     EXPECT_EQ(h->modell().boote[0].zustand, BootZustand::Draussen);
     EXPECT_EQ(h->leiste().aufgabe_label().text(), "Warte, bis das Boot zurück ist, und klick es dann an, um den Fang auszuladen.");
     zeichne();
-    hp.canvas().save_png("/tmp/hafen_erste_fahrt_de.png");
+    hp.canvas().save_png(testbilder::pfad("hafen_erste_fahrt_de.png"));
 }
 
 TEST_F(HafenSchirm, BoatButtonsAndClicksPayTheRightCoins) {
@@ -197,17 +198,17 @@ TEST_F(HafenSchirm, StormDimsTheScreenAndWarningLess) {
     h->modell().sturm_in_h = 2;
     frames(0.02);
     const engine::Color ruhig = zeichne();
-    hp.canvas().save_png("/tmp/hafen_ruhig_de.png");
+    hp.canvas().save_png(testbilder::pfad("hafen_ruhig_de.png"));
     h->modell().sturm_in_h = 0.2;
     frames(0.02);
     const engine::Color warnung = zeichne();
-    hp.canvas().save_png("/tmp/hafen_warnung_de.png");
+    hp.canvas().save_png(testbilder::pfad("hafen_warnung_de.png"));
     EXPECT_EQ(h->leiste().hinweis_label().text(), "Sturmwarnung! Boote mit Funk kommen heim.");
     h->modell().sturm_in_h = -0.1;
     frames(0.02);
     h->zeit = 1.0;  // between two flashes
     const engine::Color sturm = zeichne();
-    hp.canvas().save_png("/tmp/hafen_sturm_de.png");
+    hp.canvas().save_png(testbilder::pfad("hafen_sturm_de.png"));
     EXPECT_LT(warnung.r + warnung.g + warnung.b, ruhig.r + ruhig.g + ruhig.b);
     EXPECT_LT(sturm.r + sturm.g + sturm.b, warnung.r + warnung.g + warnung.b);
     EXPECT_EQ(h->leiste().hinweis_label().text(), "Sturm! Boote draußen verlieren ihren Fang.");
@@ -226,7 +227,7 @@ TEST_F(HafenSchirm, FishingGameOpensOverTheHarbourAndReturns) {
     EXPECT_TRUE(h->angeln_ansicht().visible());
     EXPECT_FALSE(h->steuerung().visible());
     zeichne();
-    hp.canvas().save_png("/tmp/hafen_angeln_de.png");
+    hp.canvas().save_png(testbilder::pfad("hafen_angeln_de.png"));
     // Clicks and Escape belong to the fishing game now: no boat is selected, no map.
     int zur_karte = 0;
     h->zur_karte.verbinde([&] { ++zur_karte; });
@@ -296,7 +297,7 @@ TEST_F(HafenSchirm, RendersFinishedInEnglishWithBoatsAtWork) {
     m.pelikan = sulvan::Pelikan{{1040, 548}, true};
     frames(0.5);
     zeichne();
-    hp.canvas().save_png("/tmp/hafen_arbeit_en.png");
+    hp.canvas().save_png(testbilder::pfad("hafen_arbeit_en.png"));
     EXPECT_EQ(h->boot_zeile(1), "Catch: 8 crabs");
     EXPECT_EQ(h->boot_zeile(2).rfind("Charging", 0), 0u);
 }

@@ -540,7 +540,7 @@ TEST_F(FrameViertel, TaskBoxShowsTheTaskThenTheStatusLine) {
     EXPECT_EQ(v->aufgabe(), "alles erledigt");
     stadt->wechsle_sprache();
     v->update(0);
-    EXPECT_EQ(v->leiste().titel_label().text(), "Probeviertel") << "the title is looked up once";
+    EXPECT_EQ(v->leiste().titel_label().text(), "Test district") << "the title follows the language";
     EXPECT_EQ(v->leiste().karte().caption(), "Map");
 }
 

@@ -89,6 +89,8 @@ ui::Button& RahmenLeiste::neuer_knopf(std::function<std::string()> beschriftung,
 
 void RahmenLeiste::set_leiste_sichtbar(bool an) { leiste_->set_visible(an); }
 
+void RahmenLeiste::setze_titel(std::string titel) { titel_->set_text(std::move(titel)); }
+
 void RahmenLeiste::setze_texte(std::string muenzen, std::string uhr, std::string aufgabe, std::string hinweis) {
     muenzen_->set_text(std::move(muenzen));
     uhr_->set_text(std::move(uhr));

@@ -24,7 +24,6 @@ void gold_stil(ui::Button& b);
 
 class RahmenLeiste : public ui::Layer {
 public:
-    // titel: the district's title, looked up once by the caller.
     RahmenLeiste(std::string titel, bool streifen);
 
     ui::Button& neuer_knopf(std::function<std::string()> beschriftung, std::function<void()> gedrueckt);
@@ -34,6 +33,7 @@ public:
     ui::Button& karte() { return *karte_; }
 
     void set_leiste_sichtbar(bool an);   // the bar itself (the hurricane drill has its own)
+    void setze_titel(std::string titel);
     void setze_texte(std::string muenzen, std::string uhr, std::string aufgabe, std::string hinweis);
     // Captions of the action buttons (from their functions) and of the two fixed buttons.
     void beschrifte_knoepfe(std::string sprache, std::string karte);

@@ -175,6 +175,8 @@ void Viertel::update(double dt) {
 }
 
 void Viertel::_beschrifte_rahmen() {
+    // Looked up every frame, so the title follows a language switch like every other caption.
+    if (!werte_.titel.empty()) leiste_->setze_titel(tr(werte_.titel));
     leiste_->setze_texte(Stadt ? Stadt->muenzen_text() : std::string(), Stadt ? Stadt->uhr_text() : std::string(),
                          _aufgaben_text(), _hinweis_text());
     leiste_->beschrifte_knoepfe(tr("KNOPF_SPRACHE"), tr("KNOPF_KARTE"));

@@ -393,17 +393,36 @@ TEST_F(LaternenAnsicht, ApartmentSignsOpenTheirWindowAndItsButtonBuilds) {
     // Signs come before the lanterns: a press on one opens its window and nothing else.
     klick({static_cast<float>(haus.x), 460});
     EXPECT_TRUE(v->wohnungen.offen());
-    klick({640, 381});  // the window's button
+    EXPECT_TRUE(v->wohn_ebene().visible());
+    EXPECT_FLOAT_EQ(v->wohn_ebene().children()[0]->rect().w, 600);
+    klick(v->wohn_knopf().global_rect().center());
     const sulvan::Json& w = v->modell.strassen[0].wohnungen;
     EXPECT_EQ(sulvan::Wohnung::aus_json(w[std::to_string(haus.haus)]).stufe, 1);
     EXPECT_DOUBLE_EQ(muenzen(), 900);
-    klick({100, 650});  // outside the window: closes it, changes nothing
-    EXPECT_FALSE(v->wohnungen.offen());
+    v->update(0.01);
+    EXPECT_EQ(v->wohn_zu().caption(), sulvan::tr("CODE_ZU"));
+    // The dim swallows every other press: on a dark lamp, on the bar's street button, beside
+    // the panel. Only the close button closes.
+    laterne(0).birne_h = 0;
+    v->modell.strassen.push_back(v->modell._neue_strasse(1));
+    v->update(0.01);
+    for (engine::Vec2 p : {v->_kopf(0), v->leisten_knopf(1).global_rect().center(), engine::Vec2{100, 650}}) {
+        klick(p);
+        v->update(0.01);
+        EXPECT_TRUE(v->wohnungen.offen()) << p.x << "," << p.y;
+    }
+    EXPECT_DOUBLE_EQ(laterne(0).birne_h, 0);
+    EXPECT_EQ(v->modell.s_idx, 0);
     EXPECT_DOUBLE_EQ(muenzen(), 900);
+    klick(v->wohn_zu().global_rect().center());
+    EXPECT_FALSE(v->wohnungen.offen());
+    EXPECT_FALSE(v->wohn_ebene().visible());
     // Hiding the district closes it too.
     klick({static_cast<float>(haus.x), 460});
+    EXPECT_TRUE(v->wohnungen.offen());
     v->setze_aktiv(false);
     EXPECT_FALSE(v->wohnungen.offen());
+    EXPECT_FALSE(v->wohn_ebene().visible());
 }
 
 TEST_F(LaternenAnsicht, SmartStreetOffersItsTradeWindowWithItsValue) {
@@ -479,7 +498,7 @@ TEST_F(LaternenAnsichtFenster, ApartmentTextsFloatAboveTheirHouse) {
     muenzen() = 1000;
     v->schwebend.clear();
     klick({static_cast<float>(haus.x), 460});
-    klick({640, 381});
+    klick(v->wohn_knopf().global_rect().center());
     const auto it = std::find_if(v->schwebend.begin(), v->schwebend.end(),
                                  [](const sulvan::Schwebetext& s) { return s.text == sulvan::tr("W_GEBAUT"); });
     ASSERT_NE(it, v->schwebend.end());
@@ -496,10 +515,14 @@ TEST_F(LaternenAnsichtFenster, TradeWindowSwallowsStreetClicksAndClosesOnStreetC
     muenzen() = 100;
     v->handel.oeffne();
     v->update(0.01);
-    // A press on a dark lamp under the window neither pays nor changes the bulb.
-    klick(v->_kopf(0));
+    // A press on a dark lamp or on the bar's street button under the window does nothing.
+    for (engine::Vec2 p : {v->_kopf(0), v->leisten_knopf(1).global_rect().center()}) {
+        klick(p);
+        v->update(0.01);
+    }
     EXPECT_DOUBLE_EQ(laterne(0).birne_h, 0);
     EXPECT_DOUBLE_EQ(muenzen(), 100);
+    EXPECT_EQ(v->modell.s_idx, 0);
     EXPECT_TRUE(v->handel.offen);
     // Its title and offer belong to the street it was opened on.
     v->gehe_zu_strasse(1);

@@ -41,8 +41,9 @@ LaternenViertel::LaternenViertel(engine::Platform& p)
     zurueck_ = &_aktions_knopf([this] { return knopf_text(0); }, [this] { gehe_zu_strasse(modell.s_idx - 1); });
     strasse_label_ = &leiste().neue_zeile();
     vor_ = &_aktions_knopf([this] { return knopf_text(1); }, [this] { gehe_zu_strasse(modell.s_idx + 1); });
-    _aktions_knopf([this] { return knopf_text(2); }, [this] { kaufe_led(); });
-    _aktions_knopf([this] { return knopf_text(3); }, [this] { kaufe_funk(); });
+    leisten_knoepfe_ = {zurueck_, vor_, &_aktions_knopf([this] { return knopf_text(2); }, [this] { kaufe_led(); }),
+                        &_aktions_knopf([this] { return knopf_text(3); }, [this] { kaufe_funk(); })};
+    _baue_wohn_fenster();
     _baue_handel();
     ereignisbild_ = p.args.has("--ereignisbild");
 }
@@ -293,7 +294,8 @@ void LaternenViertel::_bei_aktiv(bool an) {
     wischt = -1;
     wohnungen.schliesse();
     handel.schliesse();
-    if (handel_panel_) handel_panel_->hide();
+    wohn_ebene_->hide();
+    handel_ebene_->hide();
 }
 
 // --- upgrades and streets
@@ -339,6 +341,8 @@ void LaternenViertel::gehe_zu_strasse(int idx) {
     wohnungen.schliesse();
     // The trade window names and offers the street it was opened for.
     handel.schliesse();
+    wohn_ebene_->hide();
+    handel_ebene_->hide();
 }
 
 void LaternenViertel::_schliesse_fenster() {

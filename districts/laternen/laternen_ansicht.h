@@ -14,6 +14,7 @@
 
 namespace ui {
 class Button;
+class DimLayer;
 class Label;
 class Panel;
 class SpinBox;
@@ -30,6 +31,8 @@ inline constexpr engine::Vec2 KISTE_KLICK{640, 578};
 inline constexpr double BALL_FLUG_S = 2.6;
 inline constexpr engine::Color LICHT_WARM = engine::Color::hex("#ffd27a");
 inline constexpr engine::Color LICHT_LED = engine::Color::hex("#d9ecff");
+// The apartment and trade windows: above the street and its bar, under the floating texts.
+inline constexpr int Z_STRASSEN_FENSTER = 25;
 
 struct Laeufer {
     double x = 0;
@@ -90,6 +93,13 @@ public:
     std::string hinweis_text() const { return _hinweis_text(); }
     std::string funk_box_text() const;
     std::string knopf_text(int welcher) const;  // 0 "<", 1 ">", 2 LED, 3 radio
+    // The top bar's buttons in the same order, and the apartment window, for what clicks them.
+    ui::Button& leisten_knopf(int welcher) { return *leisten_knoepfe_[static_cast<size_t>(welcher)]; }
+    const ui::DimLayer& wohn_ebene() const { return *wohn_ebene_; }
+    const ui::Label& wohn_titel() const { return *wohn_titel_; }
+    const ui::Label& wohn_text() const { return *wohn_text_; }
+    ui::Button& wohn_knopf() { return *wohn_knopf_; }
+    ui::Button& wohn_zu() { return *wohn_zu_; }
 
 protected:
     void _neu() override;
@@ -140,16 +150,23 @@ private:
     void _wohn_sturm();
     bool _wohn_klick(engine::Vec2 pos);
     void _zeichne_wohnungen(engine::Canvas& c) const;
-    void _zeichne_wohn_fenster(engine::Canvas& c) const;
+    void _baue_wohn_fenster();
+    void _fuelle_wohn_fenster();
 public:
     std::vector<std::pair<WohnHaus, Schild>> schilder_;
 private:
-    WohnFenster wohn_fenster_;
+    ui::DimLayer* wohn_ebene_ = nullptr;
+    ui::Label* wohn_titel_ = nullptr;
+    ui::Label* wohn_text_ = nullptr;
+    ui::Button* wohn_knopf_ = nullptr;
+    ui::Button* wohn_zu_ = nullptr;
+    std::array<ui::Button*, 4> leisten_knoepfe_{};
 
     // Street trade (laternen_handelsansicht.cpp).
     void _baue_handel();
     void _beschrifte_handel();
     ui::Button* handel_knopf_ = nullptr;
+    ui::DimLayer* handel_ebene_ = nullptr;
     ui::Panel* handel_panel_ = nullptr;
     ui::Label* handel_titel_ = nullptr;
     ui::Label* handel_text_ = nullptr;

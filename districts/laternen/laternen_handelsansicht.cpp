@@ -7,6 +7,7 @@
 #include "engine/task.h"
 #include "ui/button.h"
 #include "ui/label.h"
+#include "ui/layer.h"
 #include "ui/panel.h"
 #include "ui/spin_box.h"
 
@@ -19,10 +20,12 @@ constexpr engine::Rect HANDEL_FENSTER{400, 170, 480, 270};
 void LaternenViertel::_baue_handel() {
     handel_knopf_ = &_aktions_knopf([] { return tr("SH_KNOPF"); }, [this] { handel.oeffne(); });
     handel_knopf_->set_visible(false);
-    auto& ebene = steuerung();
-    handel_panel_ = &ebene.add<ui::Panel>(ui::PanelStyle{.fill = {20, 22, 60, 240}, .border = GOLD, .border_width = 2,
+    // Like the apartment window: the dim swallows every press that misses the panel.
+    handel_ebene_ = &stapel().create<ui::DimLayer>(Z_STRASSEN_FENSTER, engine::Color{0, 0, 10, 255}, 0.45f);
+    handel_panel_ = &handel_ebene_->add<ui::Panel>(ui::PanelStyle{.fill = {20, 22, 60, 240}, .border = GOLD, .border_width = 2,
                                                          .radius = 12});
     handel_panel_->set_rect(HANDEL_FENSTER);
+    handel_panel_->set_mouse_filter(ui::MouseFilter::Stop);
     handel_titel_ = &handel_panel_->add<ui::Label>("", 22);
     handel_titel_->set_color(GOLD);
     handel_titel_->set_rect({20, 14, HANDEL_FENSTER.w - 40, 30});
@@ -42,12 +45,12 @@ void LaternenViertel::_baue_handel() {
     gold_stil(*handel_zu_);
     handel_zu_->set_rect({HANDEL_FENSTER.w - 170, 210, 150, 44});
     handel_zu_->on_pressed = [this] { handel.schliesse(); };
-    handel_panel_->hide();
+    handel_ebene_->hide();
 }
 
 void LaternenViertel::_beschrifte_handel() {
     handel_knopf_->set_visible(handel.knopf_sichtbar(aktiv(), fenster_offen));
-    handel_panel_->set_visible(handel.offen && aktiv() && !fenster_offen);
+    handel_ebene_->set_visible(handel.offen && aktiv() && !fenster_offen);
     if (!handel.offen) return;
     handel_titel_->set_text(handel.titel);
     handel_text_->set_text(handel.text);

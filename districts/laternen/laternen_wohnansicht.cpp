@@ -8,25 +8,72 @@
 #include "districts/frame/rahmen_leiste.h"
 #include "districts/hafen/hafen_ansicht.h"
 #include "districts/laternen/laternen_ansicht.h"
+#include "ui/button.h"
+#include "ui/label.h"
+#include "ui/panel.h"
 
 namespace sulvan {
 
 namespace {
 
-constexpr engine::Rect WOHN_FENSTER{340, 190, 600, 230};
-constexpr engine::Rect WOHN_KNOPF{WOHN_FENSTER.x + 150, WOHN_FENSTER.y + WOHN_FENSTER.h - 58, 200, 42};
-// Any press outside the action button closes the window; this one says so.
-constexpr engine::Rect WOHN_ZU{WOHN_FENSTER.x + WOHN_FENSTER.w - 170, WOHN_KNOPF.y, 150, 42};
+// A panel 600 px wide in the middle of the dimmed screen; its two buttons at the bottom.
+constexpr engine::Rect WOHN_PANEL{340, 190, 600, 290};
 constexpr float DEFEKT_BILD_H = 56;
 
-bool in(engine::Rect r, engine::Vec2 p) { return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h; }
-
 }  // namespace
+
+void LaternenViertel::_baue_wohn_fenster() {
+    // The dim takes every press that misses the panel's buttons; only "close" closes.
+    wohn_ebene_ = &stapel().create<ui::DimLayer>(Z_STRASSEN_FENSTER, engine::Color{0, 0, 10, 255}, 0.45f);
+    auto& panel = wohn_ebene_->add<ui::Panel>(ui::PanelStyle{.fill = {20, 22, 60, 240}, .border = GOLD,
+                                                              .border_width = 2, .radius = 12});
+    panel.set_rect(WOHN_PANEL);
+    panel.set_mouse_filter(ui::MouseFilter::Stop);
+    wohn_titel_ = &panel.add<ui::Label>("", 22);
+    wohn_titel_->set_font(engine::Font::Title);
+    wohn_titel_->set_bold(true);
+    wohn_titel_->set_color(GOLD);
+    wohn_titel_->set_align(engine::Align::Center);
+    wohn_titel_->set_rect({20, 14, WOHN_PANEL.w - 40, 30});
+    wohn_text_ = &panel.add<ui::Label>("", 16);
+    wohn_text_->set_color({235, 235, 255, 255});
+    wohn_text_->set_wrap_width(WOHN_PANEL.w - 40);
+    wohn_text_->set_rect({20, 54, WOHN_PANEL.w - 40, 160});
+    wohn_knopf_ = &panel.add<ui::Button>("", 16);
+    gold_stil(*wohn_knopf_);
+    wohn_knopf_->set_rect({20, WOHN_PANEL.h - 62, 300, 44});
+    wohn_knopf_->on_pressed = [this] {
+        wohnungen._aktion();
+        _speichere();
+        _fuelle_wohn_fenster();
+    };
+    wohn_zu_ = &panel.add<ui::Button>("", 16);
+    gold_stil(*wohn_zu_);
+    wohn_zu_->set_rect({WOHN_PANEL.w - 170, WOHN_PANEL.h - 62, 150, 44});
+    wohn_zu_->on_pressed = [this] {
+        wohnungen.schliesse();
+        wohn_ebene_->hide();
+    };
+    wohn_ebene_->hide();
+}
+
+void LaternenViertel::_fuelle_wohn_fenster() {
+    const bool zeigen = wohnungen.offen() && aktiv();
+    wohn_ebene_->set_visible(zeigen);
+    if (!zeigen) return;
+    const WohnFenster f = wohnungen.fenster();
+    wohn_titel_->set_text(f.titel);
+    wohn_text_->set_text(f.text);
+    wohn_knopf_->set_caption(f.knopf);
+    wohn_knopf_->set_visible(f.knopf_sichtbar);
+    wohn_knopf_->set_disabled(!f.knopf_aktiv);
+    wohn_zu_->set_caption(tr("CODE_ZU"));
+}
 
 void LaternenViertel::_erneuere_wohnungen() {
     schilder_.clear();
     for (const WohnHaus& h : Wohnungen::haeuser(modell.s_idx)) schilder_.push_back({h, wohnungen.schild(h.haus)});
-    wohn_fenster_ = wohnungen.offen() ? wohnungen.fenster() : WohnFenster{};
+    _fuelle_wohn_fenster();
 }
 
 void LaternenViertel::_wohn_sturm() {
@@ -36,20 +83,10 @@ void LaternenViertel::_wohn_sturm() {
 }
 
 bool LaternenViertel::_wohn_klick(engine::Vec2 pos) {
-    if (wohnungen.offen()) {
-        // The window takes every click: its button acts, anything else closes it.
-        if (in(WOHN_KNOPF, pos)) {
-            const WohnFenster f = wohnungen.fenster();
-            if (f.knopf_sichtbar && f.knopf_aktiv) {
-                wohnungen._aktion();
-                _speichere();
-            }
-        } else {
-            wohnungen.schliesse();
-        }
-        return true;
-    }
-    return wohnungen.klick(pos);
+    if (!wohnungen.klick(pos)) return false;
+    // Shown at once, so the next press already meets the window.
+    _fuelle_wohn_fenster();
+    return true;
 }
 
 void LaternenViertel::_zeichne_wohnungen(engine::Canvas& c) const {
@@ -92,42 +129,6 @@ void LaternenViertel::_zeichne_wohnungen(engine::Canvas& c) const {
             }
         }
     }
-}
-
-void LaternenViertel::_zeichne_wohn_fenster(engine::Canvas& c) const {
-    if (!wohnungen.offen()) return;
-    const WohnFenster& f = wohn_fenster_;
-    c.fill_rect({0, 0, engine::CANVAS_W, engine::CANVAS_H}, engine::Color{0, 0, 10, 90});
-    c.fill_rect(WOHN_FENSTER, engine::Color{20, 22, 60, 240}, 12);
-    c.stroke_rect(WOHN_FENSTER, GOLD, 2, 12);
-    engine::TextStyle t;
-    t.size = 22;
-    t.bold = true;
-    t.font = engine::Font::Title;
-    t.color = GOLD;
-    t.align = engine::Align::Center;
-    c.text(f.titel, {WOHN_FENSTER.x + WOHN_FENSTER.w / 2, WOHN_FENSTER.y + 14}, t);
-    engine::TextStyle s;
-    s.size = 16;
-    s.color = {235, 235, 255, 255};
-    s.wrap_width = WOHN_FENSTER.w - 40;
-    c.text(f.text, {WOHN_FENSTER.x + 20, WOHN_FENSTER.y + 52}, s);
-    if (f.knopf_sichtbar) {
-        c.fill_rect(WOHN_KNOPF, f.knopf_aktiv ? GOLD : engine::Color{120, 110, 90, 255}, 8);
-        engine::TextStyle k;
-        k.size = 16;
-        k.bold = true;
-        k.align = engine::Align::Center;
-        k.color = GOLD_TEXT;
-        c.text(f.knopf, {WOHN_KNOPF.x + WOHN_KNOPF.w / 2, WOHN_KNOPF.y + 11}, k);
-    }
-    c.fill_rect(WOHN_ZU, GOLD, 8);
-    engine::TextStyle z;
-    z.size = 16;
-    z.bold = true;
-    z.align = engine::Align::Center;
-    z.color = GOLD_TEXT;
-    c.text(tr("CODE_ZU"), {WOHN_ZU.x + WOHN_ZU.w / 2, WOHN_ZU.y + 11}, z);
 }
 
 }  // namespace sulvan

@@ -27,10 +27,6 @@ void LaternenViertel::_zeichne(engine::Canvas& c) const {
     if (ball) _zeichne_ball(c);
     if (_kiste_faellig()) _zeichne_kiste(c);
     _zeichne_funk_box(c);
-    _zeichne_wohn_fenster(c);
-    // Under the trade window, which its layer draws above the street.
-    if (handel.offen && aktiv() && !fenster_offen)
-        c.fill_rect({0, 0, engine::CANVAS_W, engine::CANVAS_H}, engine::Color{0, 0, 10, 90});
 }
 
 void LaternenViertel::_zeichne_strasse(engine::Canvas& c) const {

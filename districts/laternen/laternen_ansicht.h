@@ -44,6 +44,11 @@ struct Laeufer {
     double phase = 0;
 };
 
+// Walkers stand on the pavement behind the lantern feet; one walker on its own (standing
+// picture while `steht`, else its walk frame at `zeit`), feet on LEUTE_Y.
+inline constexpr float LEUTE_Y = 576;
+void zeichne_laeufer(engine::Canvas& c, const Laeufer& l, double zeit, bool steht);
+
 struct Ball {
     int ziel = 0;
     double t = 0;

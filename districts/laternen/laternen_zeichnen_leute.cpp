@@ -1,4 +1,4 @@
-// The people walking along the street.
+// The people walking along the street: a standing picture and four walk frames per figure.
 #include <algorithm>
 #include <cmath>
 
@@ -9,31 +9,70 @@ namespace sulvan {
 
 using namespace laternen_stil;
 
-void LaternenViertel::_zeichne_laeufer(engine::Canvas& c, const Laeufer& l) const {
-    constexpr float HOEHE[5] = {101, 101, 88, 105, 104};
-    constexpr float FPS[5] = {5.0f, 5.5f, 6.5f, 9.0f, 5.5f};
-    constexpr engine::Color FARBE[5] = {engine::Color::hex("#6a6f8c"), engine::Color::hex("#b04a6a"),
-                                        engine::Color::hex("#4a8ab0"), engine::Color::hex("#d07a30"),
-                                        engine::Color::hex("#5a7a4a")};
-    const int b = std::clamp(l.bild, 0, 4);
-    const float h = HOEHE[b] * 0.93f;
-    const float x = static_cast<float>(l.x);
-    const float fuss = 576 + 14;
-    const double takt = (zeit + l.phase) * FPS[b] * (l.angst ? 2 : 1);
-    const float schwung = static_cast<float>(std::sin(takt * M_PI / 2)) * 10;
-    const engine::Color haut = engine::Color::hex("#e6c4a0");
-    c.line({x, fuss - h * 0.45f}, {x - schwung, fuss}, DUNKEL, 6);
-    c.line({x, fuss - h * 0.45f}, {x + schwung, fuss}, DUNKEL, 6);
-    c.fill_rect({x - 11, fuss - h * 0.8f, 22, h * 0.4f}, FARBE[b], 7);
-    c.line({x, fuss - h * 0.75f}, {x + schwung * 0.8f, fuss - h * 0.45f}, FARBE[b], 5);
-    c.fill_circle({x, fuss - h * 0.88f}, h * 0.1f, haut);
-    if (b == 4) {
-        const float hx = x + l.richtung * 34;
-        c.fill_rect({hx - 12, fuss - 22, 24, 12}, engine::Color::hex("#8a5a30"), 5);
-        c.fill_circle({hx + l.richtung * 12, fuss - 24}, 6, engine::Color::hex("#8a5a30"));
-        c.line({x + 8, fuss - h * 0.5f}, {hx, fuss - 20}, DUNKEL, 1.5f);
+namespace {
+
+struct Figur {
+    const char* stehend;
+    const char* lauf[4];
+    float hoehe;  // drawn height in px, before the street's 0.93
+    float fps;    // walk frames per second
+};
+
+constexpr Figur FIGUREN[5] = {
+    {"bilder/sprites/opa.png",
+     {"bilder/sprites/opa_lauf_1.png", "bilder/sprites/opa_lauf_2.png", "bilder/sprites/opa_lauf_3.png",
+      "bilder/sprites/opa_lauf_4.png"},
+     101, 5.0f},
+    {"bilder/sprites/frau_einkauf.png",
+     {"bilder/sprites/frau_lauf_1.png", "bilder/sprites/frau_lauf_2.png", "bilder/sprites/frau_lauf_3.png",
+      "bilder/sprites/frau_lauf_4.png"},
+     101, 5.5f},
+    {"bilder/sprites/kind_ball.png",
+     {"bilder/sprites/kind_lauf_1.png", "bilder/sprites/kind_lauf_2.png", "bilder/sprites/kind_lauf_3.png",
+      "bilder/sprites/kind_lauf_4.png"},
+     88, 6.5f},
+    {"bilder/sprites/joggerin.png",
+     {"bilder/sprites/joggerin_lauf_1.png", "bilder/sprites/joggerin_lauf_2.png",
+      "bilder/sprites/joggerin_lauf_3.png", "bilder/sprites/joggerin_lauf_4.png"},
+     105, 9.0f},
+    {"bilder/sprites/mann_hund.png",
+     {"bilder/sprites/mann_hund_lauf_1.png", "bilder/sprites/mann_hund_lauf_2.png",
+      "bilder/sprites/mann_hund_lauf_3.png", "bilder/sprites/mann_hund_lauf_4.png"},
+     104, 5.5f},
+};
+
+// The pictures are drawn at twice the figure's size with the feet on a line this many px above
+// their bottom edge; the rows below hold the ground shadow (art/laternen/laeufer.py).
+constexpr float FUSS_RAND = 6;
+constexpr float MASSSTAB = 0.93f;
+
+}  // namespace
+
+void zeichne_laeufer(engine::Canvas& c, const Laeufer& l, double zeit, bool steht) {
+    const Figur& f = FIGUREN[std::clamp(l.bild, 0, 4)];
+    const char* bild = f.stehend;
+    if (!steht) {
+        const double takt = (zeit + l.phase) * f.fps * (l.angst ? 2 : 1);
+        const auto nr = static_cast<long long>(std::floor(takt)) % 4;
+        bild = f.lauf[nr < 0 ? nr + 4 : nr];
     }
-    if (l.angst) c.text("!", {x, fuss - h - 34}, stil(26, ORANGE));
+    const engine::Vec2 groesse = c.image_size(bild);
+    const float h = f.hoehe * MASSSTAB;
+    if (groesse.y > FUSS_RAND) {
+        const float s = h / (groesse.y - FUSS_RAND);
+        engine::ImageDraw d;
+        d.pos = {static_cast<float>(l.x), LEUTE_Y};
+        d.origin = {groesse.x / 2, groesse.y - FUSS_RAND};
+        d.scale = {s, s};
+        d.flip_x = l.richtung < 0;
+        c.image(bild, d);
+    }
+    if (l.angst) c.text("!", {static_cast<float>(l.x), LEUTE_Y - h - 34}, stil(26, ORANGE));
+}
+
+void LaternenViertel::_zeichne_laeufer(engine::Canvas& c, const Laeufer& l) const {
+    // An open info window holds the walkers: they stand still.
+    zeichne_laeufer(c, l, zeit, fenster_offen);
 }
 
 }  // namespace sulvan

@@ -144,6 +144,19 @@ const Expected PICTURES[] = {
     {"bilder/sprites/mann_hund_lauf_2.png", Format::Png, 220, 214, true},
     {"bilder/sprites/mann_hund_lauf_3.png", Format::Png, 220, 214, true},
     {"bilder/sprites/mann_hund_lauf_4.png", Format::Png, 220, 214, true},
+    // Lantern street: the three lantern layers share one outline (366 high, as the rules scale it).
+    {"bilder/sprites/laterne_aus.png", Format::Png, 128, 366, true},
+    {"bilder/sprites/laterne_an.png", Format::Png, 128, 366, true},
+    {"bilder/sprites/laterne_an_led.png", Format::Png, 128, 366, true},
+    {"bilder/sprites/laterne_schmutz.png", Format::Png, 128, 366, true},
+    {"bilder/sprites/licht_schein.png", Format::Png, 128, 128, true},
+    {"bilder/sprites/licht_kegel.png", Format::Png, 128, 128, true},
+    {"bilder/sprites/katze.png", Format::Png, 112, 128, true},
+    {"bilder/sprites/taube.png", Format::Png, 80, 64, true},
+    {"bilder/sprites/motte_1.png", Format::Png, 40, 32, true},
+    {"bilder/sprites/motte_2.png", Format::Png, 40, 32, true},
+    {"bilder/sprites/ball.png", Format::Png, 44, 44, true},
+    {"bilder/sprites/werkzeugkiste.png", Format::Png, 128, 96, true},
 };
 
 std::string pack(const char* path) { return std::string(SULVAN_ASSETS_DIR) + "/" + path; }

@@ -10,20 +10,93 @@ namespace sulvan {
 
 using namespace laternen_stil;
 
+namespace {
+
+constexpr const char* BILD_AUS = "bilder/sprites/laterne_aus.png";
+constexpr const char* BILD_AN = "bilder/sprites/laterne_an.png";
+constexpr const char* BILD_AN_LED = "bilder/sprites/laterne_an_led.png";
+constexpr const char* BILD_SCHMUTZ = "bilder/sprites/laterne_schmutz.png";
+constexpr const char* BILD_SCHEIN = "bilder/sprites/licht_schein.png";
+constexpr const char* BILD_KEGEL = "bilder/sprites/licht_kegel.png";
+constexpr const char* BILD_KATZE = "bilder/sprites/katze.png";
+constexpr const char* BILD_TAUBE = "bilder/sprites/taube.png";
+constexpr const char* BILD_MOTTE[2] = {"bilder/sprites/motte_1.png", "bilder/sprites/motte_2.png"};
+constexpr const char* BILD_BALL = "bilder/sprites/ball.png";
+constexpr const char* BILD_KISTE = "bilder/sprites/werkzeugkiste.png";
+
+// The lantern picture: 366 px high, foot at the middle of the bottom edge, top of the glass
+// 112 px below the top; scaled so that foot -> glass top is the 215 px mast.
+constexpr float BILD_H = 366;
+constexpr float BILD_GLAS_OBEN = 112;
+constexpr float MASSSTAB = MAST_H / (BILD_H - BILD_GLAS_OBEN);
+// Where things sit on the lamp, in screen px below the head point (the top of the glass).
+constexpr float GLAS_MITTE = (147 - BILD_GLAS_OBEN) * MASSSTAB;
+constexpr float GLAS_UNTEN = (184 - BILD_GLAS_OBEN) * MASSSTAB;
+constexpr float LAMPE_UNTEN = (191 - BILD_GLAS_OBEN) * MASSSTAB;
+constexpr float KRAGEN = (88 - BILD_GLAS_OBEN) * MASSSTAB;  // top of the brim under the roof
+// Sprites are drawn at half their pixel size.
+constexpr float SPRITE = 0.5f;
+
+// A point given in the lantern's own frame (px right of and below the head point), turned
+// with the mast's lean.
+engine::Vec2 an_lampe(engine::Vec2 kopf, double schief, float dx, float dy) {
+    const float w = static_cast<float>(schief * 0.9);
+    return {kopf.x + dx * std::cos(w) - dy * std::sin(w), kopf.y + dx * std::sin(w) + dy * std::cos(w)};
+}
+
+// A sprite centred on its origin (in picture px) at pos, at half size.
+void sprite(engine::Canvas& c, const char* bild, engine::Vec2 pos, engine::Vec2 ursprung, float drehung = 0,
+            float deckkraft = 1) {
+    engine::ImageDraw d;
+    d.pos = pos;
+    d.origin = ursprung;
+    d.scale = {SPRITE, SPRITE};
+    d.rotation = drehung;
+    d.opacity = deckkraft;
+    c.image(bild, d);
+}
+
+// Soft round light of the given radius, tinted.
+void schein(engine::Canvas& c, engine::Vec2 mitte, float rx, float ry, engine::Color farbe, float deckkraft) {
+    const engine::Vec2 gr = c.image_size(BILD_SCHEIN);
+    if (gr.x <= 0 || deckkraft <= 0) return;
+    engine::ImageDraw d;
+    d.pos = mitte;
+    d.origin = {gr.x / 2, gr.y / 2};
+    d.scale = {2 * rx / gr.x, 2 * ry / gr.y};
+    d.tint = farbe;
+    d.opacity = deckkraft;
+    c.image(BILD_SCHEIN, d);
+}
+
+}  // namespace
+
 void LaternenViertel::_zeichne_licht(engine::Canvas& c, int i) const {
     const Laterne& l = modell.strasse().laternen[static_cast<size_t>(i)];
     const float h = static_cast<float>(modell._hell_von(l, i, true));
     if (h <= 0) return;
     const engine::Color farbe = l.led ? LICHT_LED : LICHT_WARM;
     const engine::Vec2 k = _kopf(i);
-    const float x = static_cast<float>(LATERNEN_X[static_cast<size_t>(i)]);
-    const engine::Vec2 kegel[3] = {{k.x - 14, k.y + 10}, {k.x + 14, k.y + 10}, {x + 110, BODEN_Y}};
-    const engine::Vec2 kegel2[3] = {{k.x - 14, k.y + 10}, {x + 110, BODEN_Y}, {x - 110, BODEN_Y}};
-    c.fill_polygon(kegel, farbe.with_alpha(0.16f * h));
-    c.fill_polygon(kegel2, farbe.with_alpha(0.16f * h));
-    c.fill_circle(k, 120, farbe.with_alpha(0.12f * h));
-    c.fill_circle(k, 85, farbe.with_alpha(0.18f * h));
-    c.fill_circle(k, 55, farbe.with_alpha(0.28f * h));
+    const engine::Vec2 fuss{static_cast<float>(LATERNEN_X[static_cast<size_t>(i)]), BODEN_Y};
+    // A pool of light on the cobbles, the cone from the glass down to it, and the glow round the glass.
+    schein(c, {fuss.x, fuss.y + 2}, 130, 22, farbe, 0.7f * h);
+    const engine::Vec2 kegel_gr = c.image_size(BILD_KEGEL);
+    if (kegel_gr.y > 0) {
+        const engine::Vec2 oben = an_lampe(k, l.schief, 0, GLAS_UNTEN - 6);
+        const float dx = fuss.x - oben.x, dy = fuss.y - oben.y;
+        engine::ImageDraw d;
+        d.pos = oben;
+        d.origin = {kegel_gr.x / 2, 0};
+        d.scale = {220.0f / 110.0f * kegel_gr.x / 128.0f, std::hypot(dx, dy) / kegel_gr.y};
+        d.rotation = -std::atan2(dx, dy);
+        d.tint = farbe;
+        d.opacity = h;
+        c.image(BILD_KEGEL, d);
+    }
+    const engine::Vec2 glas = an_lampe(k, l.schief, 0, GLAS_MITTE);
+    schein(c, glas, 120, 120, farbe, 0.75f * h);
+    schein(c, glas, 85, 85, farbe, 0.6f * h);
+    schein(c, glas, 55, 55, farbe, 0.7f * h);
 }
 
 void LaternenViertel::_zeichne_laterne(engine::Canvas& c, int i) const {
@@ -31,67 +104,86 @@ void LaternenViertel::_zeichne_laterne(engine::Canvas& c, int i) const {
     const engine::Vec2 k = _kopf(i);
     const engine::Vec2 fuss{static_cast<float>(LATERNEN_X[static_cast<size_t>(i)]), BODEN_Y};
     const float h = static_cast<float>(modell._hell_von(l, i, true));
+    auto an = [&](float dx, float dy) { return an_lampe(k, l.schief, dx, dy); };
 
-    if (i == auswahl) c.arc(fuss, 30, static_cast<float>(M_PI), static_cast<float>(2 * M_PI), GOLD, 4);
-    c.fill_rect({fuss.x - 16, fuss.y - 14, 32, 14}, MAST, 3);
-    c.line(fuss, k, MAST, 9);
-    // Head: roof, glass lit by the brightness, dirt, cracks.
-    const engine::Vec2 dach[3] = {{k.x - 36, k.y - 32}, {k.x + 36, k.y - 32}, {k.x, k.y - DACH + 30}};
-    c.fill_polygon(dach, MAST);
-    c.fill_rect({k.x - 6, k.y - DACH + 20, 12, 14}, MAST, 3);
-    const engine::Rect glas{k.x - 26, k.y - 32, 52, 58};
-    c.fill_rect(glas, engine::Color::hex("#3c4160"), 6);
-    const engine::Color licht = l.led ? LICHT_LED : LICHT_WARM;
-    c.fill_rect(glas, licht.with_alpha(h), 6);
-    if (l.schmutz > 0.02)
-        c.fill_rect(glas, engine::Color::hex("#5b4a2c").with_alpha(std::min(0.9f, 1.1f * static_cast<float>(l.schmutz))), 6);
-    c.stroke_rect(glas, MAST, 4, 6);
-    c.fill_rect({k.x - 30, k.y + 24, 60, 8}, MAST, 3);
+    // The selection ring stands behind the foot, the ladder leans on the lamp's underside.
+    if (i == auswahl) {
+        schein(c, {fuss.x, fuss.y - 4}, 46, 14, GOLD, 0.7f);
+        c.arc(fuss, 34, static_cast<float>(M_PI), static_cast<float>(2 * M_PI), GOLD, 4);
+    }
+    // Three layers of one picture: the lantern, its glass lit at the brightness, grime over it.
+    engine::ImageDraw d;
+    d.pos = fuss;
+    d.origin = {std::max(1.0f, c.image_size(BILD_AUS).x) / 2, BILD_H};
+    d.scale = {MASSSTAB, MASSSTAB};
+    d.rotation = static_cast<float>(l.schief * 0.9);
+    c.image(BILD_AUS, d);
+    if (h > 0) {
+        d.opacity = h;
+        c.image(l.led ? BILD_AN_LED : BILD_AN, d);
+    }
+    if (l.schmutz > 0.02) {
+        d.opacity = std::min(0.9f, 1.1f * static_cast<float>(l.schmutz));
+        c.image(BILD_SCHMUTZ, d);
+    }
     if (l.riss) {
-        const engine::Color r{240, 240, 255, 230};
-        c.line({k.x - 18, k.y - 26}, {k.x - 4, k.y - 6}, r, 2);
-        c.line({k.x - 4, k.y - 6}, {k.x + 14, k.y - 14}, r, 2);
-        c.line({k.x - 4, k.y - 6}, {k.x + 2, k.y + 18}, r, 2);
+        const engine::Color r{240, 240, 255, 235};
+        // A star of cracks in the upper right corner, clear of the face.
+        const engine::Vec2 mitte = an(14, 11);
+        c.line(mitte, an(23, 4), r, 2);
+        c.line(mitte, an(4, 4), r, 2);
+        c.line(mitte, an(24, 23), r, 1.5f);
+        c.line(mitte, an(19, 34), r, 2);
+        c.line(an(19, 34), an(14, 52), r, 1.5f);
     }
-    // Face.
+    // Face on the glass: crossed eyes when dark, a smile when bright, else a frown.
     const engine::Color gesicht = DUNKEL.with_alpha(0.85f);
-    if (h <= 0.05f) {
-        for (float s : {-10.0f, 10.0f}) {
-            c.line({k.x + s - 4, k.y - 12}, {k.x + s + 4, k.y - 4}, gesicht, 2.5f);
-            c.line({k.x + s + 4, k.y - 12}, {k.x + s - 4, k.y - 4}, gesicht, 2.5f);
+    for (float s : {-9.0f, 9.0f}) {
+        const engine::Vec2 auge = an(s, GLAS_MITTE - 6);
+        if (h <= 0.05f) {
+            c.line({auge.x - 4, auge.y - 4}, {auge.x + 4, auge.y + 4}, gesicht, 2.5f);
+            c.line({auge.x + 4, auge.y - 4}, {auge.x - 4, auge.y + 4}, gesicht, 2.5f);
+        } else {
+            c.fill_circle(auge, 3.5f, gesicht);
         }
-    } else {
-        c.fill_circle({k.x - 10, k.y - 8}, 3.5f, gesicht);
-        c.fill_circle({k.x + 10, k.y - 8}, 3.5f, gesicht);
     }
+    const float w = static_cast<float>(l.schief * 0.9);
     if (h >= 0.5f)
-        c.arc({k.x, k.y + 2}, 10, 0.3f, static_cast<float>(M_PI) - 0.3f, gesicht, 2.5f);
+        c.arc(an(0, GLAS_MITTE - 2), 9, 0.35f + w, static_cast<float>(M_PI) - 0.35f + w, gesicht, 2.5f);
     else
-        c.arc({k.x, k.y + 16}, 10, static_cast<float>(M_PI) + 0.4f, static_cast<float>(2 * M_PI) - 0.4f, gesicht, 2.5f);
-    if (l.birne_h < FLACKERN_AB_H) c.text("!", {k.x + 40, k.y - 40}, stil(30, ORANGE));
-    if (l.led) c.text("LED", {k.x, k.y + 34}, stil(14, LICHT_LED));
+        c.arc(an(0, GLAS_MITTE + 13), 9, static_cast<float>(M_PI) + 0.45f + w, static_cast<float>(2 * M_PI) - 0.45f + w,
+              gesicht, 2.5f);
+    if (l.birne_h < FLACKERN_AB_H) c.text("!", an(-50, -70), stil(30, ORANGE));
+    if (l.led) c.text("LED", an(0, LAMPE_UNTEN + 2), stil(14, LICHT_LED));
     if (l.funk) {
-        const engine::Vec2 spitze{k.x + 20, k.y - DACH + 8};
-        c.line({k.x + 14, k.y - 36}, spitze, MAST, 3);
+        const engine::Vec2 spitze = an(34, -DACH + 6);
+        c.line(an(28, KRAGEN), spitze, DUNKEL, 4);
+        c.line(an(28, KRAGEN), spitze, MAST, 2);
         const bool blink = std::fmod(zeit, 1.5) < 0.2;
+        if (blink) schein(c, spitze, 14, 14, engine::Color::hex("#5dff7a"), 0.9f);
         c.fill_circle(spitze, 4, blink ? engine::Color::hex("#5dff7a") : engine::Color::hex("#2d5a36"));
         const double werte[2] = {1.0 - l.schmutz, l.birne_h / (l.led ? 500.0 : 72.0)};
+        const engine::Vec2 dach = an(0, -DACH);
         for (int b = 0; b < 2; ++b) {
-            const float w = static_cast<float>(std::clamp(werte[b], 0.0, 1.0));
-            const engine::Rect r{k.x - 30, k.y - DACH - 8 + b * 8.0f, 60, 5};
+            const float anteil = static_cast<float>(std::clamp(werte[b], 0.0, 1.0));
+            const engine::Rect r{dach.x - 30, dach.y - 20 + b * 8.0f, 60, 5};
             c.fill_rect(r, DUNKEL.with_alpha(0.7f), 2);
-            c.fill_rect({r.x, r.y, r.w * w, r.h}, werte[b] < 0.3 ? engine::Color::hex("#ff5050") : engine::Color::hex("#6fe07c"), 2);
+            c.fill_rect({r.x, r.y, r.w * anteil, r.h}, werte[b] < 0.3 ? engine::Color::hex("#ff5050") : engine::Color::hex("#6fe07c"), 2);
         }
     }
     if (i == wischt) {
-        const engine::Color leiter = engine::Color::hex("#c49a5a");
-        c.line({fuss.x + 30, BODEN_Y}, {k.x + 18, k.y + 30}, leiter, 4);
-        c.line({fuss.x + 48, BODEN_Y}, {k.x + 36, k.y + 30}, leiter, 4);
+        const engine::Color holm = engine::Color::hex("#c49a5a");
+        const engine::Vec2 unten[2] = {{fuss.x + 32, BODEN_Y}, {fuss.x + 50, BODEN_Y}};
+        const engine::Vec2 oben[2] = {an(20, LAMPE_UNTEN - 4), an(38, LAMPE_UNTEN - 4)};
+        for (int s = 0; s < 2; ++s) {
+            c.line(unten[s], oben[s], DUNKEL, 6);
+            c.line(unten[s], oben[s], holm, 3.5f);
+        }
         for (int s = 1; s < 8; ++s) {
             const float t = s / 8.0f;
-            const float x0 = fuss.x + 30 + (k.x + 18 - fuss.x - 30) * t;
-            const float y0 = BODEN_Y + (k.y + 30 - BODEN_Y) * t;
-            c.line({x0, y0}, {x0 + 18, y0}, leiter, 3);
+            const engine::Vec2 a{unten[0].x + (oben[0].x - unten[0].x) * t, unten[0].y + (oben[0].y - unten[0].y) * t};
+            const engine::Vec2 b{unten[1].x + (oben[1].x - unten[1].x) * t, unten[1].y + (oben[1].y - unten[1].y) * t};
+            c.line(a, b, holm, 3);
         }
     }
     _zeichne_tiere(c, i);
@@ -100,51 +192,31 @@ void LaternenViertel::_zeichne_laterne(engine::Canvas& c, int i) const {
 void LaternenViertel::_zeichne_tiere(engine::Canvas& c, int i) const {
     const Laterne& l = modell.strasse().laternen[static_cast<size_t>(i)];
     const engine::Vec2 k = _kopf(i);
-    if (l.katze > 0) {
-        const engine::Vec2 p{k.x, k.y - DACH - 30};
-        const engine::Color fell = engine::Color::hex("#101018");
-        c.fill_circle({p.x, p.y + 8}, 14, fell);
-        c.fill_circle({p.x + 4, p.y - 8}, 9, fell);
-        const engine::Vec2 ohr1[3] = {{p.x - 4, p.y - 12}, {p.x + 1, p.y - 12}, {p.x - 3, p.y - 21}};
-        const engine::Vec2 ohr2[3] = {{p.x + 7, p.y - 12}, {p.x + 12, p.y - 12}, {p.x + 11, p.y - 21}};
-        c.fill_polygon(ohr1, fell);
-        c.fill_polygon(ohr2, fell);
-        c.fill_circle({p.x + 1, p.y - 9}, 1.8f, engine::Color::hex("#e8f060"));
-        c.fill_circle({p.x + 7, p.y - 9}, 1.8f, engine::Color::hex("#e8f060"));
-        c.arc({p.x - 16, p.y + 8}, 10, static_cast<float>(M_PI) * 0.5f, static_cast<float>(M_PI) * 1.4f, fell, 3);
-    }
+    // The cat's paws rest on the roof cap, 50 px below its spot; the pigeon's feet on the roof.
+    if (l.katze > 0) sprite(c, BILD_KATZE, {k.x, k.y - DACH - 30 + 50}, {56, 124});
     if (l.vogel > 0) {
         const engine::Vec2 p{k.x + 30, k.y - DACH + 30};
-        c.fill_circle(p, 9, engine::Color::hex("#8a8fa8"));
-        c.fill_circle({p.x + 7, p.y - 7}, 5, engine::Color::hex("#9aa0b8"));
-        const engine::Vec2 schnabel[3] = {{p.x + 11, p.y - 8}, {p.x + 11, p.y - 5}, {p.x + 16, p.y - 6}};
-        c.fill_polygon(schnabel, ORANGE);
-        if (l.vogel < 8 && std::fmod(zeit, 0.5) < 0.25) c.text("!", {p.x, p.y - 34}, stil(22, ORANGE));
+        sprite(c, BILD_TAUBE, {p.x, p.y + 13}, {40, 61});
+        if (l.vogel < 8 && std::fmod(zeit, 0.5) < 0.25) c.text("!", {p.x, p.y - 40}, stil(22, ORANGE));
     }
     for (int m = 0; m < l.motten.size(); ++m) {
         const engine::Vec2 p = _motte_pos(i, m);
-        const float flug = static_cast<float>(std::abs(std::sin(zeit * 18 + m)));
-        const engine::Color fluegel{226, 214, 180, 230};
-        c.fill_circle({p.x - 4, p.y - 2 * flug}, 4, fluegel);
-        c.fill_circle({p.x + 4, p.y - 2 * flug}, 4, fluegel);
-        c.fill_circle(p, 2, engine::Color::hex("#5a4a30"));
+        const bool offen = std::sin(zeit * 18 + m * 1.7) > 0;
+        sprite(c, BILD_MOTTE[offen ? 0 : 1], p, {20, 17});
     }
 }
 
 void LaternenViertel::_zeichne_kiste(engine::Canvas& c) const {
     const float sprung = static_cast<float>(std::abs(std::sin(zeit * 4))) * 10;
-    const engine::Vec2 p{KISTE_POS.x, KISTE_POS.y - sprung};
-    c.fill_circle({p.x, p.y - 18}, 46, GOLD.with_alpha(0.25f));
-    c.fill_rect({p.x - 26, p.y - 36, 52, 36}, engine::Color::hex("#c0392b"), 4);
-    c.fill_rect({p.x - 28, p.y - 42, 56, 10}, engine::Color::hex("#e0503a"), 3);
-    c.fill_rect({p.x - 8, p.y - 46, 16, 6}, MAST, 2);
-    c.fill_rect({p.x - 4, p.y - 26, 8, 8}, GOLD, 2);
+    const float puls = 0.8f + 0.2f * static_cast<float>(std::sin(zeit * 3));
+    schein(c, {KISTE_POS.x, KISTE_POS.y - 22}, 80, 64, GOLD, puls);
+    schein(c, {KISTE_POS.x, KISTE_POS.y - 22 - sprung}, 44, 40, GOLD, puls);
+    schein(c, {KISTE_POS.x, KISTE_POS.y + 2}, 46 - sprung, 8, DUNKEL, 0.5f);  // its shadow stays on the ground
+    sprite(c, BILD_KISTE, {KISTE_POS.x, KISTE_POS.y - sprung}, {64, 90});
 }
 
 void LaternenViertel::_zeichne_ball(engine::Canvas& c) const {
-    const engine::Vec2 p = _ball_pos();
-    c.fill_circle(p, 11, engine::Color::hex("#e8443a"));
-    c.arc(p, 7, 0.4f, 2.4f, engine::Color{255, 255, 255, 200}, 2);
+    sprite(c, BILD_BALL, _ball_pos(), {22, 22}, static_cast<float>(zeit * 7));
 }
 
 }  // namespace sulvan

@@ -3,7 +3,6 @@
 // and each animal, the ball and the tool box is drawn where a click catches it.
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "districts/frame/info_fenster.h"
 #include "districts/laternen/laternen_ansicht.h"
 #include "engine/headless.h"
+#include "support/testbilder.h"
 #include "ui/text_measure.h"
 
 namespace {
@@ -205,17 +205,8 @@ TEST_F(LaternenLaternenbild, VisitorsAreDrawnWhereAClickCatchesThem) {
     }
 }
 
-// Renders the states a player meets into PNGs for looking at (SULVAN_FOTO_ORDNER keeps them,
-// otherwise a scratch folder), in both languages; each must be written.
+// Renders the states a player meets into PNGs for looking at, in both languages; each must be written.
 TEST_F(LaternenLaternenbild, StreetStatesRenderInBothLanguages) {
-    std::string ordner;
-    if (const char* o = std::getenv("SULVAN_FOTO_ORDNER")) {
-        ordner = o;
-    } else {
-        char muster[] = "/tmp/laternenbild_XXXXXX";
-        ASSERT_NE(mkdtemp(muster), nullptr);
-        ordner = muster;
-    }
     struct Zustand {
         const char* name;
         std::function<void()> stelle;
@@ -257,7 +248,7 @@ TEST_F(LaternenLaternenbild, StreetStatesRenderInBothLanguages) {
             v->update(0.3);
             canvas().begin_frame();
             v->draw(canvas());
-            const std::string pfad = ordner + "/laternen_" + z.name + "_" + sprache + ".png";
+            const std::string pfad = testbilder::pfad(std::string("laternenbild_") + z.name + "_" + sprache + ".png");
             EXPECT_TRUE(canvas().save_png(pfad)) << pfad;
         }
     }

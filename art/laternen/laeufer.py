@@ -183,7 +183,7 @@ def kopf(c, r, haar_farbe, haar_von=70, haar_bis=245, haar_tiefe=0.25):
     d = (pfad(hp) + f" L{f(ohr[0])},{f(ohr[1])} Q{f(c[0] + 0.05 * r)},{f(c[1] + 0.62 * r)} "
          f"{f(hp[0][0])},{f(hp[0][1])} Z")
     s.append(form(d, haar_farbe))
-    s.append(ellipse((c[0] - 0.18 * r, c[1] - 0.08 * r), 0.16 * r, 0.21 * r, HAUT))
+    s.append(ellipse((c[0] - 0.34 * r, c[1] - 0.1 * r), 0.13 * r, 0.18 * r, HAUT))
     return "".join(s)
 
 
@@ -333,8 +333,9 @@ def kind(bild):
     hand = (bc[0] + 12, bc[1] + 10)
     s.append(strich([schulter, ell, (bc[0] + 4, bc[1] - 6)], 12, hemd))
     s.append(kreis(bc, 20, "#ff5a5a"))
-    s.append(f'<path d="M{f(bc[0] - 18)},{f(bc[1] - 8)} Q{f(bc[0])},{f(bc[1] + 6)} {f(bc[0] + 18)},{f(bc[1] - 8)}" fill="none" '
-             f'stroke="#fff3c4" stroke-width="6"/>')
+    # a diagonal seam band, so it reads as a ball and not as a face
+    s.append(f'<path d="M{f(bc[0] - 14)},{f(bc[1] + 15)} Q{f(bc[0] + 7)},{f(bc[1] + 7)} {f(bc[0] + 15)},{f(bc[1] - 14)}" '
+             f'fill="none" stroke="#fff3c4" stroke-width="7"/>')
     s.append(f'<circle cx="{f(bc[0] - 7)}" cy="{f(bc[1] + 9)}" r="5" fill="#ffffff" opacity="0.6"/>')
     s.append(kreis(hand, 7, HAUT))
     return s, kc[1] + r + 14 + 2 + RAND / 2

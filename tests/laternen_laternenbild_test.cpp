@@ -237,6 +237,18 @@ TEST_F(LaternenLaternenbild, StreetStatesRenderInBothLanguages) {
              v->auswahl = 2;
              for (int k = 0; k < 5; ++k) v->modell._neue_motte(laterne(5));
          }},
+        {"besuch", [&] {
+             laterne(0).katze = 30;
+             laterne(1).katze = 30;
+             laterne(1).schief = 0.3;
+             laterne(2).vogel = 5;
+             laterne(3).vogel = 20;
+             laterne(3).schief = -0.3;
+             laterne(4).vogel = 20;
+             laterne(4).schief = 0.3;
+             for (int i : {0, 1, 4, 5}) laterne(i).funk = true;
+             v->ball = sulvan::Ball{5, 0.5, {-20, sulvan::BODEN_Y}};
+         }},
     };
     for (const char* sprache : {"de", "en"}) {
         stadt->texte.setze_sprache(sprache);

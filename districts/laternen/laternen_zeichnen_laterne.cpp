@@ -34,6 +34,7 @@ constexpr float GLAS_MITTE = (147 - BILD_GLAS_OBEN) * MASSSTAB;
 constexpr float GLAS_UNTEN = (184 - BILD_GLAS_OBEN) * MASSSTAB;
 constexpr float LAMPE_UNTEN = (191 - BILD_GLAS_OBEN) * MASSSTAB;
 constexpr float KRAGEN = (88 - BILD_GLAS_OBEN) * MASSSTAB;  // top of the brim under the roof
+constexpr float KAPPE = (24 - BILD_GLAS_OBEN) * MASSSTAB;   // top of the cap on the roof
 // Sprites are drawn at half their pixel size.
 constexpr float SPRITE = 0.5f;
 
@@ -163,10 +164,12 @@ void LaternenViertel::_zeichne_laterne(engine::Canvas& c, int i) const {
         if (blink) schein(c, spitze, 14, 14, engine::Color::hex("#5dff7a"), 0.9f);
         c.fill_circle(spitze, 4, blink ? engine::Color::hex("#5dff7a") : engine::Color::hex("#2d5a36"));
         const double werte[2] = {1.0 - l.schmutz, l.birne_h / (l.led ? 500.0 : 72.0)};
+        // Above the roof, or above the cat's ears while one sits there.
         const engine::Vec2 dach = an(0, -DACH);
+        const float oben = l.katze > 0 ? k.y - DACH - 30 - 28 : dach.y - 20;
         for (int b = 0; b < 2; ++b) {
             const float anteil = static_cast<float>(std::clamp(werte[b], 0.0, 1.0));
-            const engine::Rect r{dach.x - 30, dach.y - 20 + b * 8.0f, 60, 5};
+            const engine::Rect r{dach.x - 30, oben + b * 8.0f, 60, 5};
             c.fill_rect(r, DUNKEL.with_alpha(0.7f), 2);
             c.fill_rect({r.x, r.y, r.w * anteil, r.h}, werte[b] < 0.3 ? engine::Color::hex("#ff5050") : engine::Color::hex("#6fe07c"), 2);
         }
@@ -192,8 +195,13 @@ void LaternenViertel::_zeichne_laterne(engine::Canvas& c, int i) const {
 void LaternenViertel::_zeichne_tiere(engine::Canvas& c, int i) const {
     const Laterne& l = modell.strasse().laternen[static_cast<size_t>(i)];
     const engine::Vec2 k = _kopf(i);
-    // The cat's paws rest on the roof cap, 50 px below its spot; the pigeon's feet on the roof.
-    if (l.katze > 0) sprite(c, BILD_KATZE, {k.x, k.y - DACH - 30 + 50}, {56, 124});
+    // The cat's paws rest on the roof cap, 50 px below its spot; on a leaning mast the cap moves
+    // aside, and the cat follows it half way so that a click on it still lands near its spot.
+    // The pigeon's feet stand on the roof.
+    if (l.katze > 0) {
+        const engine::Vec2 kappe = an_lampe(k, l.schief, 0, KAPPE);
+        sprite(c, BILD_KATZE, {(k.x + kappe.x) / 2, ((k.y + KAPPE) + kappe.y) / 2}, {56, 124});
+    }
     if (l.vogel > 0) {
         const engine::Vec2 p{k.x + 30, k.y - DACH + 30};
         sprite(c, BILD_TAUBE, {p.x, p.y + 13}, {40, 61});

@@ -3,7 +3,7 @@
 # formats and sizes the game loads, then redraws the district check (art/karte_pruefung.png)
 # and the contact sheet (art/kontaktbogen.png). Running it twice gives the same files.
 #
-# Needs: rsvg-convert (librsvg2-bin), cwebp (webp), convert/montage (imagemagick).
+# Needs: python3, rsvg-convert (librsvg2-bin), cwebp (webp), convert/montage (imagemagick).
 # The rendered files are committed, so building the game needs none of these.
 set -euo pipefail
 
@@ -12,7 +12,7 @@ ART=art
 BILDER=assets/bilder
 SPRITES=$BILDER/sprites
 
-for tool in rsvg-convert cwebp convert montage identify; do
+for tool in python3 rsvg-convert cwebp convert montage identify; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "render.sh: '$tool' is missing (apt-get install librsvg2-bin webp imagemagick)" >&2
         exit 1
@@ -43,6 +43,13 @@ convert -size 1024x146 gradient:'#9a9aa8-#ffffff' -rotate 90 "$tmp/rand_rechts.p
 convert "$tmp/rand_links.png" -size 1528x1024 xc:white "$tmp/rand_rechts.png" +append "$tmp/rand.png"
 convert "$tmp/szene.png" -alpha off "$tmp/rand.png" -compose multiply -composite \
     -strip -sampling-factor 4:2:0 -quality 86 "$BILDER/stadtkarte_hg.jpg"
+
+# --- the lantern street: one wide night street the game shifts and mirrors per street -------
+# Written by its generator (houses, windows, cobbles), then shipped as WebP like the map.
+python3 "$ART/laternen/strasse_nacht.py"
+rsvg-convert "$ART/laternen/strasse_nacht.svg" -o "$tmp/strasse.png"
+convert "$tmp/strasse.png" -alpha off "$tmp/strasse_rgb.png"
+cwebp -quiet -q 85 -m 6 -sharp_yuv -metadata none "$tmp/strasse_rgb.png" -o "$BILDER/strasse_nacht.webp"
 
 # --- sprites and other pictures: each SVG carries its own pixel size ------------------------
 # art/sprites/NAME.svg becomes bilder/sprites/NAME.png, art/bilder/NAME.svg becomes bilder/NAME.png.

@@ -157,6 +157,13 @@ const Expected PICTURES[] = {
     {"bilder/sprites/motte_2.png", Format::Png, 40, 32, true},
     {"bilder/sprites/ball.png", Format::Png, 44, 44, true},
     {"bilder/sprites/werkzeugkiste.png", Format::Png, 128, 96, true},
+    // The lantern street: the wide street its streets show stretches of, and the apartment
+    // defects, shipped at twice the 56 px they are drawn at.
+    {"bilder/strasse_nacht.webp", Format::Webp, 1921, 740, false},
+    {"bilder/sprites/r_klima.png", Format::Png, 112, 112, true},
+    {"bilder/sprites/r_rohr.png", Format::Png, 112, 112, true},
+    {"bilder/sprites/r_fenster.png", Format::Png, 112, 112, true},
+    {"bilder/sprites/r_dach.png", Format::Png, 112, 112, true},
 };
 
 std::string pack(const char* path) { return std::string(SULVAN_ASSETS_DIR) + "/" + path; }

@@ -5,7 +5,7 @@
 
 namespace sulvan::laternen_stil {
 
-inline constexpr engine::Color HIMMEL = engine::Color::hex("#141a44");
+inline constexpr engine::Color HIMMEL = engine::Color::hex("#0c1238");
 inline constexpr engine::Color MAST = engine::Color::hex("#2b2f45");
 inline constexpr engine::Color ORANGE = engine::Color::hex("#ff9a3c");
 inline constexpr engine::Color DUNKEL{10, 8, 28, 255};

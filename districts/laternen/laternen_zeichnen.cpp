@@ -1,5 +1,5 @@
-// Drawing of the lantern street, back to front: sky, street, light, walkers, lanterns with
-// their animals and moths, the ball, the tool box and the radio box.
+// Drawing of the lantern street, back to front: sky, street picture, light, walkers, lanterns
+// with their animals and moths, apartment signs, the ball, the tool box and the radio box.
 #include <algorithm>
 #include <cmath>
 
@@ -20,56 +20,35 @@ using namespace laternen_stil;
 
 void LaternenViertel::_zeichne(engine::Canvas& c) const {
     _zeichne_strasse(c);
-    _zeichne_wohnungen(c);
     for (int i = 0; i < LATERNEN_PRO_STRASSE; ++i) _zeichne_licht(c, i);
     for (const Laeufer& l : leute) _zeichne_laeufer(c, l);
     for (int i = 0; i < LATERNEN_PRO_STRASSE; ++i) _zeichne_laterne(c, i);
+    // Signs over the lamps: the light would wash them out, and a defect's picture reaches
+    // across the next mast.
+    _zeichne_wohnungen(c);
     if (ball) _zeichne_ball(c);
     if (_kiste_faellig()) _zeichne_kiste(c);
     _zeichne_funk_box(c);
 }
 
 void LaternenViertel::_zeichne_strasse(engine::Canvas& c) const {
+    // The picture's top edge has the sky colour, so it blends into the fill above it. Without
+    // the picture (the engine reports it) only the sky shows.
     c.fill_rect({0, 0, engine::CANVAS_W, engine::CANVAS_H}, HIMMEL);
-    engine::Canvas& mc = c;
-    const engine::Vec2 groesse = mc.image_size(HINTERGRUND);
-    if (groesse.x > 0) {
-        const float breite = groesse.x * 0.95f;
-        const int rest = std::max(1, static_cast<int>(breite - engine::CANVAS_W));
-        const float versatz = static_cast<float>((modell.s_idx * 211 + 272) % rest);
-        engine::ImageDraw d;
-        d.pos = {-versatz, BODEN_Y - 600 * 0.95f};
-        d.scale = {0.95f, 0.95f};
-        d.flip_x = modell.s_idx % 2 == 1;
-        mc.image(HINTERGRUND, d);
-        return;
-    }
-    // Without the picture: stars, a row of houses that differs per street, the road.
-    for (int k = 0; k < 60; ++k) {
-        const float x = static_cast<float>((k * 197 + modell.s_idx * 53) % 1280);
-        const float y = static_cast<float>(60 + (k * 89) % 260);
-        c.fill_circle({x, y}, (k % 3) ? 1.2f : 2.0f, engine::Color{255, 250, 220, static_cast<uint8_t>(120 + k % 5 * 25)});
-    }
-    c.fill_circle({1080, 130}, 38, engine::Color::hex("#f4efd2"));
-    c.fill_circle({1094, 120}, 34, HIMMEL);
-    for (int k = 0; k < 9; ++k) {
-        const int saat = (k * 37 + modell.s_idx * 71) % 97;
-        const float x = k * 150.0f - 20;
-        const float h = 170.0f + static_cast<float>(saat % 5) * 28;
-        const engine::Color haus = (k % 2) ? engine::Color::hex("#242850") : engine::Color::hex("#1d2145");
-        c.fill_rect({x, 560 - h, 138, h}, haus);
-        const engine::Vec2 dach[3] = {{x - 6, 560 - h}, {x + 144, 560 - h}, {x + 69, 560 - h - 40}};
-        c.fill_polygon(dach, engine::Color::hex("#171a38"));
-        for (int f = 0; f < 6; ++f) {
-            const bool an = (saat + f * 7) % 3 != 0;
-            c.fill_rect({x + 18 + (f % 3) * 40.0f, 560 - h + 24 + (f / 3) * 60.0f, 22, 30},
-                        an ? engine::Color::hex("#f6c86a") : engine::Color::hex("#343a66"), 3);
-        }
-    }
-    c.fill_rect({0, 560, engine::CANVAS_W, 32}, engine::Color::hex("#3a3d58"));
-    c.fill_rect({0, 590, engine::CANVAS_W, 6}, engine::Color::hex("#5a5d78"));
-    c.fill_rect({0, 596, engine::CANVAS_W, 124}, engine::Color::hex("#1e2034"));
-    for (int k = 0; k < 14; ++k) c.fill_rect({k * 100.0f + 20, 660, 50, 6}, engine::Color::hex("#c9c6a8"));
+    const engine::Vec2 groesse = c.image_size(HINTERGRUND);
+    if (groesse.x <= 0) return;
+    // Each street shows another stretch of the picture, shifted as the apartments place their
+    // houses; odd streets mirror the whole scene about the screen's middle, not the picture in
+    // its own box, or the houses would land elsewhere than their signs.
+    const double breite = groesse.x * wohnung::HG_SKALA;
+    const double versatz = std::fmod(modell.s_idx * 211.0 + 272.0, std::max(1.0, breite - engine::CANVAS_W));
+    const bool gespiegelt = modell.s_idx % 2 == 1;
+    engine::ImageDraw d;
+    d.pos = {static_cast<float>(gespiegelt ? engine::CANVAS_W + versatz - breite : -versatz),
+             static_cast<float>(BODEN_Y - 600 * wohnung::HG_SKALA)};
+    d.scale = {static_cast<float>(wohnung::HG_SKALA), static_cast<float>(wohnung::HG_SKALA)};
+    d.flip_x = gespiegelt;
+    c.image(HINTERGRUND, d);
 }
 
 void LaternenViertel::_zeichne_funk_box(engine::Canvas& c) const {

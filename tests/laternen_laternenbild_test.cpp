@@ -160,10 +160,19 @@ TEST_F(LaternenLaternenbild, LedGlassIsCoolAndGrimeDimsIt) {
     laterne(3).led = false;
     const engine::Color warm = farbe_bei(p);
     EXPECT_GT(warm.r - warm.b, led.r - led.b + 40);
-    // Grime lies over the glass even while the lamp still burns.
-    laterne(3).schmutz = 0.6;
-    const engine::Color schmutzig = farbe_bei(p);
-    EXPECT_LT(helligkeit(schmutzig), helligkeit(warm) - 150);
+    // Grime lies over the glass: dirtier-looking than a clean lamp that is just as dim (crack and
+    // lean cost 0.35 brightness, as does dirt 0.35 / 0.75).
+    laterne(3).schmutz = 0.35 / 0.75;
+    const double h = v->modell._hell_von(laterne(3), 3, false);
+    const engine::Color schmutzig = farbe_bei(auf_glas(3, -14, 12));
+    laterne(3).schmutz = 0;
+    laterne(3).riss = true;
+    laterne(3).schief = -0.3;
+    ASSERT_NEAR(v->modell._hell_von(laterne(3), 3, false), h, 1e-9);
+    const engine::Color matt = farbe_bei(auf_glas(3, -14, 12));
+    EXPECT_LT(helligkeit(schmutzig), helligkeit(matt) - 80)
+        << int(schmutzig.r) << "," << int(schmutzig.g) << "," << int(schmutzig.b) << " vs " << int(matt.r) << ","
+        << int(matt.g) << "," << int(matt.b);
 }
 
 TEST_F(LaternenLaternenbild, VisitorsAreDrawnWhereAClickCatchesThem) {

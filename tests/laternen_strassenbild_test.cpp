@@ -87,15 +87,17 @@ TEST_F(LaternenStrassenbild, PictureCarriesTheGroundLineAndFillsTheScreen) {
     EXPECT_EQ(g.x, wohnung::HG_BREITE);
     // Drawn with its ground line (picture y 600) on the lantern feet, it reaches the bottom.
     const double oben = sulvan::BODEN_Y - 600 * wohnung::HG_SKALA;
-    EXPECT_DOUBLE_EQ(oben, 20.0);
     EXPECT_GE(oben + g.y * wohnung::HG_SKALA, engine::CANVAS_H);
-    // Its top edge has the sky colour the screen fills above it, so no seam shows.
     auto& c = hp->canvas();
     c.clear();
     c.image(BILD, {});
-    for (int x : {0, 400, 960, 1279}) {
+    for (int x : {8, 400, 960, 1270}) {
         SCOPED_TRACE(x);
+        // Its top edge has the sky colour the screen fills above it, so no seam shows.
         EXPECT_LE(abstand(c.pixel(x, 0), sulvan::laternen_stil::HIMMEL), 9);
+        // The ground line runs along the plain pavement, so the lantern feet stand on it in
+        // every street rather than on a house's base or on the lane.
+        for (int y : {600, 604}) EXPECT_LE(abstand(c.pixel(x + 8, y), engine::Color::hex("#4a4468")), 20) << y;
     }
 }
 

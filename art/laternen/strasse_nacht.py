@@ -126,7 +126,15 @@ def fenster_licht(x, y, w, h, hell):
             f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="3" fill="{farbe}" opacity="{deck}"/>')
 
 
-def fenster(x, y, w, h, an, hell=False, vorhang=False, laden=None, kasten=None):
+def figur(x, y, w, h):
+    # Someone at home: head and shoulders against the lit window.
+    cx, fuss = x + w * 0.58, y + h
+    return (f'<circle cx="{cx:.0f}" cy="{fuss - h * 0.52:.0f}" r="{w * 0.17:.1f}" fill="#8a5a3a" opacity="0.55"/>'
+            f'<path d="M{cx - w * 0.3:.0f} {fuss} Q{cx - w * 0.3:.0f} {fuss - h * 0.32:.0f} {cx:.0f} {fuss - h * 0.34:.0f} '
+            f'Q{cx + w * 0.3:.0f} {fuss - h * 0.32:.0f} {cx + w * 0.3:.0f} {fuss} Z" fill="#8a5a3a" opacity="0.55"/>')
+
+
+def fenster(x, y, w, h, an, hell=False, vorhang=False, laden=None, kasten=None, jemand=False):
     """A window with sill and frame; x is its left edge."""
     s = []
     if laden:
@@ -134,6 +142,8 @@ def fenster(x, y, w, h, an, hell=False, vorhang=False, laden=None, kasten=None):
                  f'<rect x="{x + w + 2}" y="{y}" width="12" height="{h}" rx="2" fill="{laden}" stroke="{TINTE}" stroke-width="1.2"/>')
     if an:
         s.append(fenster_licht(x, y, w, h, hell))
+        if jemand:
+            s.append(figur(x, y, w, h))
         if vorhang:
             s.append(f'<path d="M{x} {y} h{w * 0.32:.0f} Q{x + w * 0.12:.0f} {y + h * 0.5:.0f} {x + 3} {y + h} H{x} Z" fill="#c4784a" opacity="0.75"/>'
                      f'<path d="M{x + w} {y} h-{w * 0.32:.0f} Q{x + w * 0.88:.0f} {y + h * 0.5:.0f} {x + w - 3} {y + h} H{x + w} Z" fill="#c4784a" opacity="0.75"/>')
@@ -281,7 +291,7 @@ def haus1():
     add(f'<g stroke="{TINTE}" stroke-width="2">{gitter}</g><rect x="{cx - 80}" y="{TRAUFE + 68}" width="160" height="5" rx="2" fill="{TINTE}"/>')
     add(f'<circle cx="{cx - 60}" cy="{TRAUFE + 64}" r="7" fill="#23675a"/><circle cx="{cx + 60}" cy="{TRAUFE + 64}" r="7" fill="#23675a"/>'
         f'<circle cx="{cx - 62}" cy="{TRAUFE + 61}" r="3" fill="#ff8a8a"/><circle cx="{cx + 58}" cy="{TRAUFE + 61}" r="3" fill="#ff8a8a"/>')
-    add(fenster(480, 494, 40, 56, True, hell=True))
+    add(fenster(480, 494, 40, 56, True, hell=True, jemand=True))
     add(fenster(550, 494, 34, 56, False))
     add(tuer(cx, 56, "#3a2a4a"))
     add(fenster(680, 494, 34, 56, True, hell=True, vorhang=True))
@@ -310,7 +320,7 @@ def haus3():
     add(gaube(1682, TRAUFE - 58, "#8a6a5a", False))
     add(wand(x0, x1, "#8a6a5a"))
     add(reihe_oben([1602, 1682, 1762], 40, [False, True, True], kasten=["#ff8a8a", "#ffd66b", "#c9a8ff"]))
-    add(fenster(1582, 496, 40, 52, True, hell=True))
+    add(fenster(1582, 496, 40, 52, True, hell=True, jemand=True))
     add(tuer(1682, 50, "#4a3a5a"))
     add(fenster(1742, 496, 40, 52, False))
 

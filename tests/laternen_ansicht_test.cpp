@@ -396,8 +396,9 @@ TEST_F(LaternenAnsicht, ApartmentSignsOpenTheirWindowAndItsButtonBuilds) {
     EXPECT_TRUE(v->wohn_ebene().visible());
     EXPECT_FLOAT_EQ(v->wohn_ebene().children()[0]->rect().w, 600);
     klick(v->wohn_knopf().global_rect().center());
-    const sulvan::Json& w = v->modell.strassen[0].wohnungen;
-    EXPECT_EQ(sulvan::Wohnung::aus_json(w[std::to_string(haus.haus)]).stufe, 1);
+    const sulvan::Wohnung* w = v->modell.strassen[0].wohnungen.finde(haus.haus);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->stufe, 1);
     EXPECT_DOUBLE_EQ(muenzen(), 900);
     v->update(0.01);
     EXPECT_EQ(v->wohn_zu().caption(), sulvan::tr("CODE_ZU"));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ public:
         stunden += h;
     }
     double mieten_pro_h() const override { return miete; }
+    double mieten_bei(std::span<const double>) const override { return miete; }
     int defekte() const override { return defekt; }
 };
 
@@ -566,7 +568,9 @@ TEST_F(LaternenModellTest, SpeichernUndLadenMitAllenSchluesseln) {
     for (int k = 0; k < 3; ++k) modell->_neue_motte(a.laternen[4]);
     a.gefeiert = true;
     a.kisten = 2;
-    a.wohnungen = Json{{"2", {{"mieter", true}}}};
+    // A record this game does not know is read as an empty plot; a house "7" does not exist.
+    a.wohnungen = sulvan::WohnungsListe::aus_json(Json{{"2", {{"mieter", true}}}, {"7", {{"stufe", 2}}}});
+    ASSERT_TRUE(a.wohnungen.finde(2));
     b.laternen.fill(laterne(0.6, 0));
     modell->strassen = {a, b};
     modell->s_idx = 1;
@@ -613,14 +617,14 @@ TEST_F(LaternenModellTest, SpeichernUndLadenMitAllenSchluesseln) {
     const Strasse& s = neu.strassen[0];
     EXPECT_TRUE(s.gefeiert);
     EXPECT_EQ(s.kisten, 2);
-    EXPECT_EQ(s.wohnungen, a.wohnungen);
+    EXPECT_EQ(s.wohnungen.nach_json(), (Json{{"2", sulvan::Wohnung{}.nach_json()}}));
     EXPECT_TRUE(s.laternen[2].riss);
     EXPECT_DOUBLE_EQ(s.laternen[3].schief, -0.3);
     EXPECT_EQ(s.laternen[4].motten.size(), 3);
     EXPECT_DOUBLE_EQ(s.laternen[0].schmutz, 0.25);
     EXPECT_DOUBLE_EQ(s.laternen[0].birne_h, 321.5);
     EXPECT_TRUE(s.laternen[0].led && s.laternen[0].funk);
-    EXPECT_EQ(neu.strassen[1].wohnungen, Json::object());
+    EXPECT_TRUE(neu.strassen[1].wohnungen.empty());
     EXPECT_EQ(neu.nach_json().dump(), [&] {
         Json erwartet = *d;
         erwartet["zeit"] = T0 + 60;
@@ -647,7 +651,7 @@ TEST_F(LaternenModellTest, AelteresFormatMitEinerStrasse) {
     const Strasse& s = modell->strassen[0];
     EXPECT_FALSE(s.gefeiert);
     EXPECT_EQ(s.kisten, 0);
-    EXPECT_EQ(s.wohnungen, Json::object());
+    EXPECT_TRUE(s.wohnungen.empty());
     for (int i = 0; i < 6; ++i) {
         EXPECT_NEAR(s.laternen[i].schmutz, 0.1 * i, 1e-12);
         EXPECT_DOUBLE_EQ(s.laternen[i].birne_h, 10.0 + i);
@@ -713,7 +717,7 @@ TEST_F(LaternenModellTest, FalscheTypenNehmenDieVorgabe) {
     EXPECT_EQ(s.laternen[1].motten.size(), 0);
     EXPECT_FALSE(s.gefeiert);
     EXPECT_EQ(s.kisten, 2);
-    EXPECT_EQ(s.wohnungen, Json::object());
+    EXPECT_TRUE(s.wohnungen.empty());
     for (const Strasse& st : modell->strassen)
         for (const Laterne& x : st.laternen) EXPECT_TRUE(x.schmutz >= 0 && x.schmutz <= 1 && x.birne_h >= 0);
     ASSERT_EQ(kennungen(*modell), std::vector<std::string>{"FUNK_HERZ"});

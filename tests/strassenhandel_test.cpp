@@ -22,6 +22,7 @@ using sulvan::Strasse;
 using sulvan::Strassenhandel;
 using sulvan::Wohnung;
 using sulvan::Wohnungen;
+using sulvan::WohnungsListe;
 
 Strasse strasse(bool smart) {
     Strasse s;
@@ -78,10 +79,10 @@ TEST_F(StrassenhandelTest, WertAusLaternenUndWohnungen) {
     };
     strassen("SU");
     for (const Fall& f : faelle) {
-        modell->strassen[0].wohnungen = f.wohnungen;
+        modell->strassen[0].wohnungen = WohnungsListe::aus_json(f.wohnungen);
         EXPECT_EQ(handel->wert(0), f.wert) << f.wohnungen.dump();
     }
-    modell->strassen[0].wohnungen = faelle[1].wohnungen;
+    modell->strassen[0].wohnungen = WohnungsListe::aus_json(faelle[1].wohnungen);
     handel->oeffne();
     EXPECT_EQ(handel->preis, 1580);
     EXPECT_TRUE(handel->offen);
@@ -91,14 +92,14 @@ TEST_F(StrassenhandelTest, PaketIstDerStrassenEintragAlsKopie) {
     strassen("SU");
     modell->strassen[0].kisten = 2;
     modell->strassen[0].laternen[3].riss = true;
-    modell->strassen[0].wohnungen = Json{{"1", wohnung(2)}};
+    modell->strassen[0].wohnungen = WohnungsListe::aus_json(Json{{"1", wohnung(2)}});
     const Json paket = handel->exportiere(0);
     EXPECT_EQ(paket, LaternenModell::strasse_nach_json(modell->strassen[0]));
     ASSERT_EQ(paket["laternen"].size(), 6u);
     EXPECT_EQ(paket["laternen"][3]["riss"], true);
     EXPECT_EQ(paket["gefeiert"], true);
     EXPECT_EQ(paket["kisten"], 2);
-    modell->strassen[0].wohnungen["1"]["stufe"] = 3;
+    modell->strassen[0].wohnungen.eintrag(1).stufe = 3;
     EXPECT_EQ(paket["wohnungen"]["1"]["stufe"], 2) << "a deep copy";
 
     const Strasse zurueck = handel->_auspacken(Json::parse(paket.dump()));
@@ -119,7 +120,7 @@ TEST_F(StrassenhandelTest, AuspackenFuelltMitStandardwerten) {
     EXPECT_FALSE(s.laternen[1].funk);
     EXPECT_FALSE(s.gefeiert);
     EXPECT_EQ(s.kisten, 2);
-    EXPECT_EQ(s.wohnungen, Json::object());
+    EXPECT_TRUE(s.wohnungen.empty());
 
     Json lang = Json{{"laternen", Json::array()}, {"gefeiert", true}};
     for (int i = 0; i < 9; ++i) lang["laternen"].push_back(Json{{"led", i < 6}, {"funk", i < 6}});
@@ -164,11 +165,11 @@ TEST_F(StrassenhandelTest, EntfernenUndEinfuegen) {
 TEST_F(StrassenhandelTest, UmzugBehaeltDieHoechstenStufenUndErstattetDenRest) {
     // Street 2 shows houses 1, 2 and 3; in first place a street shows only houses 1 and 2.
     strassen("SSU");
-    modell->strassen[1].wohnungen =
-        Json{{"1", wohnung(1)}, {"2", Wohnung{2, "rohr", 3, 0}.nach_json()}, {"3", wohnung(3)}, {"0", wohnung(0)}};
-    modell->strassen[0].wohnungen = Json{{"2", wohnung(1)}};
+    modell->strassen[1].wohnungen = WohnungsListe::aus_json(
+        Json{{"1", wohnung(1)}, {"2", Wohnung{2, "rohr", 3, 0}.nach_json()}, {"3", wohnung(3)}, {"0", wohnung(0)}});
+    modell->strassen[0].wohnungen = WohnungsListe::aus_json(Json{{"2", wohnung(1)}});
     handel->entferne(0);
-    const Json& w = modell->strassen[0].wohnungen;
+    const Json w = modell->strassen[0].wohnungen.nach_json();
     EXPECT_EQ(w, (Json{{"1", wohnung(3)}, {"2", Wohnung{2, "rohr", 3, 0}.nach_json()}}))
         << "highest first, the whole record moves, empty plots go";
     EXPECT_DOUBLE_EQ(sulvan::Stadt->muenzen, 600) << "level 1 refunded";
@@ -176,9 +177,9 @@ TEST_F(StrassenhandelTest, UmzugBehaeltDieHoechstenStufenUndErstattetDenRest) {
 
     // A street whose apartments all stand at visible houses is left as it is.
     strassen("SSU");
-    modell->strassen[0].wohnungen = Json{{"2", wohnung(1)}, {"0", wohnung(0)}};
+    modell->strassen[0].wohnungen = WohnungsListe::aus_json(Json{{"2", wohnung(1)}, {"0", wohnung(0)}});
     EXPECT_EQ(handel->_neu_ordnen(), 0);
-    EXPECT_EQ(modell->strassen[0].wohnungen, (Json{{"2", wohnung(1)}, {"0", wohnung(0)}}));
+    EXPECT_EQ(modell->strassen[0].wohnungen.nach_json(), (Json{{"2", wohnung(1)}, {"0", wohnung(0)}}));
 }
 
 TEST_F(StrassenhandelTest, KnopfUndPreisfeld) {
@@ -242,7 +243,7 @@ TEST_F(StrassenhandelAngebot, AngebotEntferntDieStrasseErstNachDerZusage) {
     modell.wohnungen = &wohnungen;
     Strassenhandel handel(modell, wohnungen);
     modell.strassen = {strasse(true), strasse(true), strasse(false)};
-    modell.strassen[1].wohnungen = Json{{"1", wohnung(2)}, {"2", wohnung(2)}};
+    modell.strassen[1].wohnungen = WohnungsListe::aus_json(Json{{"1", wohnung(2)}, {"2", wohnung(2)}});
     modell.s_idx = 1;
     handel.oeffne();
     EXPECT_EQ(handel.preis, 1580);

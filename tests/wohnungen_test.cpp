@@ -61,10 +61,11 @@ protected:
     }
     double& geld() { return sulvan::Stadt->muenzen; }
     Wohnung w(int si, int haus) {
-        return Wohnung::aus_json(modell->strassen[static_cast<size_t>(si)].wohnungen[std::to_string(haus)]);
+        const Wohnung* w = modell->strassen[static_cast<size_t>(si)].wohnungen.finde(haus);
+        return w ? *w : Wohnung{};
     }
     void setze(int si, int haus, const Json& e) {
-        modell->strassen[static_cast<size_t>(si)].wohnungen[std::to_string(haus)] = e;
+        modell->strassen[static_cast<size_t>(si)].wohnungen.eintrag(haus) = Wohnung::aus_json(e);
     }
 
     core_test::TestStadt welt;
@@ -188,10 +189,28 @@ TEST_F(WohnungenTest, AktionJeZustand) {
         welt.daten.dateien.clear();
         wohnungen->auswahl = Wohnungen::Auswahl{f.si, 2};
         wohnungen->_aktion();
-        EXPECT_EQ(modell->strassen[static_cast<size_t>(f.si)].wohnungen["2"], f.nachher) << f.was;
+        EXPECT_EQ(w(f.si, 2).nach_json(), f.nachher) << f.was;
         EXPECT_DOUBLE_EQ(geld(), f.geld_nachher) << f.was;
         EXPECT_EQ(welt.daten.exists("laternen.json"), f.si == 0) << f.was;
     }
+}
+
+TEST_F(WohnungenTest, EinnahmenDesSchrittsGleichenDerNeuenRechnung) {
+    // The catch-up adds up the income that the step worked out in its own pass; it must be
+    // what a fresh count gives, while moths arrive, bulbs die and apartments break and empty.
+    modell->strassen = {smarte_strasse(0.9), smarte_strasse(0.6, false), smarte_strasse(0.4)};
+    modell->strassen[1].laternen[2].led = false;
+    modell->strassen[2].laternen[0].birne_h = 30;
+    modell->strassen[2].laternen[4].riss = true;
+    modell->strassen[2].laternen[5].schief = 0.3;
+    for (int si : {0, 2})
+        for (int h = 0; h < 4; ++h) setze(si, h, eintrag(1 + h % 3, h == 3 ? "rohr" : "", 0, h == 2 ? 0.5 : 0));
+    for (int k = 0; k < 600; ++k) {
+        modell->_simuliere(1.0);
+        ASSERT_NEAR(modell->einnahmen_nach_schritt(), modell->_einnahmen_pro_h(), 1e-9) << "hour " << k;
+    }
+    EXPECT_GT(modell->strassen[0].laternen[0].motten.size(), 0) << "moths came";
+    EXPECT_EQ(modell->strassen[2].laternen[0].birne_h, 0) << "a bulb died";
 }
 
 TEST_F(WohnungenTest, DefekteKommenMitZehnProzentJeStunde) {
@@ -251,6 +270,37 @@ TEST_F(WohnungenTest, SturmDecktDaecherAbWennErBeginnt) {
     EXPECT_GT(daecher(), erst) << "the next storm";
 }
 
+TEST_F(WohnungenTest, SturmDerSchonBeimStartTobtBrichtKeineDaecher) {
+    // The first frame only learns the harbour's state: a game started or reloaded during a
+    // storm breaks no roofs; a storm that begins later does.
+    struct Fall {
+        std::vector<bool> frames;
+        int bricht_bei;  // frame whose storm begins, -1: none
+    };
+    const Fall faelle[] = {
+        {{true}, -1},
+        {{true, true, true}, -1},
+        {{true, false, true}, 2},
+        {{false, true, true}, 1},
+        {{false, false}, -1},
+    };
+    for (const Fall& f : faelle) {
+        modell->strassen = std::vector<Strasse>(200, smarte_strasse());
+        for (size_t si = 0; si < modell->strassen.size(); ++si)
+            for (int h = 0; h < 4; ++h) setze(static_cast<int>(si), h, eintrag(1 + h % 3));
+        Wohnungen frisch(*modell, 9);  // as after a start: no frame seen yet
+        for (size_t k = 0; k < f.frames.size(); ++k) {
+            const int vorher = frisch.defekte();
+            frisch.sturm(f.frames[k]);
+            const int neu = frisch.defekte() - vorher;
+            if (static_cast<int>(k) == f.bricht_bei)
+                EXPECT_NEAR(neu / 800.0, 0.35, 0.06) << "frame " << k;
+            else
+                EXPECT_EQ(neu, 0) << "frame " << k;
+        }
+    }
+}
+
 TEST_F(WohnungenTest, KlickWaehltSchildUndOeffnetFenster) {
     // Street 1 shows house 1 at 248 and house 2 at 1032; the sign spans 440..490 in y.
     struct Fall {
@@ -266,7 +316,7 @@ TEST_F(WohnungenTest, KlickWaehltSchildUndOeffnetFenster) {
         EXPECT_EQ(wohnungen->offen(), f.trifft);
         if (f.trifft) {
             EXPECT_EQ(wohnungen->auswahl->haus, f.haus);
-            EXPECT_TRUE(modell->strassen[0].wohnungen.contains(std::to_string(f.haus))) << "record created";
+            EXPECT_TRUE(modell->strassen[0].wohnungen.finde(f.haus)) << "record created";
         }
     }
     // A street that is not smart takes the click and shows why nothing can be built.
@@ -335,13 +385,17 @@ TEST_F(WohnungenTest, SpielstandBehaeltWohnungenUndLiestFalscheTypen) {
     };
     for (const Fall& f : faelle) EXPECT_EQ(Wohnung::aus_json(f.roh).nach_json(), f.gelesen) << f.roh.dump();
 
-    // Unreadable records neither pay, count nor break the step; a click replaces them.
-    modell->strassen[0].wohnungen = Json{{"1", "kaputt"}, {"2", Json::array()}, {"3", eintrag(1)}};
+    // Only the houses "0".."3" exist; unreadable records are empty plots that neither pay,
+    // count nor break the step.
+    const Json roh{{"1", "kaputt"},        {"2", Json::array()},  {"3", eintrag(1)},    {"4", eintrag(3)},
+                   {"7", eintrag(2, "dach")}, {"01", eintrag(2)}, {"-1", eintrag(2)}, {"x", eintrag(2)}};
+    modell->strassen[0].wohnungen = sulvan::WohnungsListe::aus_json(roh);
+    EXPECT_EQ(modell->strassen[0].wohnungen.nach_json(), (Json{{"1", eintrag(0)}, {"2", eintrag(0)}, {"3", eintrag(1)}}));
     wohnungen->simuliere(1.0);
     EXPECT_NEAR(wohnungen->mieten_pro_h(), 6.0, 1e-9);
     EXPECT_EQ(wohnungen->defekte(), 0);
     ASSERT_TRUE(wohnungen->klick({248, 465}));
-    EXPECT_EQ(modell->strassen[0].wohnungen["1"], eintrag(0));
+    EXPECT_EQ(w(0, 1).nach_json(), eintrag(0));
 }
 
 TEST_F(WohnungenTest, SelbsttestIstOkUndLaesstNichtsZurueck) {

@@ -82,11 +82,25 @@ void LaternenModell::_gehe_zu(int nr) {
     s_idx = std::clamp(nr, 0, letzte);
 }
 
-double LaternenModell::_hell_von(const Laterne& l, int i, bool mit_flackern) const {
-    if (l.birne_h <= 0) return 0;
+namespace {
+
+// Brightness before clamping and flicker; inline, since every simulation step needs it per lantern.
+inline double grundhelligkeit(const Laterne& l) {
     double h = 1.0 - 0.75 * l.schmutz - 0.05 * l.motten.size();
     if (l.riss) h -= 0.25;
     if (l.schief != 0) h -= 0.1;
+    return h;
+}
+
+inline double hell_ohne_flackern(const Laterne& l) {
+    return l.birne_h <= 0 ? 0.0 : std::clamp(grundhelligkeit(l), 0.0, 1.0);
+}
+
+}  // namespace
+
+double LaternenModell::_hell_von(const Laterne& l, int i, bool mit_flackern) const {
+    if (l.birne_h <= 0) return 0;
+    double h = grundhelligkeit(l);
     if (mit_flackern && l.birne_h < FLACKERN_AB_H) {
         const double unruhe = 0.25 + 0.5 * (1.0 - l.birne_h / FLACKERN_AB_H);
         const double x = 6.0 * zeit + 1.37 * i + std::sin(13.0 * zeit + i);
@@ -103,17 +117,18 @@ bool LaternenModell::_braucht_pflege(const Laterne& l) {
 // --- simulation and income
 
 void LaternenModell::_simuliere(double stunden) {
+    // LED lanterns lit at the start of the step save energy; counted in the same pass, as is
+    // the income that the lanterns bring after the step.
     int leds = 0;
-    for (const Strasse& s : strassen)
-        for (const Laterne& l : s.laternen)
-            if (l.led && l.birne_h > 0) ++leds;
-    energie_kwh += leds * KWH_PRO_LED_H * stunden;
-    energie_tag_kwh += leds * KWH_PRO_LED_H * stunden;
-
+    double lohn = 0;
+    if (zufriedenheit_.size() != strassen.size()) zufriedenheit_.resize(strassen.size());
     for (size_t si = 0; si < strassen.size(); ++si) {
+        double hell_summe = 0;
+        if (strassen[si].gefeiert) lohn += KASSE_PRO_SMART_H;
         for (int i = 0; i < LATERNEN_PRO_STRASSE; ++i) {
             Laterne& l = strassen[si].laternen[static_cast<size_t>(i)];
             const int s_nr = static_cast<int>(si);
+            if (l.led && l.birne_h > 0) ++leds;
 
             const double schmutz_vorher = l.schmutz;
             l.schmutz = std::min(1.0, l.schmutz + stunden * (l.led ? SCHMUTZ_PRO_H_LED : SCHMUTZ_PRO_H));
@@ -127,14 +142,25 @@ void LaternenModell::_simuliere(double stunden) {
             }
 
             // One draw per lantern and step; a dark lantern has chance 0.
-            const double chance = stunden * (l.led ? MOTTEN_PRO_H_LED : MOTTEN_PRO_H) * _hell_von(l, i, false);
+            double hell = hell_ohne_flackern(l);
+            const double chance = stunden * (l.led ? MOTTEN_PRO_H_LED : MOTTEN_PRO_H) * hell;
             if (l.motten.size() < MOTTEN_SIM_MAX && zufall.uniform() < chance) {
                 _neue_motte(l);
                 if (l.motten.size() == WARN_MOTTEN) _funk(s_nr, i, "FUNK_MOTTEN");
+                hell = hell_ohne_flackern(l);
             }
+            hell_summe += hell;
+            lohn += ((l.led ? LOHN_LED_H : LOHN_ALT_H) + (l.funk ? LOHN_FUNK_H : 0.0)) * hell;
         }
+        zufriedenheit_[si] = 0.5 + 0.5 * hell_summe / LATERNEN_PRO_STRASSE;
     }
-    if (wohnungen) wohnungen->simuliere(stunden);
+    energie_kwh += leds * KWH_PRO_LED_H * stunden;
+    energie_tag_kwh += leds * KWH_PRO_LED_H * stunden;
+    if (wohnungen) {
+        wohnungen->simuliere(stunden);
+        lohn += wohnungen->mieten_bei(zufriedenheit_);
+    }
+    einnahmen_nach_schritt_ = lohn;
 }
 
 bool LaternenModell::ist_smart(const Strasse& s) {

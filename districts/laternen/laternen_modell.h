@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/json_lesen.h"
+#include "districts/laternen/wohnung_daten.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/random.h"
@@ -108,7 +109,7 @@ struct Strasse {
     std::array<Laterne, LATERNEN_PRO_STRASSE> laternen;
     bool gefeiert = false;  // became smart; never cleared
     int kisten = 0;         // tool boxes opened, 0..2
-    Json wohnungen = Json::object();  // apartments by house number, kept by the apartments
+    WohnungsListe wohnungen;  // apartments by house number, kept by the apartments
 };
 
 // One radio report, fixed in size so that recording one in a catch-up step allocates nothing.
@@ -129,6 +130,8 @@ public:
     virtual ~WohnungenTeil() = default;
     virtual void simuliere(double stunden) = 0;
     virtual double mieten_pro_h() const = 0;
+    // The same for the streets' satisfaction already known (one value per street).
+    virtual double mieten_bei(std::span<const double> zufriedenheit) const = 0;
     virtual int defekte() const = 0;
 };
 
@@ -187,6 +190,9 @@ public:
     // --- simulation and income
     void _simuliere(double stunden);
     double _einnahmen_pro_h() const;
+    // _einnahmen_pro_h as it stood at the end of the last step, worked out in the step's own
+    // pass over the lanterns: the catch-up adds it up after every minute.
+    double einnahmen_nach_schritt() const { return einnahmen_nach_schritt_; }
     void _stadtkasse(double stunden);
     // The hourly check of a live frame: hourly report on each new full Unix hour, then the
     // daily report check.
@@ -246,6 +252,8 @@ private:
     int64_t aufhol_i_ = 0;
     double verdient_ = 0;
     std::vector<std::array<bool, LATERNEN_PRO_STRASSE>> war_hell_;
+    double einnahmen_nach_schritt_ = 0;
+    std::vector<double> zufriedenheit_;  // per street, from the last step
 };
 
 }  // namespace sulvan

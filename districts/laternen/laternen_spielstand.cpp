@@ -29,7 +29,7 @@ Json LaternenModell::strasse_nach_json(const Strasse& s) {
     return Json{{"laternen", std::move(laternen_j)},
                 {"gefeiert", s.gefeiert},
                 {"kisten", s.kisten},
-                {"wohnungen", s.wohnungen.is_object() ? s.wohnungen : Json::object()}};
+                {"wohnungen", s.wohnungen.nach_json()}};
 }
 
 Json LaternenModell::nach_json() const {
@@ -119,7 +119,7 @@ bool LaternenModell::_lies_spielstand(const Json& d) {
             st.laternen[i] = i < laternen_j.size() ? _lies_laterne(laternen_j[i]) : _neue_laterne();
         st.gefeiert = lies_bool(s, "gefeiert", false);
         st.kisten = static_cast<int>(std::clamp<int64_t>(lies_ganz(s, "kisten", 0), 0, KISTEN_LOHN.size()));
-        st.wohnungen = lies_objekt(s, "wohnungen");
+        st.wohnungen = WohnungsListe::aus_json(lies_objekt(s, "wohnungen"));
         strassen.push_back(std::move(st));
     }
 
@@ -175,6 +175,7 @@ void LaternenModell::_vor_aufholen(double weg_h) {
     aufhol_start_ = _jetzt() - weg_h_ * 3600.0;
     aufhol_i_ = 0;
     verdient_ = 0;
+    zufriedenheit_.resize(strassen.size());
 }
 
 void LaternenModell::_aufhol_schritt() {
@@ -182,7 +183,7 @@ void LaternenModell::_aufhol_schritt() {
     sim_uhr = aufhol_start_ + static_cast<double>(aufhol_i_) * 60.0;
     ++aufhol_i_;
     _simuliere(AUFHOL_SCHRITT_H);
-    verdient_ += _einnahmen_pro_h() / 60.0;
+    verdient_ += einnahmen_nach_schritt() / 60.0;
 }
 
 void LaternenModell::_nach_aufholen() {

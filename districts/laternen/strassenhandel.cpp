@@ -12,13 +12,6 @@ namespace sulvan {
 
 using namespace handel;
 
-int gebaute_wohnungen(const Json& wohnungen) {
-    if (!wohnungen.is_object()) return 0;
-    int n = 0;
-    for (const Json& e : wohnungen) n += Wohnung::aus_json(e).stufe > 0 ? 1 : 0;
-    return n;
-}
-
 Strassenhandel::Strassenhandel(LaternenModell& modell, Wohnungen& wohnungen) : m_(modell), w_(wohnungen) {}
 
 Strassenhandel::~Strassenhandel() { *lebt_ = false; }
@@ -32,9 +25,8 @@ Json Strassenhandel::exportiere(int si) const {
 int64_t Strassenhandel::wert(int si) const {
     int64_t summe = LATERNEN_ANZAHL * LATERNE_WERT;
     if (si < 0 || si >= static_cast<int>(m_.strassen.size())) return summe;
-    const Json& alle = m_.strassen[static_cast<size_t>(si)].wohnungen;
-    if (alle.is_object())
-        for (const Json& e : alle) summe += BAUKOSTEN[static_cast<size_t>(Wohnung::aus_json(e).stufe)];
+    for (const auto& w : m_.strassen[static_cast<size_t>(si)].wohnungen.haus)
+        if (w) summe += BAUKOSTEN[static_cast<size_t>(std::clamp(w->stufe, 0, wohnung::STUFE_MAX))];
     return summe;
 }
 
@@ -58,37 +50,37 @@ Strasse Strassenhandel::_auspacken(const Json& paket) {
     }
     s.gefeiert = lies_bool(paket, "gefeiert", false);
     s.kisten = static_cast<int>(std::clamp<int64_t>(lies_ganz(paket, "kisten", 0), 0, KISTEN_LOHN.size()));
-    s.wohnungen = lies_objekt(paket, "wohnungen");
+    s.wohnungen = WohnungsListe::aus_json(lies_objekt(paket, "wohnungen"));
     return s;
 }
 
 int64_t Strassenhandel::_neu_ordnen() {
     int64_t erstattet = 0;
     for (size_t i = 0; i < m_.strassen.size(); ++i) {
-        Json& alle = m_.strassen[i].wohnungen;
-        if (!alle.is_object()) alle = Json::object();
+        WohnungsListe& alle = m_.strassen[i].wohnungen;
         const std::vector<WohnHaus> sichtbar = Wohnungen::haeuser(static_cast<int>(i));
+        auto ist_sichtbar = [&](int nr) {
+            return std::any_of(sichtbar.begin(), sichtbar.end(), [&](const WohnHaus& h) { return h.haus == nr; });
+        };
         std::vector<Wohnung> gebaut;
         bool alle_sichtbar = true;
-        for (auto it = alle.begin(); it != alle.end(); ++it) {
-            const Wohnung w = Wohnung::aus_json(it.value());
-            if (w.stufe <= 0) continue;
-            gebaut.push_back(w);
-            const bool da = std::any_of(sichtbar.begin(), sichtbar.end(),
-                                        [&](const WohnHaus& h) { return std::to_string(h.haus) == it.key(); });
-            alle_sichtbar = alle_sichtbar && da;
+        for (int nr = 0; nr < wohnung::HAEUSER; ++nr) {
+            const Wohnung* w = alle.finde(nr);
+            if (!w || w->stufe <= 0) continue;
+            gebaut.push_back(*w);
+            alle_sichtbar = alle_sichtbar && ist_sichtbar(nr);
         }
         if (alle_sichtbar) continue;
         std::stable_sort(gebaut.begin(), gebaut.end(),
                          [](const Wohnung& a, const Wohnung& b) { return a.stufe > b.stufe; });
-        Json neu = Json::object();
+        WohnungsListe neu;
         for (size_t n = 0; n < gebaut.size(); ++n) {
             if (n < sichtbar.size())
-                neu[std::to_string(sichtbar[n].haus)] = gebaut[n].nach_json();
+                neu.eintrag(sichtbar[n].haus) = gebaut[n];
             else
                 erstattet += BAUKOSTEN[static_cast<size_t>(gebaut[n].stufe)];
         }
-        alle = std::move(neu);
+        alle = neu;
     }
     if (erstattet > 0) {
         m_.muenzen() += static_cast<double>(erstattet);
@@ -134,7 +126,7 @@ void Strassenhandel::oeffne() {
     const int64_t w = wert(m_.s_idx);
     setze_preis(w);
     titel = trf("SH_TITEL", {m_.s_idx + 1});
-    text = trf("SH_TEXT", {gebaute_wohnungen(m_.strasse().wohnungen), w});
+    text = trf("SH_TEXT", {m_.strasse().wohnungen.gebaute(), w});
     offen = true;
 }
 
@@ -182,10 +174,10 @@ std::vector<std::string> Strassenhandel::selbsttest() {
     while (m_.strassen.size() < 3) m_.strassen.push_back(m_._neue_strasse(static_cast<int>(m_.strassen.size())));
     m_.strassen.resize(3);
     for (int i = 0; i < 3; ++i) m_.strassen[static_cast<size_t>(i)].gefeiert = i < 2;
-    Json& w1 = m_.strassen[0].wohnungen;
-    w1 = Json::object();
-    for (const WohnHaus& h : Wohnungen::haeuser(0)) w1[std::to_string(h.haus)] = Wohnung{2, "", 0, 0}.nach_json();
-    const int vorher = gebaute_wohnungen(w1);
+    WohnungsListe& w1 = m_.strassen[0].wohnungen;
+    w1 = WohnungsListe{};
+    for (const WohnHaus& h : Wohnungen::haeuser(0)) w1.eintrag(h.haus) = Wohnung{2, "", 0, 0};
+    const int vorher = w1.gebaute();
     const Json paket = exportiere(0);
 
     entferne(0);
@@ -202,15 +194,16 @@ std::vector<std::string> Strassenhandel::selbsttest() {
         fehler.push_back(fmt("Einfügen an Platz %d von %d", {idx, anzahl}));
 
     const int64_t erstattet = static_cast<int64_t>(std::llround(m_.muenzen() - geld_vor_einfuegen));
-    const Json& neu = m_.strassen[static_cast<size_t>(idx)].wohnungen;
-    const int da = gebaute_wohnungen(neu);
+    const WohnungsListe& neu = m_.strassen[static_cast<size_t>(idx)].wohnungen;
+    const int da = neu.gebaute();
     if (da + erstattet / BAUKOSTEN[2] != vorher)
         fehler.push_back(fmt("Wohnungen beim Umzug verloren: %d da, %d erstattet, %d vorher", {da, erstattet, vorher}));
     const std::vector<WohnHaus> sichtbar = Wohnungen::haeuser(idx);
-    for (auto it = neu.begin(); it != neu.end(); ++it) {
-        const bool steht = std::any_of(sichtbar.begin(), sichtbar.end(),
-                                       [&](const WohnHaus& h) { return std::to_string(h.haus) == it.key(); });
-        if (!steht) fehler.push_back(fmt("Wohnung %s steht an keinem sichtbaren Haus", {it.key()}));
+    for (int nr = 0; nr < wohnung::HAEUSER; ++nr) {
+        if (!neu.finde(nr)) continue;
+        const bool steht =
+            std::any_of(sichtbar.begin(), sichtbar.end(), [&](const WohnHaus& h) { return h.haus == nr; });
+        if (!steht) fehler.push_back(fmt("Wohnung %s steht an keinem sichtbaren Haus", {std::to_string(nr)}));
     }
 
     m_.strassen = strassen_vorher;

@@ -68,7 +68,4 @@ private:
     std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
 };
 
-// Apartments of level 1 or more in a street's dictionary.
-int gebaute_wohnungen(const Json& wohnungen);
-
 }  // namespace sulvan

@@ -24,30 +24,6 @@ int64_t gerundet(double v) { return static_cast<int64_t>(std::lround(v)); }
 
 }  // namespace
 
-const Defekt* wohnung::defekt_von(std::string_view art) {
-    for (const Defekt& d : REPARATUR)
-        if (d.art == art) return &d;
-    return nullptr;
-}
-
-// --- one record
-
-Wohnung Wohnung::aus_json(const Json& j) {
-    Wohnung w;
-    w.stufe = static_cast<int>(std::clamp<int64_t>(lies_ganz(j, "stufe", 0), 0, STUFE_MAX));
-    w.defekt = lies_text(j, "defekt");
-    // An unknown kind has no repair price; it would lock the apartment for good.
-    if (!defekt_von(w.defekt)) w.defekt.clear();
-    w.defekt_h = std::max(0.0, lies_real(j, "defekt_h", 0.0));
-    w.leer_h = std::max(0.0, lies_real(j, "leer_h", 0.0));
-    if (w.stufe == 0) w = Wohnung{};
-    return w;
-}
-
-Json Wohnung::nach_json() const {
-    return Json{{"stufe", stufe}, {"defekt", defekt}, {"defekt_h", defekt_h}, {"leer_h", leer_h}};
-}
-
 // --- the component
 
 Wohnungen::Wohnungen(LaternenModell& modell, uint64_t seed) : zufall(seed), m_(modell) {}
@@ -70,25 +46,35 @@ double Wohnungen::_miete(int si, const Wohnung& w) const {
     return STUFEN[static_cast<size_t>(w.stufe - 1)].miete * _zufriedenheit(si);
 }
 
+double Wohnungen::_stufen_miete(size_t si) const {
+    double summe = 0;
+    for (const auto& w : m_.strassen[si].wohnungen.haus)
+        if (w && w->stufe > 0 && w->leer_h <= 0 && !w->kaputt()) summe += STUFEN[static_cast<size_t>(w->stufe - 1)].miete;
+    return summe;
+}
+
 double Wohnungen::mieten_pro_h() const {
     double summe = 0;
     for (size_t si = 0; si < m_.strassen.size(); ++si) {
-        const Json& alle = m_.strassen[si].wohnungen;
-        if (!alle.is_object()) continue;
-        for (const Json& e : alle) summe += _miete(static_cast<int>(si), Wohnung::aus_json(e));
+        const double m = _stufen_miete(si);
+        if (m > 0) summe += m * _zufriedenheit(static_cast<int>(si));
+    }
+    return summe;
+}
+
+double Wohnungen::mieten_bei(std::span<const double> zufriedenheit) const {
+    double summe = 0;
+    for (size_t si = 0; si < m_.strassen.size() && si < zufriedenheit.size(); ++si) {
+        const double m = _stufen_miete(si);
+        if (m > 0) summe += m * zufriedenheit[si];
     }
     return summe;
 }
 
 int Wohnungen::defekte() const {
     int n = 0;
-    for (const Strasse& s : m_.strassen) {
-        if (!s.wohnungen.is_object()) continue;
-        for (const Json& e : s.wohnungen) {
-            const Wohnung w = Wohnung::aus_json(e);
-            n += (w.stufe > 0 && w.kaputt()) ? 1 : 0;
-        }
-    }
+    for (const Strasse& s : m_.strassen)
+        for (const auto& w : s.wohnungen.haus) n += (w && w->stufe > 0 && w->kaputt()) ? 1 : 0;
     return n;
 }
 
@@ -111,72 +97,58 @@ std::vector<WohnHaus> Wohnungen::haeuser(int si) {
     return liste;
 }
 
-Json& Wohnungen::_eintrag(int si, int haus) {
-    Json& alle = m_.strassen[static_cast<size_t>(si)].wohnungen;
-    if (!alle.is_object()) alle = Json::object();
-    Json& e = alle[std::to_string(haus)];
-    if (!e.is_object()) e = Wohnung{}.nach_json();
-    return e;
-}
+Wohnung& Wohnungen::_eintrag(int si, int haus) { return m_.strassen[static_cast<size_t>(si)].wohnungen.eintrag(haus); }
 
 void Wohnungen::_kaputt(int si, int haus, std::string_view art) {
     const Defekt* d = defekt_von(art);
-    if (!d) return;
-    Json& e = _eintrag(si, haus);
-    Wohnung w = Wohnung::aus_json(e);
-    if (w.stufe <= 0 || w.kaputt()) return;
-    w.defekt = std::string(d->art);
-    w.defekt_h = 0;
-    e = w.nach_json();
+    if (!d || si < 0 || si >= static_cast<int>(m_.strassen.size())) return;
+    Wohnung* w = m_.strassen[static_cast<size_t>(si)].wohnungen.finde(haus);
+    if (!w || w->stufe <= 0 || w->kaputt()) return;
+    w->defekt = d->art;
+    w->defekt_h = 0;
     m_._funk_eintrag(d->funk, {si + 1, haus + 1});
 }
 
-void Wohnungen::_schritt(int si, const std::string& haus, Json& e, double stunden, bool darf_brechen) {
-    if (!e.is_object()) return;
-    Wohnung w = Wohnung::aus_json(e);
+void Wohnungen::_schritt(int si, int haus, Wohnung& w, double stunden, bool darf_brechen) {
     if (w.stufe == 0) return;
     if (w.leer_h > 0) {
         // A vacant apartment cannot break; the search for a tenant waits for the repair.
-        if (!w.kaputt()) e["leer_h"] = std::max(0.0, w.leer_h - stunden);
+        if (!w.kaputt()) w.leer_h = std::max(0.0, w.leer_h - stunden);
         return;
     }
     if (w.kaputt()) {
-        const double h = w.defekt_h + stunden;
-        e["defekt_h"] = h;
-        if (h >= AUSZUG_NACH_H) {
-            e["leer_h"] = NEUER_MIETER_H;
-            m_._funk_eintrag("FUNK_AUSZUG", {si + 1, std::atoi(haus.c_str()) + 1});
+        w.defekt_h += stunden;
+        if (w.defekt_h >= AUSZUG_NACH_H) {
+            w.leer_h = NEUER_MIETER_H;
+            m_._funk_eintrag("FUNK_AUSZUG", {si + 1, haus + 1});
         }
         return;
     }
     const double wurf = zufall.uniform();
     if (darf_brechen && wurf < stunden * DEFEKT_PRO_H) {
         const Defekt& d = REPARATUR[static_cast<size_t>(zufall.range(0, static_cast<int>(REPARATUR.size())))];
-        _kaputt(si, std::atoi(haus.c_str()), d.art);
+        _kaputt(si, haus, d.art);
     }
 }
 
 void Wohnungen::simuliere(double stunden) {
     for (size_t si = 0; si < m_.strassen.size(); ++si) {
-        Json& alle = m_.strassen[si].wohnungen;
-        if (!alle.is_object()) continue;
-        for (auto it = alle.begin(); it != alle.end(); ++it)
-            _schritt(static_cast<int>(si), it.key(), it.value(), stunden, true);
+        auto& haeuser_ = m_.strassen[si].wohnungen.haus;
+        for (size_t n = 0; n < haeuser_.size(); ++n)
+            if (haeuser_[n]) _schritt(static_cast<int>(si), static_cast<int>(n), *haeuser_[n], stunden, true);
     }
 }
 
 void Wohnungen::sturm(bool tobt) {
-    const bool beginnt = tobt && !sturm_vorher_;
+    // The first frame only learns the state: a storm already raging at the start has begun
+    // while nobody was there.
+    const bool beginnt = tobt && sturm_vorher_.has_value() && !*sturm_vorher_;
     sturm_vorher_ = tobt;
     if (!beginnt) return;
-    for (size_t si = 0; si < m_.strassen.size(); ++si) {
-        Json& alle = m_.strassen[si].wohnungen;
-        if (!alle.is_object()) continue;
-        std::vector<int> haeuser_;
-        for (auto it = alle.begin(); it != alle.end(); ++it)
-            if (zufall.chance(STURM_DACH)) haeuser_.push_back(std::atoi(it.key().c_str()));
-        for (int haus : haeuser_) _kaputt(static_cast<int>(si), haus, "dach");
-    }
+    for (size_t si = 0; si < m_.strassen.size(); ++si)
+        for (size_t n = 0; n < HAEUSER; ++n)
+            if (m_.strassen[si].wohnungen.haus[n] && zufall.chance(STURM_DACH))
+                _kaputt(static_cast<int>(si), static_cast<int>(n), "dach");
 }
 
 std::optional<double> Wohnungen::_haus_x(int si, int haus) const {
@@ -187,7 +159,7 @@ std::optional<double> Wohnungen::_haus_x(int si, int haus) const {
 
 Schild Wohnungen::schild(int haus) {
     const int si = m_.s_idx;
-    const Wohnung w = Wohnung::aus_json(_eintrag(si, haus));
+    const Wohnung w = _eintrag(si, haus);
     Schild s;
     if (!_smart(si)) {
         s.art = SchildArt::Gesperrt;
@@ -233,9 +205,8 @@ WohnFenster Wohnungen::fenster() {
     WohnFenster f;
     if (!auswahl || auswahl->si >= static_cast<int>(m_.strassen.size())) return f;
     const int si = auswahl->si;
-    const Json& alle = m_.strassen[static_cast<size_t>(si)].wohnungen;
-    const std::string key = std::to_string(auswahl->haus);
-    const Wohnung w = alle.is_object() && alle.contains(key) ? Wohnung::aus_json(alle[key]) : Wohnung{};
+    const Wohnung* gefunden = m_.strassen[static_cast<size_t>(si)].wohnungen.finde(auswahl->haus);
+    const Wohnung w = gefunden ? *gefunden : Wohnung{};
     const double geld = m_.muenzen();
     const int64_t prozent = gerundet(_zufriedenheit(si) * 100);
     f.titel = trf("W_TITEL", {auswahl->haus + 1, si + 1});
@@ -278,15 +249,13 @@ void Wohnungen::_aktion() {
     const int si = auswahl->si;
     const int haus = auswahl->haus;
     if (!_smart(si)) return;
-    Json& e = _eintrag(si, haus);
-    Wohnung w = Wohnung::aus_json(e);
+    Wohnung& w = _eintrag(si, haus);
     double& geld = m_.muenzen();
     if (const Defekt* d = defekt_von(w.defekt)) {
         if (geld >= d->preis) {
             geld -= d->preis;
             w.defekt.clear();
             w.defekt_h = 0;
-            e = w.nach_json();
             _schwebe(tr("W_REPARIERT"), si, haus);
         }
     } else if (w.stufe < STUFE_MAX) {
@@ -295,7 +264,6 @@ void Wohnungen::_aktion() {
             geld -= naechste.kosten;
             if (w.stufe == 0) w.leer_h = ERSTER_MIETER_H;
             ++w.stufe;
-            e = w.nach_json();
             _schwebe(tr("W_GEBAUT"), si, haus);
         }
     }
@@ -311,33 +279,32 @@ std::vector<std::string> Wohnungen::selbsttest() {
     Strasse& s = m_.strassen[0];
     const double geld_vorher = m_.muenzen();
     const bool smart_vorher = s.gefeiert;
-    const Json wohnungen_vorher = s.wohnungen;
+    const WohnungsListe wohnungen_vorher = s.wohnungen;
     const auto auswahl_vorher = auswahl;
     const auto funk_vorher = m_.funkmeldungen;
     const int funk_anzahl_vorher = m_.funk_anzahl;
     still_ = true;
 
     s.gefeiert = true;
-    s.wohnungen = Json::object();
+    s.wohnungen = WohnungsListe{};
     m_.muenzen() = 1000;
     const int haus = hs[0].haus;
-    const std::string key = std::to_string(haus);
     auswahl = Auswahl{0, haus};
     _aktion();
-    Wohnung w = Wohnung::aus_json(_eintrag(0, haus));
+    Wohnung w = _eintrag(0, haus);
     if (w.stufe != 1 || m_.muenzen() != 900)
         fehler.push_back(fmt("Bauen: Stufe %d bei %d Talern", {w.stufe, gerundet(m_.muenzen())}));
-    _schritt(0, key, _eintrag(0, haus), 0.2, false);
-    if (_miete(0, Wohnung::aus_json(_eintrag(0, haus))) <= 0) fehler.push_back("keine Miete nach 0,2 Stunden");
+    _schritt(0, haus, _eintrag(0, haus), 0.2, false);
+    if (_miete(0, _eintrag(0, haus)) <= 0) fehler.push_back("keine Miete nach 0,2 Stunden");
     _kaputt(0, haus, "rohr");
-    if (_miete(0, Wohnung::aus_json(_eintrag(0, haus))) > 0) fehler.push_back("kaputte Wohnung zahlt Miete");
+    if (_miete(0, _eintrag(0, haus)) > 0) fehler.push_back("kaputte Wohnung zahlt Miete");
     _aktion();
-    w = Wohnung::aus_json(_eintrag(0, haus));
+    w = _eintrag(0, haus);
     if (w.kaputt() || m_.muenzen() != 880)
         fehler.push_back(fmt("Reparatur: %d Taler, defekt=%s", {gerundet(m_.muenzen()), w.defekt}));
     _kaputt(0, haus, "dach");
-    _schritt(0, key, _eintrag(0, haus), 24.1, false);
-    w = Wohnung::aus_json(_eintrag(0, haus));
+    _schritt(0, haus, _eintrag(0, haus), 24.1, false);
+    w = _eintrag(0, haus);
     if (w.leer_h <= 0) fehler.push_back("Mieter bleibt nach 24,1 Stunden Dachschaden");
     if (m_.funk_anzahl == 0 || m_.meldungen()[0].kennung() != "FUNK_AUSZUG")
         fehler.push_back("keine Meldung FUNK_AUSZUG");

@@ -9,44 +9,25 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/json_lesen.h"
 #include "districts/laternen/laternen_modell.h"
+#include "districts/laternen/wohnung_daten.h"
 #include "engine/geometry.h"
 
 namespace sulvan {
 
 namespace wohnung {
 
-struct Stufe {
-    double kosten;  // to reach the level
-    double miete;   // per hour at full satisfaction
-};
-inline constexpr int STUFE_MAX = 3;
-inline constexpr std::array<Stufe, STUFE_MAX> STUFEN{{{100, 6.0}, {150, 12.0}, {300, 22.0}}};
-
-struct Defekt {
-    std::string_view art;       // as saved
-    std::string_view funk;      // radio report key
-    std::string_view text;      // its name in the texts
-    std::string_view bild;      // sprite of the resource pack
-    double preis;               // repair price
-};
-inline constexpr std::array<Defekt, 4> REPARATUR{{
-    {"klima", "FUNK_W_KLIMA", "W_KLIMA", "bilder/sprites/r_klima.png", 15},
-    {"rohr", "FUNK_W_ROHR", "W_ROHR", "bilder/sprites/r_rohr.png", 20},
-    {"fenster", "FUNK_W_FENSTER", "W_FENSTER", "bilder/sprites/r_fenster.png", 10},
-    {"dach", "FUNK_W_DACH", "W_DACH", "bilder/sprites/r_dach.png", 25},
-}};
 inline constexpr double DEFEKT_PRO_H = 0.1;
 inline constexpr double AUSZUG_NACH_H = 24.0;
 inline constexpr double NEUER_MIETER_H = 1.0;
 inline constexpr double ERSTER_MIETER_H = 0.1;
 inline constexpr double STURM_DACH = 0.35;
-inline constexpr int HAEUSER = 4;
 inline constexpr std::array<double, HAEUSER> HAUS_MITTE{220, 625, 1320, 1730};
 inline constexpr std::array<double, 4> LUECKEN{248, 444, 836, 1032};
 inline constexpr double SCHILD_B = 170;
@@ -58,25 +39,11 @@ inline constexpr double BODEN_Y = 20 + 600 * HG_SKALA;  // ground line of the st
 inline constexpr double SCHILD_OBEN = 150;              // sign top above the ground line
 inline constexpr double SCHWEBE_HOEHE = 170;            // floating texts above the ground line
 
-// The kind's row, or nullptr for "" and anything unknown.
-const Defekt* defekt_von(std::string_view art);
-
 }  // namespace wohnung
 
 struct WohnHaus {
     int haus = 0;   // house number 0..3
     double x = 0;   // centre of its sign on screen
-};
-
-// One apartment record read with defaults and clamped.
-struct Wohnung {
-    int stufe = 0;
-    std::string defekt;
-    double defekt_h = 0;
-    double leer_h = 0;
-    static Wohnung aus_json(const Json& j);
-    Json nach_json() const;
-    bool kaputt() const { return wohnung::defekt_von(defekt) != nullptr; }
 };
 
 enum class SchildArt { Gesperrt, Frei, Kaputt, Suche, Vermietet };
@@ -102,6 +69,7 @@ public:
     // --- for the street model
     void simuliere(double stunden) override;
     double mieten_pro_h() const override;
+    double mieten_bei(std::span<const double> zufriedenheit) const override;
     int defekte() const override;
 
     // --- for the screen and the street trade
@@ -123,8 +91,8 @@ public:
     bool _smart(int si) const;
     double _zufriedenheit(int si) const;
     double _miete(int si, const Wohnung& w) const;
-    // The record of a house, created with defaults when missing or unreadable.
-    Json& _eintrag(int si, int haus);
+    // The record of a house, created as an empty plot when missing.
+    Wohnung& _eintrag(int si, int haus);
     void _kaputt(int si, int haus, std::string_view art);
 
     struct Auswahl {
@@ -137,12 +105,16 @@ public:
     engine::Random zufall;
 
 private:
-    void _schritt(int si, const std::string& haus, Json& eintrag, double stunden, bool darf_brechen);
+    void _schritt(int si, int haus, Wohnung& w, double stunden, bool darf_brechen);
     std::optional<double> _haus_x(int si, int haus) const;
+    // The full rents of the street's paying tenants, before satisfaction.
+    double _stufen_miete(size_t si) const;
     void _schwebe(const std::string& text, int si, int haus);
 
     LaternenModell& m_;
-    bool sturm_vorher_ = false;
+    // The harbour's storm state of the last frame; none before the first, so a game started
+    // or loaded during a storm breaks no roofs.
+    std::optional<bool> sturm_vorher_;
     bool still_ = false;  // the self-check neither saves nor shows floating texts
 };
 

@@ -107,12 +107,12 @@ TEST_F(LaternenStrassenbild, EverySignStandsInFrontOfItsHouseInEveryStreet) {
     for (auto& s : m.strassen) s.gefeiert = true;
     for (sulvan::Laterne& l : m.strassen[0].laternen) l.led = l.funk = true;
     // A few apartments in every state, so the pictures show each sign and defect picture.
-    m.strassen[0].wohnungen["1"] = sulvan::Wohnung{2, "", 0, 0}.nach_json();
-    m.strassen[0].wohnungen["2"] = sulvan::Wohnung{1, "rohr", 3, 0}.nach_json();
-    m.strassen[1].wohnungen["1"] = sulvan::Wohnung{1, "klima", 1, 0}.nach_json();
-    m.strassen[1].wohnungen["2"] = sulvan::Wohnung{3, "fenster", 1, 0}.nach_json();
-    m.strassen[1].wohnungen["3"] = sulvan::Wohnung{2, "dach", 1, 0}.nach_json();
-    m.strassen[2].wohnungen["1"] = sulvan::Wohnung{1, "", 0, 0.5}.nach_json();
+    m.strassen[0].wohnungen.eintrag(1) = sulvan::Wohnung{2, "", 0, 0};
+    m.strassen[0].wohnungen.eintrag(2) = sulvan::Wohnung{1, "rohr", 3, 0};
+    m.strassen[1].wohnungen.eintrag(1) = sulvan::Wohnung{1, "klima", 1, 0};
+    m.strassen[1].wohnungen.eintrag(2) = sulvan::Wohnung{3, "fenster", 1, 0};
+    m.strassen[1].wohnungen.eintrag(3) = sulvan::Wohnung{2, "dach", 1, 0};
+    m.strassen[2].wohnungen.eintrag(1) = sulvan::Wohnung{1, "", 0, 0.5};
     auto& c = hp->canvas();
     for (int si = 0; si < 8; ++si) {
         SCOPED_TRACE("street " + std::to_string(si + 1));

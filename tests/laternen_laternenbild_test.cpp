@@ -222,6 +222,12 @@ TEST_F(LaternenLaternenbild, StreetStatesRenderInBothLanguages) {
     };
     const Zustand zustaende[] = {
         {"gepflegt", [] {}},
+        {"anfang", [&] {  // the first street of a new game, with the help arrow
+             v->auftrag = 0;
+             laterne(0).schmutz = 0.9;
+             laterne(3).birne_h = 0;
+             for (int k = 0; k < 4; ++k) v->modell._neue_motte(laterne(5));
+         }},
         {"schmutzig", [&] {
              const double schmutz[] = {0.1, 0.3, 0.5, 0.7, 0.9, 1.0};
              for (int i = 0; i < 6; ++i) laterne(i).schmutz = schmutz[i];

@@ -1,5 +1,7 @@
 // Street trade: a street's value and package, removing and inserting streets with the moving
 // of apartments and their refunds, the offer against the real server, and the self-check.
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,41 @@ TEST_F(StrassenhandelTest, KnopfUndPreisfeld) {
     EXPECT_FALSE(handel->anbieten_aktiv()) << "no game code";
     sulvan::Stadt->code = "MOND-0001-STERN";
     EXPECT_TRUE(handel->anbieten_aktiv());
+}
+
+TEST(StrassenhandelText, NenntEineWohnungUndMehrereRichtig) {
+    // The offer text names the count of apartments; with the game's own texts it must read
+    // right for one as for several, in both languages.
+    std::ifstream f(std::string(SULVAN_ASSETS_DIR) + "/i18n/texte.csv");
+    std::stringstream inhalt;
+    inhalt << f.rdbuf();
+    core_test::TestStadt welt;
+    welt.paket.dateien["i18n/texte.csv"] = inhalt.str();
+    welt.starte();
+    LaternenModell modell(welt.uhr, welt.daten, 3);
+    Wohnungen wohnungen(modell, 3);
+    modell.wohnungen = &wohnungen;
+    Strassenhandel handel(modell, wohnungen);
+    modell.strassen = {strasse(true), strasse(false)};
+    struct Fall {
+        const char* sprache;
+        int wohnungen;
+        const char* falsch;
+    };
+    const Fall faelle[] = {
+        {"de", 1, "1 Wohnungen"}, {"de", 2, "2 Wohnung "}, {"en", 1, "1 apartments"}, {"en", 2, "2 apartment "},
+    };
+    for (const Fall& fall : faelle) {
+        sulvan::Stadt->texte.setze_sprache(fall.sprache);
+        modell.strassen[0].wohnungen = WohnungsListe{};
+        for (int h = 1; h <= fall.wohnungen; ++h) modell.strassen[0].wohnungen.eintrag(h) = Wohnung{1, "", 0, 0};
+        modell.s_idx = 0;
+        handel.oeffne();
+        SCOPED_TRACE(handel.text);
+        EXPECT_NE(handel.text.find(std::to_string(fall.wohnungen)), std::string::npos);
+        EXPECT_NE(handel.text.find(std::to_string(handel.wert(0))), std::string::npos);
+        EXPECT_EQ(handel.text.find(fall.falsch), std::string::npos);
+    }
 }
 
 TEST_F(StrassenhandelTest, SelbsttestIstOkUndStelltAllesWiederHer) {

@@ -100,6 +100,7 @@ public:
     std::string knopf_text(int welcher) const;  // 0 "<", 1 ">", 2 LED, 3 radio
     // The top bar's buttons in the same order, and the apartment window, for what clicks them.
     ui::Button& leisten_knopf(int welcher) { return *leisten_knoepfe_[static_cast<size_t>(welcher)]; }
+    const ui::Label& strasse_label() const { return *strasse_label_; }
     const ui::DimLayer& wohn_ebene() const { return *wohn_ebene_; }
     const ui::Label& wohn_titel() const { return *wohn_titel_; }
     const ui::Label& wohn_text() const { return *wohn_text_; }

@@ -181,16 +181,24 @@ TEST_F(LaternenLaternenbild, VisitorsAreDrawnWhereAClickCatchesThem) {
         std::function<void()> kommt;
         std::function<void()> geht;
         std::function<engine::Vec2()> stelle;
+        int radius;  // of the click rule
     };
     const Fall faelle[] = {
         {"cat", [&] { laterne(1).katze = 30; }, [&] { laterne(1).katze = 0; },
-         [&] { const engine::Vec2 k = v->_kopf(1); return engine::Vec2{k.x, k.y - sulvan::DACH - 30}; }},
+         [&] { const engine::Vec2 k = v->_kopf(1); return engine::Vec2{k.x, k.y - sulvan::DACH - 30}; }, 28},
+        {"cat on a leaning lamp",
+         [&] {
+             laterne(4).katze = 30;
+             laterne(4).schief = 0.3;
+         },
+         [&] { laterne(4).katze = 0; },
+         [&] { const engine::Vec2 k = v->_kopf(4); return engine::Vec2{k.x, k.y - sulvan::DACH - 30}; }, 28},
         {"pigeon", [&] { laterne(2).vogel = 20; }, [&] { laterne(2).vogel = 0; },
-         [&] { const engine::Vec2 k = v->_kopf(2); return engine::Vec2{k.x + 30, k.y - sulvan::DACH + 30}; }},
+         [&] { const engine::Vec2 k = v->_kopf(2); return engine::Vec2{k.x + 30, k.y - sulvan::DACH + 30}; }, 24},
         {"moth", [&] { v->modell._neue_motte(laterne(3)); }, [&] { laterne(3).motten.leere(); },
-         [&] { return v->_motte_pos(3, 0); }},
+         [&] { return v->_motte_pos(3, 0); }, 14},
         {"ball", [&] { v->ball = sulvan::Ball{5, 0.3, {-20, sulvan::BODEN_Y}}; }, [&] { v->ball.reset(); },
-         [&] { return v->_ball_pos(); }},
+         [&] { return v->_ball_pos(); }, 22},
         {"tool box",
          // Radio, not LED, makes the box due: LED light would tint the cobbles under it.
          [&] {
@@ -199,18 +207,30 @@ TEST_F(LaternenLaternenbild, VisitorsAreDrawnWhereAClickCatchesThem) {
          [&] {
              for (int i : {0, 1, 4, 5}) laterne(i).funk = false;
          },
-         [&] { return sulvan::KISTE_KLICK; }},
+         [&] { return sulvan::KISTE_KLICK; }, 40},
     };
+    // Within the click circle the figure must cover a fair part, centred on the spot.
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         f.kommt();
         const engine::Vec2 p = f.stelle();
-        const auto mit = umgebung(p, 8);
+        const auto mit = umgebung(p, f.radius);
         f.geht();
-        const auto ohne = umgebung(p, 8);
-        size_t anders = 0;
-        for (size_t k = 0; k < mit.size(); ++k) anders += abstand(mit[k], ohne[k]) > 60 ? 1 : 0;
-        EXPECT_GT(anders, mit.size() / 3) << "little drawn at the click spot " << p.x << "," << p.y;
+        const auto ohne = umgebung(p, f.radius);
+        size_t anders = 0, k = 0;
+        double sx = 0, sy = 0;
+        for (int dy = -f.radius; dy <= f.radius; ++dy)
+            for (int dx = -f.radius; dx <= f.radius; ++dx) {
+                if (dx * dx + dy * dy > f.radius * f.radius) continue;
+                if (abstand(mit[k], ohne[k]) > 40) {
+                    ++anders;
+                    sx += dx;
+                    sy += dy;
+                }
+                ++k;
+            }
+        ASSERT_GT(anders, mit.size() / 6) << "little drawn at the click spot " << p.x << "," << p.y;
+        EXPECT_LT(std::hypot(sx / anders, sy / anders), f.radius / 2.0) << sx / anders << "," << sy / anders;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -724,6 +725,40 @@ TEST_F(LaternenModellTest, FalscheTypenNehmenDieVorgabe) {
     EXPECT_EQ(modell->funkmeldungen[0].t, 0);
     EXPECT_EQ(std::vector<int64_t>(modell->funkmeldungen[0].werte().begin(), modell->funkmeldungen[0].werte().end()),
               (std::vector<int64_t>{1, 0, 6}));
+}
+
+TEST_F(LaternenModellTest, ZahlenDieNichtEndlichSindNehmenDieVorgabe) {
+    // Text never holds them, but a record built in memory can: NaN or infinity must not reach
+    // the balance, the income or the drawing.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    Json lat = Json::array();
+    lat.push_back(Json{{"schmutz", nan}, {"birne_h", inf}, {"schief", -inf}, {"led", true}});
+    lat.push_back(Json{{"schmutz", -inf}, {"birne_h", nan}, {"schief", nan}});
+    const Json wohnung{{"stufe", 2}, {"defekt_h", nan}, {"leer_h", inf}};
+    Json strasse = Json::object();
+    strasse["laternen"] = lat;
+    strasse["wohnungen"] = Json{{"1", wohnung}};
+    Json d{{"version", 2}, {"zeit", nan}, {"muenzen", nan}, {"auftrag", 4},
+           {"tag", "2026-05-28"}, {"energie", inf}, {"energie_tag", nan}};
+    d["strassen"] = Json::array({strasse});
+    sulvan::Stadt->hatte_spielstand = false;
+    muenzen() = 77;
+    ASSERT_TRUE(modell->_lies_spielstand(d));
+    EXPECT_DOUBLE_EQ(muenzen(), 77);
+    EXPECT_EQ(modell->weg_h(), 0);
+    EXPECT_EQ(modell->energie_kwh, 0);
+    EXPECT_EQ(modell->energie_tag_kwh, 0);
+    for (const Laterne& l : modell->strassen[0].laternen) {
+        EXPECT_TRUE(std::isfinite(l.schmutz) && l.schmutz >= 0 && l.schmutz <= 1);
+        EXPECT_TRUE(std::isfinite(l.birne_h) && l.birne_h >= 0);
+        EXPECT_EQ(l.schief, 0);
+    }
+    const sulvan::Wohnung* w = modell->strassen[0].wohnungen.finde(1);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->defekt_h, 0);
+    EXPECT_EQ(w->leer_h, 0);
+    EXPECT_TRUE(std::isfinite(modell->_einnahmen_pro_h()));
 }
 
 TEST_F(LaternenModellTest, MuenzenAusDerDateiNurOhneStadtSpielstand) {

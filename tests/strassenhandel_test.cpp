@@ -1,6 +1,7 @@
 // Street trade: a street's value and package, removing and inserting streets with the moving
 // of apartments and their refunds, the offer against the real server, and the self-check.
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,6 +131,14 @@ TEST_F(StrassenhandelTest, AuspackenFuelltMitStandardwerten) {
     EXPECT_TRUE(LaternenModell::ist_smart(l)) << "records beyond the sixth are not taken";
     EXPECT_TRUE(l.gefeiert);
     EXPECT_EQ(handel->_auspacken(Json("kein paket")).laternen.size(), 6u);
+    // A package built in memory with numbers that are not finite takes the defaults.
+    const Json unendlich{{"laternen", Json::array({Json{{"schmutz", std::numeric_limits<double>::quiet_NaN()},
+                                                        {"birne_h", std::numeric_limits<double>::infinity()},
+                                                        {"schief", -std::numeric_limits<double>::infinity()}}})}};
+    const Strasse u = handel->_auspacken(unendlich);
+    EXPECT_DOUBLE_EQ(u.laternen[0].schmutz, 0.0);
+    EXPECT_DOUBLE_EQ(u.laternen[0].birne_h, 100.0);
+    EXPECT_DOUBLE_EQ(u.laternen[0].schief, 0.0);
 }
 
 TEST_F(StrassenhandelTest, EntfernenUndEinfuegen) {

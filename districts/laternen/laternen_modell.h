@@ -221,6 +221,9 @@ public:
     Json nach_json() const;
     // One street's record of the save file; also the package a street is traded as.
     static Json strasse_nach_json(const Strasse& s);
+    // A lantern record of a file or a package: each key over the given defaults, clamped, and
+    // a number that is not finite counts as missing; its moths are new ones.
+    Laterne _laterne_aus(const Json& j, const Laterne& vorgabe);
     // Writes laternen.json, then the city file; nothing while Stadt's sperre is set.
     void _speichere();
     // Loads the file with catch-up (text: the file's content, nullopt when missing). True when
@@ -238,7 +241,6 @@ public:
 
 private:
     double _jetzt() const { return uhr_.now(); }
-    Laterne _lies_laterne(const Json& j);
     void _lies_funk(const Json& liste);
 
     const engine::Clock& uhr_;

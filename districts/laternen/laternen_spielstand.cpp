@@ -60,15 +60,27 @@ void LaternenModell::_speichere() {
     if (Stadt) Stadt->speichere();
 }
 
-Laterne LaternenModell::_lies_laterne(const Json& j) {
-    Laterne l = _neue_laterne();
-    l.schmutz = std::clamp(lies_real(j, "schmutz", l.schmutz), 0.0, 1.0);
-    l.birne_h = std::max(0.0, lies_real(j, "birne_h", l.birne_h));
+namespace {
+
+// A real of the file, or the default when it is missing, of the wrong type or not finite
+// (a record built in memory may hold NaN or infinity, which would spread into the balance).
+double endlich(const Json& j, std::string_view key, double vorgabe) {
+    const double v = lies_real(j, key, vorgabe);
+    return std::isfinite(v) ? v : vorgabe;
+}
+
+}  // namespace
+
+Laterne LaternenModell::_laterne_aus(const Json& j, const Laterne& vorgabe) {
+    Laterne l = vorgabe;
+    l.schmutz = std::clamp(endlich(j, "schmutz", vorgabe.schmutz), 0.0, 1.0);
+    l.birne_h = std::max(0.0, endlich(j, "birne_h", vorgabe.birne_h));
     l.led = lies_bool(j, "led", false);
     l.funk = lies_bool(j, "funk", false);
     l.riss = lies_bool(j, "riss", false);
-    l.schief = lies_real(j, "schief", 0.0);
+    l.schief = endlich(j, "schief", 0.0);
     // A count beyond what the game ever reaches would only fill memory.
+    l.motten.leere();
     const int64_t motten = std::clamp<int64_t>(lies_ganz(j, "motten", 0), 0, MOTTEN_HOECHSTENS);
     for (int64_t k = 0; k < motten; ++k) _neue_motte(l);
     return l;
@@ -116,25 +128,25 @@ bool LaternenModell::_lies_spielstand(const Json& d) {
         const Json laternen_j = lies_liste(s, "laternen");
         // Always six lanterns: a short list is filled with new ones, a long one is cut.
         for (size_t i = 0; i < st.laternen.size(); ++i)
-            st.laternen[i] = i < laternen_j.size() ? _lies_laterne(laternen_j[i]) : _neue_laterne();
+            st.laternen[i] = i < laternen_j.size() ? _laterne_aus(laternen_j[i], _neue_laterne()) : _neue_laterne();
         st.gefeiert = lies_bool(s, "gefeiert", false);
         st.kisten = static_cast<int>(std::clamp<int64_t>(lies_ganz(s, "kisten", 0), 0, KISTEN_LOHN.size()));
         st.wohnungen = WohnungsListe::aus_json(lies_objekt(s, "wohnungen"));
         strassen.push_back(std::move(st));
     }
 
-    if (Stadt && !Stadt->hatte_spielstand) Stadt->muenzen = lies_real(d, "muenzen", Stadt->muenzen);
+    if (Stadt && !Stadt->hatte_spielstand) Stadt->muenzen = endlich(d, "muenzen", Stadt->muenzen);
     auftrag = static_cast<int>(std::clamp<int64_t>(lies_ganz(d, "auftrag", 0), 0, 4));
     letzter_tag = lies_text(d, "tag");
-    energie_kwh = lies_real(d, "energie", 0.0);
-    energie_tag_kwh = lies_real(d, "energie_tag", 0.0);
+    energie_kwh = std::max(0.0, endlich(d, "energie", 0.0));
+    energie_tag_kwh = std::max(0.0, endlich(d, "energie_tag", 0.0));
     bericht_tag = lies_text(d, "bericht_tag");
     _lies_funk(lies_liste(d, "funk"));
     const int64_t idx = lies_ganz(d, "s_idx", 0);
     _gehe_zu(static_cast<int>(std::clamp<int64_t>(idx, 0, static_cast<int64_t>(strassen.size()))));
 
     const double jetzt = _jetzt();
-    weg_h_ = weg_stunden(jetzt, lies_real(d, "zeit", jetzt));
+    weg_h_ = weg_stunden(jetzt, endlich(d, "zeit", jetzt));
     if (letzter_tag != uhr_.today()) {
         muenzen() += TAGESBONUS;
         bonus_ = TAGESBONUS;

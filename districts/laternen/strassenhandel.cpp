@@ -34,19 +34,11 @@ Strasse Strassenhandel::_auspacken(const Json& paket) {
     Strasse s;
     const Json laternen_j = lies_liste(paket, "laternen");
     for (size_t i = 0; i < s.laternen.size(); ++i) {
-        Laterne l = m_._neue_laterne();
-        if (i < laternen_j.size()) {
-            const Json& j = laternen_j[i];
-            l.schmutz = std::clamp(lies_real(j, "schmutz", 0.0), 0.0, 1.0);
-            l.birne_h = std::max(0.0, lies_real(j, "birne_h", 100.0));
-            l.led = lies_bool(j, "led", false);
-            l.funk = lies_bool(j, "funk", false);
-            l.riss = lies_bool(j, "riss", false);
-            l.schief = lies_real(j, "schief", 0.0);
-            const int64_t motten = std::clamp<int64_t>(lies_ganz(j, "motten", 0), 0, MOTTEN_HOECHSTENS);
-            for (int64_t k = 0; k < motten; ++k) m_._neue_motte(l);
-        }
-        s.laternen[i] = l;
+        // A package's lantern defaults to clean glass and a bulb of 100 hours.
+        Laterne vorgabe = m_._neue_laterne();
+        vorgabe.schmutz = 0.0;
+        vorgabe.birne_h = 100.0;
+        s.laternen[i] = i < laternen_j.size() ? m_._laterne_aus(laternen_j[i], vorgabe) : m_._neue_laterne();
     }
     s.gefeiert = lies_bool(paket, "gefeiert", false);
     s.kisten = static_cast<int>(std::clamp<int64_t>(lies_ganz(paket, "kisten", 0), 0, KISTEN_LOHN.size()));

@@ -648,6 +648,36 @@ TEST_F(FrameViertel, BarButtonsSwitchLanguageAndLeaveWithoutTakingFocus) {
     EXPECT_EQ(v->stapel().focused(), nullptr);
 }
 
+TEST_F(FrameViertel, BarButtonsShrinkBeforeTheyRunIntoTheTitleAndKeepAHeldWidth) {
+    schreibe_stand(1);
+    auto v = neues();
+    std::string lang = "Knopf";
+    std::vector<ui::Button*> knoepfe;
+    for (int i = 0; i < 5; ++i) knoepfe.push_back(&v->_aktions_knopf([&lang] { return lang; }, [] {}));
+    ui::Button& blinkt = v->_aktions_knopf([&] { return std::string(v->zeit < 1 ? " < " : " ! < "); }, [] {});
+    v->leiste().halte_breite(blinkt, " ! < ");
+    v->setze_aktiv(true);
+    auto rechte_kante_links = [&] {
+        const engine::Rect t = v->leiste().titel_label().global_rect();
+        return t.x + t.w;
+    };
+    struct Fall {
+        std::string beschriftung;
+        float schrift;
+    };
+    for (const Fall& f : {Fall{"Knopf", 17}, Fall{"Längerer Knopf", 13}, Fall{"Knopf", 17}}) {
+        lang = f.beschriftung;
+        frames(*v, 2);
+        EXPECT_EQ(knoepfe[0]->font_size(), f.schrift) << f.beschriftung;
+        EXPECT_GT(knoepfe[0]->global_rect().x, rechte_kante_links()) << f.beschriftung;
+    }
+    const float breite = blinkt.global_rect().w;
+    v->zeit = 2;
+    frames(*v, 2);
+    EXPECT_EQ(blinkt.caption(), " ! < ");
+    EXPECT_EQ(blinkt.global_rect().w, breite) << "a held width does not change with the caption";
+}
+
 // ---------------------------------------------------------------- drawing
 
 TEST_F(FrameViertel, RendersWindowHintLineArrowAndFloatingTexts) {

@@ -1,10 +1,19 @@
 #include "districts/frame/rahmen_leiste.h"
 
+#include "ui/text_measure.h"
+
 namespace sulvan {
 
 namespace {
 constexpr float RAND = 14;
 constexpr float AUFGABE_BREITE = 460;
+constexpr float ZEILEN_ABSTAND = 16;  // least room between the left and the right row
+// Button sizes the right row steps down through when its captions would run into the left row.
+struct KnopfGroesse {
+    float schrift;
+    ui::Vec2 rand;
+};
+constexpr KnopfGroesse KNOPF_GROESSEN[] = {{17, {14, 8}}, {15, {11, 7}}, {13, {8, 6}}};
 }  // namespace
 
 void gold_stil(ui::Button& b) {
@@ -83,8 +92,26 @@ ui::Button& RahmenLeiste::neuer_knopf(std::function<std::string()> beschriftung,
     gold_stil(knopf);
     aktionen_->set_visible(true);
     knopf.on_pressed = std::move(gedrueckt);
-    knoepfe_.push_back({&knopf, std::move(beschriftung)});
+    knoepfe_.push_back({&knopf, std::move(beschriftung), {}});
     return knopf;
+}
+
+void RahmenLeiste::_setze_groesse(Knopf& k, float schrift, ui::Vec2 rand) {
+    _setze_groesse(*k.knopf, schrift, rand);
+    if (k.breitester.empty()) return;
+    engine::TextStyle s;
+    s.size = schrift;
+    k.knopf->set_min_size({ui::measure_text(k.breitester, s).x + 2 * rand.x, 0});
+}
+
+void RahmenLeiste::_setze_groesse(ui::Button& b, float schrift, ui::Vec2 rand) {
+    b.set_font_size(schrift);
+    b.style().padding = rand;
+}
+
+void RahmenLeiste::halte_breite(const ui::Button& knopf, std::string breitester) {
+    for (Knopf& k : knoepfe_)
+        if (k.knopf == &knopf) k.breitester = std::move(breitester);
 }
 
 void RahmenLeiste::set_leiste_sichtbar(bool an) { leiste_->set_visible(an); }
@@ -107,8 +134,17 @@ void RahmenLeiste::beschrifte_knoepfe(std::string sprache, std::string karte) {
 }
 
 void RahmenLeiste::on_update(double) {
+    // Captions grow with the language and the balance: when the right row would run into the
+    // left one, its buttons take the next smaller size, and the larger one again once it fits.
+    const float frei = engine::CANVAS_W - RAND - (RAND + links_->min_size().x + ZEILEN_ABSTAND);
+    ui::Vec2 m{};
+    for (const KnopfGroesse& g : KNOPF_GROESSEN) {
+        for (ui::Button* b : {sprache_, karte_}) _setze_groesse(*b, g.schrift, g.rand);
+        for (Knopf& k : knoepfe_) _setze_groesse(k, g.schrift, g.rand);
+        m = rechts_->min_size();
+        if (m.x <= frei) break;
+    }
     // The right row ends at the canvas edge whatever its captions measure now.
-    ui::Vec2 m = rechts_->min_size();
     rechts_->set_rect({engine::CANVAS_W - RAND - m.x, (LEISTE_H - m.y) / 2, m.x, m.y});
 }
 

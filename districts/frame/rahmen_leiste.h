@@ -27,6 +27,9 @@ public:
     RahmenLeiste(std::string titel, bool streifen);
 
     ui::Button& neuer_knopf(std::function<std::string()> beschriftung, std::function<void()> gedrueckt);
+    // Keeps an action button as wide as its widest caption, so a caption that blinks or
+    // changes does not shift the row.
+    void halte_breite(const ui::Button& knopf, std::string breitester);
     // A further line in the bar after the title (the park's run line, the tower's shift line).
     ui::Label& neue_zeile();
     ui::Button& sprache() { return *sprache_; }
@@ -49,11 +52,15 @@ protected:
     void on_update(double dt) override;
 
 private:
+    struct Knopf;
+    static void _setze_groesse(ui::Button& b, float schrift, ui::Vec2 rand);
+    static void _setze_groesse(Knopf& k, float schrift, ui::Vec2 rand);
     ui::Label& _beschriftung(float groesse, engine::Color farbe);
 
     struct Knopf {
         ui::Button* knopf;
         std::function<std::string()> beschriftung;
+        std::string breitester;  // the widest caption it takes, or empty
     };
 
     ui::ColorRect* streifen_ = nullptr;

@@ -45,12 +45,12 @@ const Defekt* defekt_von(std::string_view art);
 // One apartment record read with defaults and clamped.
 struct Wohnung {
     int stufe = 0;
-    std::string defekt;
+    std::string defekt;  // "" or a kind of REPARATUR: reading drops any other, breaking sets only those
     double defekt_h = 0;
     double leer_h = 0;
     static Wohnung aus_json(const Json& j);
     Json nach_json() const;
-    bool kaputt() const { return !defekt.empty() && wohnung::defekt_von(defekt) != nullptr; }
+    bool kaputt() const { return !defekt.empty(); }
     friend bool operator==(const Wohnung&, const Wohnung&) = default;
 };
 

@@ -85,7 +85,8 @@ std::vector<std::string>& Ente::_heute_gefunden() {
 }
 
 bool Ente::sichtbar() const {
-    if (!plaetze_von(ort) || stadt_.browsertest()) return false;
+    // The staged street view is for pictures of the street: the duck would sit in them.
+    if (!plaetze_von(ort) || stadt_.browsertest() || stadt_.platform().args.has("--ereignisbild")) return false;
     const Enten& e = stadt_.enten;
     if (e.tag != stadt_.platform().clock.today()) return true;  // a new day: nothing found yet
     return std::find(e.gefunden.begin(), e.gefunden.end(), ort) == e.gefunden.end();

@@ -14,7 +14,7 @@ SPRITES=$BILDER/sprites
 
 for tool in python3 rsvg-convert cwebp convert montage identify; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "render.sh: '$tool' is missing (apt-get install librsvg2-bin webp imagemagick)" >&2
+        echo "render.sh: '$tool' is missing (apt-get install python3 librsvg2-bin webp imagemagick)" >&2
         exit 1
     fi
 done
@@ -62,6 +62,9 @@ render_pngs() {
         png_out "$tmp/$name.png" "$to/$name.png"
     done
 }
+# The lantern street's figures and lantern layers are written by their generators first.
+python3 "$ART/laternen/laeufer.py"
+python3 "$ART/laternen/laternen_schichten.py"
 render_pngs "$ART/sprites" "$SPRITES"
 render_pngs "$ART/bilder" "$BILDER"
 render_pngs "$ART/angeln" "$SPRITES"

@@ -151,7 +151,7 @@ def laterne_schmutz():
 
 
 def main():
-    hier = Path(__file__).resolve().parent
+    hier = Path(__file__).resolve().parent / "sprites"
     bilder = {
         "laterne_aus": laterne_aus(),
         "laterne_an": laterne_an("#fff3c4", "#ffd66b", "#ffb84a", "warm"),

@@ -189,6 +189,7 @@ TEST_F(LaternenLeute, AfraidWalkersShowAnOrangeMarkAboveTheirHead) {
             c.begin_frame();
             c.clear({0, 0, 0, 255});
             sulvan::zeichne_laeufer(c, laeufer(f.bild, 400, 1, angst), 0.1, false);
+            sulvan::zeichne_angst(c, laeufer(f.bild, 400, 1, angst));
             const int kopf = static_cast<int>(sulvan::LEUTE_Y - 0.93f * f.hoehe);
             int orange = 0;
             for (int y = kopf - 50; y < kopf - 2; ++y)

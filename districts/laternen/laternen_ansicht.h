@@ -48,6 +48,8 @@ struct Laeufer {
 // picture while `steht`, else its walk frame at `zeit`), feet on LEUTE_Y.
 inline constexpr float LEUTE_Y = 576;
 void zeichne_laeufer(engine::Canvas& c, const Laeufer& l, double zeit, bool steht);
+// The orange mark over an afraid walker, drawn after the lanterns so that no mast hides it.
+void zeichne_angst(engine::Canvas& c, const Laeufer& l);
 
 struct Ball {
     int ziel = 0;

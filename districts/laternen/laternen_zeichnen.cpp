@@ -23,6 +23,7 @@ void LaternenViertel::_zeichne(engine::Canvas& c) const {
     for (int i = 0; i < LATERNEN_PRO_STRASSE; ++i) _zeichne_licht(c, i);
     for (const Laeufer& l : leute) _zeichne_laeufer(c, l);
     for (int i = 0; i < LATERNEN_PRO_STRASSE; ++i) _zeichne_laterne(c, i);
+    for (const Laeufer& l : leute) zeichne_angst(c, l);
     // Signs over the lamps: the light would wash them out, and a defect's picture reaches
     // across the next mast.
     _zeichne_wohnungen(c);

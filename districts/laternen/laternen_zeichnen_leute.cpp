@@ -67,7 +67,12 @@ void zeichne_laeufer(engine::Canvas& c, const Laeufer& l, double zeit, bool steh
         d.flip_x = l.richtung < 0;
         c.image(bild, d);
     }
-    if (l.angst) c.text("!", {static_cast<float>(l.x), LEUTE_Y - h - 34}, stil(26, ORANGE));
+}
+
+void zeichne_angst(engine::Canvas& c, const Laeufer& l) {
+    if (!l.angst) return;
+    const float h = FIGUREN[std::clamp(l.bild, 0, 4)].hoehe * MASSSTAB;
+    c.text("!", {static_cast<float>(l.x), LEUTE_Y - h - 34}, stil(26, ORANGE));
 }
 
 void LaternenViertel::_zeichne_laeufer(engine::Canvas& c, const Laeufer& l) const {

@@ -11,6 +11,7 @@
 #include "core/stadt_daten.h"
 #include "core/texte.h"
 #include "districts/frame/info_fenster.h"
+#include "districts/frame/rahmen_leiste.h"
 #include "districts/laternen/laternen_ansicht.h"
 #include "engine/headless.h"
 #include "ui/text_measure.h"
@@ -415,9 +416,16 @@ TEST_F(LaternenAnsicht, ApartmentSignsOpenTheirWindowAndItsButtonBuilds) {
     EXPECT_DOUBLE_EQ(laterne(0).birne_h, 0);
     EXPECT_EQ(v->modell.s_idx, 0);
     EXPECT_DOUBLE_EQ(muenzen(), 900);
+    // The dim lies over the bar too.
+    const engine::Vec2 karte = v->leiste().karte().global_rect().center();
+    v->draw(hp->canvas());
+    const engine::Color gedimmt = hp->canvas().pixel(static_cast<int>(karte.x), static_cast<int>(karte.y));
     klick(v->wohn_zu().global_rect().center());
     EXPECT_FALSE(v->wohnungen.offen());
     EXPECT_FALSE(v->wohn_ebene().visible());
+    v->draw(hp->canvas());
+    const engine::Color hell = hp->canvas().pixel(static_cast<int>(karte.x), static_cast<int>(karte.y));
+    EXPECT_LT(gedimmt.r + gedimmt.g + gedimmt.b, (hell.r + hell.g + hell.b) * 3 / 4);
     // Hiding the district closes it too.
     klick({static_cast<float>(haus.x), 460});
     EXPECT_TRUE(v->wohnungen.offen());

@@ -41,6 +41,9 @@ LaternenViertel::LaternenViertel(engine::Platform& p)
     zurueck_ = &_aktions_knopf([this] { return knopf_text(0); }, [this] { gehe_zu_strasse(modell.s_idx - 1); });
     strasse_label_ = &leiste().neue_zeile();
     vor_ = &_aktions_knopf([this] { return knopf_text(1); }, [this] { gehe_zu_strasse(modell.s_idx + 1); });
+    // The arrows blink a "!" in and out: they keep the width of that caption, so the bar stays put.
+    leiste().halte_breite(*zurueck_, " ! < ");
+    leiste().halte_breite(*vor_, " > ! ");
     leisten_knoepfe_ = {zurueck_, vor_, &_aktions_knopf([this] { return knopf_text(2); }, [this] { kaufe_led(); }),
                         &_aktions_knopf([this] { return knopf_text(3); }, [this] { kaufe_funk(); })};
     _baue_wohn_fenster();

@@ -106,6 +106,12 @@ void LaternenViertel::_zeichne_wohnungen(engine::Canvas& c) const {
             case SchildArt::Suche: rand = {140, 200, 255, 255}; break;
             case SchildArt::Vermietet: rand = {120, 230, 140, 255}; break;
         }
+        // The board stands on a post down to the pavement.
+        const float pfosten_x = r.x + r.w / 2;
+        c.fill_rect({pfosten_x - 3, r.y + r.h, 6, static_cast<float>(wohnung::BODEN_Y) - r.y - r.h},
+                    engine::Color{58, 46, 40, 255}.with_alpha(deckung), 2);
+        c.fill_rect({pfosten_x - 9, static_cast<float>(wohnung::BODEN_Y) - 5, 18, 5},
+                    engine::Color{40, 32, 30, 255}.with_alpha(deckung), 2);
         c.fill_rect(r, engine::Color{16, 18, 52, 220}.with_alpha(0.86f * deckung), 8);
         c.stroke_rect(r, rand.with_alpha(deckung), 2, 8);
         engine::TextStyle s;
@@ -118,13 +124,14 @@ void LaternenViertel::_zeichne_wohnungen(engine::Canvas& c) const {
         s.size = 13;
         c.text(schild.zeile2, {r.x + r.w / 2, r.y + 26}, s);
         if (!schild.bild.empty()) {
-            // The defect's picture bobs at the sign's upper right.
+            // The defect's picture bobs at the sign's upper right, inside its edge: beyond it
+            // the picture would reach into the next lantern.
             const std::string bild(schild.bild);
             const engine::Vec2 g = c.image_size(bild);
             if (g.y > 0) {
                 const float skala = DEFEKT_BILD_H / g.y;
                 const float hub = 4.0f * static_cast<float>(std::sin(zeit * 3.0));
-                c.image(bild, {.pos = {r.x + r.w - g.x * skala * 0.5f, r.y - DEFEKT_BILD_H * 0.6f + hub},
+                c.image(bild, {.pos = {r.x + r.w - g.x * skala - 4, r.y - DEFEKT_BILD_H * 0.6f + hub},
                                .scale = {skala, skala}});
             }
         }

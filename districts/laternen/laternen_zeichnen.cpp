@@ -36,13 +36,11 @@ void LaternenViertel::_zeichne_strasse(engine::Canvas& c) const {
     // The picture's top edge has the sky colour, so it blends into the fill above it. Without
     // the picture (the engine reports it) only the sky shows.
     c.fill_rect({0, 0, engine::CANVAS_W, engine::CANVAS_H}, HIMMEL);
-    const engine::Vec2 groesse = c.image_size(HINTERGRUND);
-    if (groesse.x <= 0) return;
     // Each street shows another stretch of the picture, shifted as the apartments place their
     // houses; odd streets mirror the whole scene about the screen's middle, not the picture in
     // its own box, or the houses would land elsewhere than their signs.
-    const double breite = groesse.x * wohnung::HG_SKALA;
-    const double versatz = std::fmod(modell.s_idx * 211.0 + 272.0, std::max(1.0, breite - engine::CANVAS_W));
+    const double breite = wohnung::HG_BREITE * wohnung::HG_SKALA;
+    const double versatz = wohnung::strassen_versatz(modell.s_idx);
     const bool gespiegelt = modell.s_idx % 2 == 1;
     engine::ImageDraw d;
     d.pos = {static_cast<float>(gespiegelt ? engine::CANVAS_W + versatz - breite : -versatz),

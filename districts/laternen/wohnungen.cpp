@@ -78,10 +78,11 @@ int Wohnungen::defekte() const {
     return n;
 }
 
+double wohnung::strassen_versatz(int si) { return std::fmod(si * 211.0 + 272.0, HG_BREITE * HG_SKALA - 1280.0); }
+
 std::vector<WohnHaus> Wohnungen::haeuser(int si) {
     std::vector<WohnHaus> liste;
-    const double b = HG_BREITE * HG_SKALA;
-    const double v = -std::fmod(si * 211.0 + 272.0, b - 1280.0);
+    const double v = -strassen_versatz(si);
     std::array<bool, LUECKEN.size()> belegt{};
     for (int n = 0; n < HAEUSER; ++n) {
         double x = v + HAUS_MITTE[static_cast<size_t>(n)] * HG_SKALA;

@@ -39,6 +39,10 @@ inline constexpr double BODEN_Y = 20 + 600 * HG_SKALA;  // ground line of the st
 inline constexpr double SCHILD_OBEN = 150;              // sign top above the ground line
 inline constexpr double SCHWEBE_HOEHE = 170;            // floating texts above the ground line
 
+// How far street si's stretch of the street picture is shifted left (before mirroring odd
+// streets): the picture and the houses on it move together by this.
+double strassen_versatz(int si);
+
 }  // namespace wohnung
 
 struct WohnHaus {

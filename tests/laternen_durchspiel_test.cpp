@@ -14,6 +14,7 @@
 #include "districts/frame/rahmen_leiste.h"
 #include "districts/laternen/laternen_ansicht.h"
 #include "engine/headless.h"
+#include "support/testbilder.h"
 #include "ui/layer.h"
 #include "ui/text_measure.h"
 
@@ -82,6 +83,13 @@ protected:
         klick({(fuss_x + kopf.x) / 2, (sulvan::BODEN_Y + kopf.y) / 2});
         frames(0.1);
     }
+    // The screen as the player sees it at this point, for a person to look at.
+    void foto(const std::string& name) {
+        ui::set_text_canvas(&hp->canvas());
+        hp->canvas().begin_frame();
+        v->draw(hp->canvas());
+        EXPECT_TRUE(hp->canvas().save_png(testbilder::pfad("laternen_durchspiel_" + name + ".png"))) << name;
+    }
     std::string aufgabe() const { return v->leiste().aufgabe_label().text(); }
     double muenzen() const { return stadt->muenzen; }
     const sulvan::Laterne& laterne(int i) const { return v->modell.strassen[0].laternen[static_cast<size_t>(i)]; }
@@ -96,6 +104,7 @@ TEST_F(LaternenDurchspiel, VonDenAufgabenBisZurErstenMiete) {
     ASSERT_TRUE(v->fenster_offen);
     EXPECT_EQ(v->fenster_art, "intro");
     EXPECT_EQ(v->fenster().titel().text(), tr("INTRO_TITEL"));
+    foto("intro");
     klick(v->fenster().knopf());
     EXPECT_FALSE(v->fenster_offen);
     frames(0.1);
@@ -173,6 +182,7 @@ TEST_F(LaternenDurchspiel, VonDenAufgabenBisZurErstenMiete) {
     frames(0.1);
     EXPECT_EQ(v->fenster().titel().text(), tr("SMART_TITEL"));
     EXPECT_EQ(v->fenster().text().text(), trf("SMART_TEXT", {1}));
+    foto("smart");
     klick(v->fenster().knopf());
     EXPECT_FALSE(v->fenster_offen);
     frames(0.1);
@@ -195,6 +205,7 @@ TEST_F(LaternenDurchspiel, VonDenAufgabenBisZurErstenMiete) {
     ASSERT_TRUE(v->wohn_ebene().visible());
     EXPECT_EQ(v->wohn_titel().text(), trf("W_TITEL", {haus.haus + 1, 1}));
     EXPECT_EQ(v->wohn_knopf().caption(), trf("W_KNOPF_BAUEN", {100}));
+    foto("wohnung");
     geld = muenzen();
     klick(v->wohn_knopf());
     EXPECT_DOUBLE_EQ(muenzen(), geld - 100);

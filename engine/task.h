@@ -82,16 +82,24 @@ private:
 
 namespace detail {
 
+// Hand-over without symmetric transfer (await_suspend returning a handle would need WebAssembly
+// tail calls, which older browsers lack): the awaiter runs the child at once; a child that ends
+// before its awaiter has suspended just marks itself done and the awaiter goes straight on, a
+// child that ends later resumes its awaiter. Nesting is then only as deep as the chain of
+// awaits, never as long as a loop of awaits.
 struct PromiseBase {
     coro_std::coroutine_handle<> continuation;
+    bool fertig = false;                  // ran to its end
+    bool wartender_hat_pausiert = false;  // the awaiter suspended and waits to be resumed
     coro_std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
         template <class P>
-        coro_std::coroutine_handle<> await_suspend(coro_std::coroutine_handle<P> h) noexcept {
-            auto c = h.promise().continuation;
-            if (c) return c;
-            return coro_std::noop_coroutine();
+        void await_suspend(coro_std::coroutine_handle<P> h) noexcept {
+            PromiseBase& p = h.promise();
+            p.fertig = true;
+            // The awaiter may free this frame as it goes on; nothing here touches it after.
+            if (p.wartender_hat_pausiert && p.continuation) p.continuation.resume();
         }
         void await_resume() noexcept {}
     };
@@ -141,9 +149,13 @@ public:
     bool done() const { return !h_ || h_.done(); }
 
     bool await_ready() const noexcept { return !h_ || h_.done(); }
-    coro_std::coroutine_handle<> await_suspend(coro_std::coroutine_handle<> awaiting) noexcept {
-        h_.promise().continuation = awaiting;
-        return h_;
+    bool await_suspend(coro_std::coroutine_handle<> awaiting) noexcept {
+        auto& p = h_.promise();
+        p.continuation = awaiting;
+        h_.resume();
+        if (p.fertig) return false;  // done already: the awaiter goes straight on
+        p.wartender_hat_pausiert = true;
+        return true;
     }
     T await_resume() { return h_.promise().take(); }
 

@@ -96,6 +96,45 @@ TEST_F(EngineTask, AsyncValuesFlowThroughAwaits) {
     EXPECT_EQ(engine::Scheduler::instance().spawned(), 0u);
 }
 
+// A long loop of awaits that end at once, and one of awaits that end a frame later: neither may
+// grow the stack with every turn (a million nested frames would overflow it).
+Async<int> one_now() { co_return 1; }
+Async<int> one_next_frame() {
+    co_await engine::next_frame();
+    co_return 1;
+}
+Async<void> count_now(int* sum) {
+    for (int i = 0; i < 1000000; ++i) *sum += co_await one_now();
+}
+Async<void> count_over_frames(int* sum, int turns) {
+    for (int i = 0; i < turns; ++i) *sum += co_await one_next_frame();
+}
+// A chain of awaits that each wait a frame at their far end hands the value back up the chain.
+Async<int> depth(int n) {
+    if (n == 0) {
+        co_await engine::next_frame();
+        co_return 0;
+    }
+    co_return 1 + co_await depth(n - 1);
+}
+Async<void> measure_depth(int* out) { *out = co_await depth(200); }
+
+TEST_F(EngineTask, LongLoopsAndDeepChainsOfAwaitsHandOverWithoutGrowingTheStack) {
+    int sum = 0;
+    engine::spawn(count_now(&sum));
+    EXPECT_EQ(sum, 1000000);
+    int later = 0;
+    engine::spawn(count_over_frames(&later, 50));
+    for (int f = 0; f < 50; ++f) frame();
+    EXPECT_EQ(later, 50);
+    int tief = -1;
+    engine::spawn(measure_depth(&tief));
+    EXPECT_EQ(tief, -1);
+    frame();
+    EXPECT_EQ(tief, 200);
+    EXPECT_EQ(engine::Scheduler::instance().spawned(), 0u);
+}
+
 struct Guard {
     bool* flag;
     ~Guard() { *flag = true; }

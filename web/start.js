@@ -14,10 +14,7 @@ var Module = {
 };
 (function () {
   var text = document.getElementById("laden-text");
-  // The game's waiting code hands over with WebAssembly tail calls (return_call).
-  var tailCall = new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 4, 1, 0x60, 0, 0, 3, 2, 1, 0,
-                                 0x0a, 6, 1, 4, 0, 0x12, 0, 0x0b]);
-  if (typeof WebAssembly !== "object" || !WebAssembly.validate(tailCall)) {
+  if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
     sulvanZuAlt = true;
     if (text) {
       text.textContent = "Dieser Browser ist zu alt für das Spiel. / This browser is too old for the game.";

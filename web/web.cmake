@@ -17,10 +17,6 @@ target_compile_options(sulvan PUBLIC -fno-exceptions)
 # libc++ of this toolchain has coroutines only under std::experimental (see engine/coro.h);
 # clang 14 warns about that on every coroutine, which says nothing about our code.
 target_compile_options(sulvan PUBLIC -Wno-deprecated-experimental-coroutine)
-# Coroutines that hand over to the next one directly (await_suspend returning a handle) need
-# WebAssembly tail calls.
-target_compile_options(sulvan PUBLIC -mtail-call)
-target_link_options(sulvan PUBLIC -mtail-call)
 
 set(SULVAN_WEB_DIR "${CMAKE_CURRENT_LIST_DIR}")
 set(SULVAN_WEB_GLUE "${SULVAN_WEB_DIR}/glue.js" "${SULVAN_WEB_DIR}/glue_input.js" "${SULVAN_WEB_DIR}/glue_net.js"

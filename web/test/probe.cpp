@@ -35,7 +35,8 @@ engine::Async<int> fetch_status(engine::Http& http, std::string url) {
     co_return answer.status;
 }
 
-// Many awaits that finish at once must not grow the stack (the hand-over is a tail call).
+// Many awaits that finish at once must not grow the stack (a child that ends at once lets its
+// awaiter go straight on).
 engine::Async<void> coroutines(CoroResult* out, engine::Http& http, std::string url) {
     long long sum = 0;
     for (int i = 0; i < 200000; ++i) sum += co_await immediately(i);

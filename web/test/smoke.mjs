@@ -305,14 +305,13 @@ async function probe(browser, finger = false) {
   await context.close();
 }
 
-// A browser without WebAssembly tail calls is told so instead of getting a broken page.
+// A browser without WebAssembly is told so instead of getting a broken page.
 async function oldBrowser(browser) {
   const tag = "old browser";
   const context = await browser.newContext();
   const page = await context.newPage();
   await page.addInitScript(() => {
-    const validate = WebAssembly.validate;
-    WebAssembly.validate = (bytes) => (new Uint8Array(bytes).includes(0x12) && bytes.byteLength < 64 ? false : validate(bytes));
+    delete window.WebAssembly;
   });
   await page.goto(base, { waitUntil: "load", timeout: FIRST_FRAME_MS });
   await page.waitForTimeout(500);

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+void detail::fortsetzen(coro_std::coroutine_handle<> h) { h.resume(); }
+
 Scheduler& Scheduler::instance() {
     static Scheduler s;
     return s;

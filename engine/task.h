@@ -87,6 +87,10 @@ namespace detail {
 // before its awaiter has suspended just marks itself done and the awaiter goes straight on, a
 // child that ends later resumes its awaiter. Nesting is then only as deep as the chain of
 // awaits, never as long as a loop of awaits.
+// Resumes h; out of line on purpose: a resume the compiler sees right before a suspension it
+// turns into a tail call, which is what the hand-over avoids.
+void fortsetzen(coro_std::coroutine_handle<> h);
+
 struct PromiseBase {
     coro_std::coroutine_handle<> continuation;
     bool fertig = false;                  // ran to its end
@@ -99,7 +103,7 @@ struct PromiseBase {
             PromiseBase& p = h.promise();
             p.fertig = true;
             // The awaiter may free this frame as it goes on; nothing here touches it after.
-            if (p.wartender_hat_pausiert && p.continuation) p.continuation.resume();
+            if (p.wartender_hat_pausiert && p.continuation) fortsetzen(p.continuation);
         }
         void await_resume() noexcept {}
     };
@@ -152,7 +156,7 @@ public:
     bool await_suspend(coro_std::coroutine_handle<> awaiting) noexcept {
         auto& p = h_.promise();
         p.continuation = awaiting;
-        h_.resume();
+        detail::fortsetzen(h_);
         if (p.fertig) return false;  // done already: the awaiter goes straight on
         p.wartender_hat_pausiert = true;
         return true;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/laternen_strasse.h"
 #include "core/stadt_daten.h"
 #include "core/texte.h"
 #include "districts/frame/info_fenster.h"
@@ -30,36 +31,8 @@ engine::Event maus(engine::EventType art, engine::Vec2 pos, bool gehalten = fals
     return e;
 }
 
-class LaternenAnsicht : public ::testing::Test {
+class LaternenAnsicht : public laternen_test::StrassenTest {
 protected:
-    void starte(std::vector<std::string> args = {"--neu"}, bool neues_hp = true) {
-        v.reset();
-        sulvan::Stadt = nullptr;
-        stadt.reset();
-        if (neues_hp) {
-            engine::HeadlessOptions o;
-            o.args = std::move(args);
-            hp = std::make_unique<engine::HeadlessPlatform>(std::move(o));
-        }
-        stadt = std::make_unique<sulvan::StadtDaten>(hp->platform(), 7);
-        sulvan::Stadt = stadt.get();
-        stadt->texte.setze_sprache("de");
-        v = std::make_unique<LaternenViertel>(hp->platform());
-        v->starte();
-        v->setze_aktiv(true);
-    }
-    void SetUp() override { starte(); }
-    void TearDown() override {
-        v.reset();
-        sulvan::Stadt = nullptr;
-        stadt.reset();
-        ui::set_text_canvas(nullptr);
-        hp.reset();
-    }
-    // Closes the intro so that clicks reach the street.
-    void ohne_fenster() {
-        if (v->fenster_offen) static_cast<sulvan::Viertel&>(*v)._schliesse_fenster();
-    }
     void klick(engine::Vec2 p) {
         v->on_event(maus(engine::EventType::MouseDown, p));
         v->on_event(maus(engine::EventType::MouseUp, p));
@@ -71,10 +44,6 @@ protected:
             if (s.text == text) return true;
         return false;
     }
-
-    std::unique_ptr<engine::HeadlessPlatform> hp;
-    std::unique_ptr<sulvan::StadtDaten> stadt;
-    std::unique_ptr<LaternenViertel> v;
 };
 
 TEST_F(LaternenAnsicht, HeadClicksChangeBulbOrGlassOrStartARub) {

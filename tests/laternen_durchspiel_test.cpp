@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/laternen_strasse.h"
 #include "core/stadt_daten.h"
 #include "core/texte.h"
 #include "districts/frame/info_fenster.h"
@@ -23,30 +24,17 @@ namespace {
 using sulvan::tr;
 using sulvan::trf;
 
-class LaternenDurchspiel : public ::testing::Test {
+class LaternenDurchspiel : public laternen_test::StrassenTest {
 protected:
-    void SetUp() override {
-        engine::HeadlessOptions o;
-        o.args = {"--neu"};
-        hp = std::make_unique<engine::HeadlessPlatform>(std::move(o));
-        stadt = std::make_unique<sulvan::StadtDaten>(hp->platform(), 7);
-        sulvan::Stadt = stadt.get();
-        stadt->texte.setze_sprache("de");
-        v = std::make_unique<sulvan::LaternenViertel>(hp->platform());
-        // Fixed sequences for walkers, events, moths and apartments, so every run plays the same.
+    // Fixed sequences for walkers, events, moths and apartments, so every run plays the same.
+    void vor_dem_start() override {
         v->zufall.reseed(101);
         v->modell.zufall.reseed(202);
         v->wohnungen.zufall.reseed(303);
-        v->starte();
-        v->setze_aktiv(true);
-        frames(0.1);
     }
-    void TearDown() override {
-        v.reset();
-        sulvan::Stadt = nullptr;
-        stadt.reset();
-        ui::set_text_canvas(nullptr);
-        hp.reset();
+    void SetUp() override {
+        StrassenTest::SetUp();
+        frames(0.1);
     }
 
     void maus(engine::EventType art, engine::Vec2 p, bool gehalten) {
@@ -94,9 +82,6 @@ protected:
     double muenzen() const { return stadt->muenzen; }
     const sulvan::Laterne& laterne(int i) const { return v->modell.strassen[0].laternen[static_cast<size_t>(i)]; }
 
-    std::unique_ptr<engine::HeadlessPlatform> hp;
-    std::unique_ptr<sulvan::StadtDaten> stadt;
-    std::unique_ptr<sulvan::LaternenViertel> v;
 };
 
 TEST_F(LaternenDurchspiel, VonDenAufgabenBisZurErstenMiete) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/laternen_strasse.h"
 #include "core/stadt_daten.h"
 #include "districts/frame/info_fenster.h"
 #include "districts/laternen/laternen_ansicht.h"
@@ -30,19 +31,11 @@ int abstand(engine::Color a, engine::Color b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-class LaternenLaternenbild : public ::testing::Test {
+class LaternenLaternenbild : public laternen_test::StrassenTest {
 protected:
     void SetUp() override {
-        engine::HeadlessOptions o;
-        o.args = {"--neu"};
-        hp = std::make_unique<engine::HeadlessPlatform>(std::move(o));
-        stadt = std::make_unique<sulvan::StadtDaten>(hp->platform(), 7);
-        sulvan::Stadt = stadt.get();
-        stadt->texte.setze_sprache("de");
-        v = std::make_unique<LaternenViertel>(hp->platform());
-        v->starte();
-        v->setze_aktiv(true);
-        if (v->fenster_offen) static_cast<sulvan::Viertel&>(*v)._schliesse_fenster();
+        StrassenTest::SetUp();
+        ohne_fenster();
         v->auftrag = 4;  // no help arrow over the lamps
         // Six clean, bright, plain lanterns without visitors.
         for (Laterne& l : v->modell.laternen()) {
@@ -52,13 +45,6 @@ protected:
             l.katze = l.vogel = 0;
         }
         v->update(0.01);
-    }
-    void TearDown() override {
-        v.reset();
-        sulvan::Stadt = nullptr;
-        stadt.reset();
-        ui::set_text_canvas(nullptr);
-        hp.reset();
     }
     Laterne& laterne(int i) { return v->modell.laternen()[static_cast<size_t>(i)]; }
     engine::OffscreenCanvas& canvas() { return hp->canvas(); }
@@ -85,9 +71,6 @@ protected:
         return {k.x + dx * std::cos(w) - dy * std::sin(w), k.y + dx * std::sin(w) + dy * std::cos(w)};
     }
 
-    std::unique_ptr<engine::HeadlessPlatform> hp;
-    std::unique_ptr<sulvan::StadtDaten> stadt;
-    std::unique_ptr<LaternenViertel> v;
 };
 
 TEST_F(LaternenLaternenbild, LayersShareTheGeometryTheRulesUse) {

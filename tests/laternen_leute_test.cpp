@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/laternen_strasse.h"
 #include "core/stadt_daten.h"
 #include "districts/laternen/laternen_ansicht.h"
 #include "engine/headless.h"
@@ -208,34 +209,16 @@ TEST_F(LaternenLeute, AfraidWalkersShowAnOrangeMarkAboveTheirHead) {
 }
 
 // The whole street with walkers, as the screen draws it.
-class LaternenLeuteStrasse : public ::testing::Test {
+class LaternenLeuteStrasse : public laternen_test::StrassenTest {
 protected:
     void SetUp() override {
-        engine::HeadlessOptions o;
-        o.args = {"--neu"};
-        hp = std::make_unique<engine::HeadlessPlatform>(std::move(o));
-        stadt = std::make_unique<sulvan::StadtDaten>(hp->platform(), 7);
-        sulvan::Stadt = stadt.get();
-        stadt->texte.setze_sprache("de");
-        v = std::make_unique<sulvan::LaternenViertel>(hp->platform());
-        v->starte();
-        v->setze_aktiv(true);
+        StrassenTest::SetUp();
         ui::set_text_canvas(&hp->canvas());
         for (sulvan::Laterne& l : v->modell.laternen()) {
             l.birne_h = 60;
             l.schmutz = 0;
             l.motten.leere();
         }
-    }
-    void TearDown() override {
-        v.reset();
-        sulvan::Stadt = nullptr;
-        stadt.reset();
-        ui::set_text_canvas(nullptr);
-        hp.reset();
-    }
-    void ohne_fenster() {
-        if (v->fenster_offen) static_cast<sulvan::Viertel&>(*v)._schliesse_fenster();
     }
     static Laeufer laeufer_bei(double x, int bild, int richtung = 1) {
         Laeufer l;
@@ -254,10 +237,6 @@ protected:
             for (int x = static_cast<int>(r.x); x < r.x + r.w; ++x) px.push_back(c.pixel(x, y));
         return px;
     }
-
-    std::unique_ptr<engine::HeadlessPlatform> hp;
-    std::unique_ptr<sulvan::StadtDaten> stadt;
-    std::unique_ptr<sulvan::LaternenViertel> v;
 };
 
 TEST_F(LaternenLeuteStrasse, WalkersStandStillWhileTheIntroIsOpen) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/laternen_strasse.h"
 #include "core/stadt_daten.h"
 #include "districts/frame/info_fenster.h"
 #include "districts/laternen/laternen_ansicht.h"
@@ -54,31 +55,13 @@ int wand_von(engine::Color p) {
     return beste;
 }
 
-class LaternenStrassenbild : public ::testing::Test {
+class LaternenStrassenbild : public laternen_test::StrassenTest {
 protected:
     void SetUp() override {
-        engine::HeadlessOptions o;
-        o.args = {"--neu"};
-        hp = std::make_unique<engine::HeadlessPlatform>(std::move(o));
-        stadt = std::make_unique<sulvan::StadtDaten>(hp->platform(), 7);
-        sulvan::Stadt = stadt.get();
-        stadt->texte.setze_sprache("de");
-        v = std::make_unique<sulvan::LaternenViertel>(hp->platform());
-        v->starte();
-        v->setze_aktiv(true);
-        if (v->fenster_offen) static_cast<sulvan::Viertel&>(*v)._schliesse_fenster();
-    }
-    void TearDown() override {
-        v.reset();
-        sulvan::Stadt = nullptr;
-        stadt.reset();
-        ui::set_text_canvas(nullptr);
-        hp.reset();
+        StrassenTest::SetUp();
+        ohne_fenster();
     }
 
-    std::unique_ptr<engine::HeadlessPlatform> hp;
-    std::unique_ptr<sulvan::StadtDaten> stadt;
-    std::unique_ptr<sulvan::LaternenViertel> v;
 };
 
 TEST_F(LaternenStrassenbild, PictureCarriesTheGroundLineAndFillsTheScreen) {

@@ -38,11 +38,13 @@ void LaternenViertel::_baue_handel() {
     handel_preis_->on_value_changed = [this](int64_t p) { handel.setze_preis(p); };
     handel_anbieten_ = &handel_panel_->add<ui::Button>("", 17);
     gold_stil(*handel_anbieten_);
+    handel_anbieten_->set_fit_caption(false);  // the window's two buttons keep their places and height
     handel_anbieten_->set_rect({20, 210, 200, 44});
     handel_anbieten_->on_pressed = [this] { engine::spawn(handel._anbieten()); };
     if (Stadt) Stadt->mobile_eingabe(*handel_preis_, schluessel("EINGABE_PREIS"));
     handel_zu_ = &handel_panel_->add<ui::Button>("", 17);
     gold_stil(*handel_zu_);
+    handel_zu_->set_fit_caption(false);
     handel_zu_->set_rect({HANDEL_FENSTER.w - 170, 210, 150, 44});
     handel_zu_->on_pressed = [this] { handel.schliesse(); };
     handel_ebene_->hide();

@@ -41,6 +41,7 @@ void LaternenViertel::_baue_wohn_fenster() {
     wohn_text_->set_rect({20, 54, WOHN_PANEL.w - 40, 160});
     wohn_knopf_ = &panel.add<ui::Button>("", 16);
     gold_stil(*wohn_knopf_);
+    wohn_knopf_->set_fit_caption(false);  // the window's two buttons keep their places and height
     wohn_knopf_->set_rect({20, WOHN_PANEL.h - 62, 300, 44});
     wohn_knopf_->on_pressed = [this] {
         wohnungen._aktion();
@@ -49,6 +50,7 @@ void LaternenViertel::_baue_wohn_fenster() {
     };
     wohn_zu_ = &panel.add<ui::Button>("", 16);
     gold_stil(*wohn_zu_);
+    wohn_zu_->set_fit_caption(false);
     wohn_zu_->set_rect({WOHN_PANEL.w - 170, WOHN_PANEL.h - 62, 150, 44});
     wohn_zu_->on_pressed = [this] {
         wohnungen.schliesse();

@@ -4,10 +4,10 @@
 #include "core/texte.h"
 #include "districts/frame/rahmen_leiste.h"
 #include "districts/laternen/laternen_ansicht.h"
+#include "districts/laternen/laternen_fenster.h"
 #include "engine/task.h"
 #include "ui/button.h"
 #include "ui/label.h"
-#include "ui/layer.h"
 #include "ui/panel.h"
 #include "ui/spin_box.h"
 
@@ -21,11 +21,7 @@ void LaternenViertel::_baue_handel() {
     handel_knopf_ = &_aktions_knopf([] { return tr("SH_KNOPF"); }, [this] { handel.oeffne(); });
     handel_knopf_->set_visible(false);
     // Like the apartment window: the dim swallows every press that misses the panel.
-    handel_ebene_ = &stapel().create<ui::DimLayer>(Z_STRASSEN_FENSTER, engine::Color{0, 0, 10, 255}, 0.45f);
-    handel_panel_ = &handel_ebene_->add<ui::Panel>(ui::PanelStyle{.fill = {20, 22, 60, 240}, .border = GOLD, .border_width = 2,
-                                                         .radius = 12});
-    handel_panel_->set_rect(HANDEL_FENSTER);
-    handel_panel_->set_mouse_filter(ui::MouseFilter::Stop);
+    handel_panel_ = &laternen_fenster::neu(stapel(), handel_ebene_, HANDEL_FENSTER);
     handel_titel_ = &handel_panel_->add<ui::Label>("", 22);
     handel_titel_->set_color(GOLD);
     handel_titel_->set_rect({20, 14, HANDEL_FENSTER.w - 40, 30});
@@ -36,18 +32,11 @@ void LaternenViertel::_baue_handel() {
     handel_preis_->set_suffix(" Taler");
     handel_preis_->set_rect({20, 150, 240, 44});
     handel_preis_->on_value_changed = [this](int64_t p) { handel.setze_preis(p); };
-    handel_anbieten_ = &handel_panel_->add<ui::Button>("", 17);
-    gold_stil(*handel_anbieten_);
-    handel_anbieten_->set_fit_caption(false);  // the window's two buttons keep their places and height
-    handel_anbieten_->set_rect({20, 210, 200, 44});
+    handel_anbieten_ = &laternen_fenster::knopf(*handel_panel_, {20, 210, 200, 44}, 17);
     handel_anbieten_->on_pressed = [this] { engine::spawn(handel._anbieten()); };
     if (Stadt) Stadt->mobile_eingabe(*handel_preis_, schluessel("EINGABE_PREIS"));
-    handel_zu_ = &handel_panel_->add<ui::Button>("", 17);
-    gold_stil(*handel_zu_);
-    handel_zu_->set_fit_caption(false);
-    handel_zu_->set_rect({HANDEL_FENSTER.w - 170, 210, 150, 44});
+    handel_zu_ = &laternen_fenster::knopf(*handel_panel_, {HANDEL_FENSTER.w - 170, 210, 150, 44}, 17);
     handel_zu_->on_pressed = [this] { handel.schliesse(); };
-    handel_ebene_->hide();
 }
 
 void LaternenViertel::_beschrifte_handel() {

@@ -8,6 +8,7 @@
 #include "districts/frame/rahmen_leiste.h"
 #include "districts/hafen/hafen_ansicht.h"
 #include "districts/laternen/laternen_ansicht.h"
+#include "districts/laternen/laternen_fenster.h"
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/panel.h"
@@ -24,11 +25,7 @@ constexpr float DEFEKT_BILD_H = 56;
 
 void LaternenViertel::_baue_wohn_fenster() {
     // The dim takes every press that misses the panel's buttons; only "close" closes.
-    wohn_ebene_ = &stapel().create<ui::DimLayer>(Z_STRASSEN_FENSTER, engine::Color{0, 0, 10, 255}, 0.45f);
-    auto& panel = wohn_ebene_->add<ui::Panel>(ui::PanelStyle{.fill = {20, 22, 60, 240}, .border = GOLD,
-                                                              .border_width = 2, .radius = 12});
-    panel.set_rect(WOHN_PANEL);
-    panel.set_mouse_filter(ui::MouseFilter::Stop);
+    ui::Panel& panel = laternen_fenster::neu(stapel(), wohn_ebene_, WOHN_PANEL);
     wohn_titel_ = &panel.add<ui::Label>("", 22);
     wohn_titel_->set_font(engine::Font::Title);
     wohn_titel_->set_bold(true);
@@ -39,24 +36,17 @@ void LaternenViertel::_baue_wohn_fenster() {
     wohn_text_->set_color({235, 235, 255, 255});
     wohn_text_->set_wrap_width(WOHN_PANEL.w - 40);
     wohn_text_->set_rect({20, 54, WOHN_PANEL.w - 40, 160});
-    wohn_knopf_ = &panel.add<ui::Button>("", 16);
-    gold_stil(*wohn_knopf_);
-    wohn_knopf_->set_fit_caption(false);  // the window's two buttons keep their places and height
-    wohn_knopf_->set_rect({20, WOHN_PANEL.h - 62, 300, 44});
+    wohn_knopf_ = &laternen_fenster::knopf(panel, {20, WOHN_PANEL.h - 62, 300, 44}, 16);
     wohn_knopf_->on_pressed = [this] {
         wohnungen._aktion();
         _speichere();
         _fuelle_wohn_fenster();
     };
-    wohn_zu_ = &panel.add<ui::Button>("", 16);
-    gold_stil(*wohn_zu_);
-    wohn_zu_->set_fit_caption(false);
-    wohn_zu_->set_rect({WOHN_PANEL.w - 170, WOHN_PANEL.h - 62, 150, 44});
+    wohn_zu_ = &laternen_fenster::knopf(panel, {WOHN_PANEL.w - 170, WOHN_PANEL.h - 62, 150, 44}, 16);
     wohn_zu_->on_pressed = [this] {
         wohnungen.schliesse();
         wohn_ebene_->hide();
     };
-    wohn_ebene_->hide();
 }
 
 void LaternenViertel::_fuelle_wohn_fenster() {

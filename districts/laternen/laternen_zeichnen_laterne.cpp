@@ -18,6 +18,8 @@ constexpr const char* BILD_AN_LED = "bilder/sprites/laterne_an_led.png";
 constexpr const char* BILD_SCHMUTZ = "bilder/sprites/laterne_schmutz.png";
 constexpr const char* BILD_SCHEIN = "bilder/sprites/licht_schein.png";
 constexpr const char* BILD_KEGEL = "bilder/sprites/licht_kegel.png";
+constexpr float KEGEL_BODEN_BREITE = 110;  // the cone picture's width at its bottom edge, px
+constexpr float KEGEL_BREITE = 220;        // the cone's width at the ground on screen
 constexpr const char* BILD_KATZE = "bilder/sprites/katze.png";
 constexpr const char* BILD_TAUBE = "bilder/sprites/taube.png";
 constexpr const char* BILD_MOTTE[2] = {"bilder/sprites/motte_1.png", "bilder/sprites/motte_2.png"};
@@ -88,7 +90,7 @@ void LaternenViertel::_zeichne_licht(engine::Canvas& c, int i) const {
         engine::ImageDraw d;
         d.pos = oben;
         d.origin = {kegel_gr.x / 2, 0};
-        d.scale = {220.0f / 110.0f * kegel_gr.x / 128.0f, std::hypot(dx, dy) / kegel_gr.y};
+        d.scale = {KEGEL_BREITE / KEGEL_BODEN_BREITE, std::hypot(dx, dy) / kegel_gr.y};
         d.rotation = -std::atan2(dx, dy);
         d.tint = farbe;
         d.opacity = h;

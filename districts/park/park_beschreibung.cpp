@@ -1,0 +1,31 @@
+// The park district as the city knows it. Its model and screen are not built yet: the map
+// leaves it out until the factories below are set.
+#include "districts/frame/beschreibung.h"
+
+namespace sulvan {
+
+const ViertelBeschreibung& park_beschreibung() {
+    static const ViertelBeschreibung b{
+        .werte = {.id = "park",
+                  .datei = "park.json",
+                  .neu_intro = false,
+                  .speicher_takt = false,
+                  .speichern_bei_ende = false,
+                  .aufhol_schwelle_min = -1,
+                  .aufhol_fenster = false,
+                  .sim_zeit = false,
+                  .ansage_s = 0,
+                  .schwebe_leben_s = 1.4,
+                  .schwebe_steigen = 40,
+                  .auftraege = 0,
+                  .titel = "V_PARK",
+                  .text_praefix = "P_"},
+        .pin = KartenPin{.name = "V_PARK", .rechteck = {40, 560, 460, 200}, .farbe = engine::Color::hex("#8fe07f"), .zeichen_rang = 2},
+        .pflege_schluessel = "K_PFLEGE_PARK",
+        .selbsttest = {{.id = "park", .rang = 5}},
+        .bietet = {Schnittstelle::Funk},
+    };
+    return b;
+}
+
+}  // namespace sulvan

@@ -1,0 +1,27 @@
+// The ranch district as the city knows it. Its model and screen are not built yet: the map
+// leaves it out until the factories below are set.
+#include "districts/frame/beschreibung.h"
+
+namespace sulvan {
+
+const ViertelBeschreibung& ranch_beschreibung() {
+    static const ViertelBeschreibung b{
+        .werte = {.id = "ranch",
+                  .datei = "ranch.json",
+                  .aufhol_schwelle_min = 5,
+                  .bot = true,
+                  .schwebe_leben_s = 1.8,
+                  .auftrag_praefix = "RAA",
+                  .titel = "V_RANCH",
+                  .text_praefix = "RA_"},
+        .pin = KartenPin{.name = "V_RANCH", .rechteck = {1120, 148, 190, 62}, .farbe = engine::Color::hex("#b6f28a"), .zeichen_rang = 6},
+        .pflege_schluessel = "K_PFLEGE_RANCH",
+        .musik = "ranch",
+        .enten_orte = {{1160, 500}, {200, 480}, {860, 500}},
+        .selbsttest = {{.id = "ranch", .rang = 13}},
+        .bietet = {Schnittstelle::Lager, Schnittstelle::Funk},
+    };
+    return b;
+}
+
+}  // namespace sulvan

@@ -1,0 +1,26 @@
+// The strand district as the city knows it. Its model and screen are not built yet: the map
+// leaves it out until the factories below are set.
+#include "districts/frame/beschreibung.h"
+
+namespace sulvan {
+
+const ViertelBeschreibung& strand_beschreibung() {
+    static const ViertelBeschreibung b{
+        .werte = {.id = "strand",
+                  .datei = "strand.json",
+                  .bot = true,
+                  .auftrag_praefix = "SA",
+                  .titel = "V_STRAND",
+                  .text_praefix = "S_"},
+        .pin = KartenPin{.name = "V_STRAND", .rechteck = {960, 560, 568, 464}, .farbe = engine::Color::hex("#7fe0ff"), .zeichen_rang = 1},
+        .pflege_schluessel = "K_PFLEGE_STRAND",
+        .musik = "strand",
+        .enten_orte = {{200, 590}, {1170, 590}, {760, 520}},
+        .selbsttest = {{.id = "strand", .rang = 3}},
+        .bietet = {Schnittstelle::Funk},
+        .braucht = {{Schnittstelle::Wetter, false}},
+    };
+    return b;
+}
+
+}  // namespace sulvan

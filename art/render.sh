@@ -72,6 +72,18 @@ render_pngs "$ART/hafen" "$BILDER"
 render_pngs "$ART/hafen/sprites" "$SPRITES"
 render_pngs "$ART/laternen/sprites" "$SPRITES"
 
+# --- every other district: art/viertel/<id>/ ----------------------------------------------
+# Its generators (*.py) write their SVGs first; then bilder/*.svg become bilder/*.png and
+# sprites/*.svg become bilder/sprites/*.png. A district needs no line here.
+for dir in "$ART"/viertel/*/; do
+    [ -d "$dir" ] || continue
+    for gen in "$dir"*.py; do
+        [ -e "$gen" ] && python3 "$gen"
+    done
+    render_pngs "${dir}bilder" "$BILDER"
+    render_pngs "${dir}sprites" "$SPRITES"
+done
+
 # --- district check: the map with the district rectangles, lanes and pond drawn over it ---
 # Rectangles in map pixels, as the map screen's district table gives them.
 rects=(

@@ -37,6 +37,7 @@ struct Meldung {
     engine::Vec2 pos{};
     engine::Color farbe = engine::Color::hex("#ffd66b");
     bool ansage = false;
+    std::string schluessel;  // the text key it was made from (sounds and tests tell them apart by it)
 };
 
 // What the frame lends its model.
@@ -56,12 +57,42 @@ protected:
     ~ViertelRahmen() = default;
 };
 
+// A frame of its own for a model outside the game: model tests and the self-check's scratch
+// copy. It holds the task number, clock and balance itself, collects messages and counts saves.
+class FreierRahmen : public ViertelRahmen {
+public:
+    int auftrag_nr = 0;
+    double uhr = 0;           // zeit()
+    double wand_uhr = 1.7e9;  // jetzt()
+    double kasse = 0;         // muenzen()
+    bool still = false;       // leise()
+    std::vector<Meldung> meldungen;
+    std::vector<std::string> pruef_zeilen;
+    int gespeichert = 0;
+
+    int auftrag() const override { return auftrag_nr; }
+    double zeit() const override { return uhr; }
+    double jetzt() const override { return wand_uhr; }
+    double& muenzen() override { return kasse; }
+    bool leise() const override { return still; }
+    void melde(Meldung m) override {
+        if (!still) meldungen.push_back(std::move(m));
+    }
+    void speichere() override { ++gespeichert; }
+    void pruef_zeile(const std::string& z) override { pruef_zeilen.push_back(z); }
+};
+
+
 class ViertelModell : public FunkQuelle {
 public:
+    ViertelModell() = default;
     virtual ~ViertelModell() = default;
-    // The frame lends itself before anything else is called.
+    ViertelModell(const ViertelModell&) = delete;
+    ViertelModell& operator=(const ViertelModell&) = delete;
+    // The frame lends itself before anything else is called. Until then the model runs on a
+    // frame of its own (tests, a self-check's scenarios), reachable through eigener_rahmen().
     void verbinde(ViertelRahmen& r) { rahmen_ = &r; }
-    bool verbunden() const { return rahmen_ != nullptr; }
+    FreierRahmen& eigener_rahmen() { return eigen_; }
 
     // --- state and save
     virtual void _neu() = 0;                       // starting state
@@ -98,43 +129,21 @@ public:
     // The neighbours it reads, handed in by the map as its descriptor asks.
     virtual void setze_nachbarn(const Nachbarschaft& /*n*/) {}
 
-protected:
-    ViertelRahmen& rahmen() const { return *rahmen_; }
+    // --- what the frame holds, read through it
     int auftrag() const { return rahmen_->auftrag(); }
     double zeit() const { return rahmen_->zeit(); }
     double jetzt() const { return rahmen_->jetzt(); }
     double& muenzen() const { return rahmen_->muenzen(); }
     bool leise() const { return rahmen_->leise(); }
+
+protected:
+    ViertelRahmen& rahmen() const { return *rahmen_; }
     void melde(Meldung m) const { rahmen_->melde(std::move(m)); }
     void speichere() const { rahmen_->speichere(); }
 
 private:
-    ViertelRahmen* rahmen_ = nullptr;
-};
-
-// A frame of its own for a model outside the game: model tests and the self-check's scratch
-// copy. It holds the task number, clock and balance itself, collects messages and counts saves.
-class FreierRahmen : public ViertelRahmen {
-public:
-    int auftrag_nr = 0;
-    double uhr = 0;           // zeit()
-    double wand_uhr = 1.7e9;  // jetzt()
-    double kasse = 0;         // muenzen()
-    bool still = false;       // leise()
-    std::vector<Meldung> meldungen;
-    std::vector<std::string> pruef_zeilen;
-    int gespeichert = 0;
-
-    int auftrag() const override { return auftrag_nr; }
-    double zeit() const override { return uhr; }
-    double jetzt() const override { return wand_uhr; }
-    double& muenzen() override { return kasse; }
-    bool leise() const override { return still; }
-    void melde(Meldung m) override {
-        if (!still) meldungen.push_back(std::move(m));
-    }
-    void speichere() override { ++gespeichert; }
-    void pruef_zeile(const std::string& z) override { pruef_zeilen.push_back(z); }
+    FreierRahmen eigen_;
+    ViertelRahmen* rahmen_ = &eigen_;
 };
 
 }  // namespace sulvan

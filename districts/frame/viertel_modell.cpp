@@ -1,0 +1,11 @@
+#include "districts/frame/viertel_modell.h"
+
+#include "districts/frame/aufholen.h"
+
+namespace sulvan {
+
+bool ViertelModell::_aufholen_noetig(double weg_h, int schwelle_min) const {
+    return aufholen_faellig(weg_h, schwelle_min);
+}
+
+}  // namespace sulvan

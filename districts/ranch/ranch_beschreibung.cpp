@@ -1,6 +1,9 @@
-// The ranch district as the city knows it. Its model and screen are not built yet: the map
-// leaves it out until the factories below are set.
+// The ranch district as the city knows it: frame values, map pin, care key, music, duck spots,
+// self-check rank, the store and radio device it offers, and its factories.
+#include <memory>
+
 #include "districts/frame/beschreibung.h"
+#include "districts/ranch/ranch_modell.h"
 
 namespace sulvan {
 
@@ -20,6 +23,7 @@ const ViertelBeschreibung& ranch_beschreibung() {
         .enten_orte = {{1160, 500}, {200, 480}, {860, 500}},
         .selbsttest = {{.id = "ranch", .rang = 13}},
         .bietet = {Schnittstelle::Lager, Schnittstelle::Funk},
+        .modell = [](uint64_t seed) { return std::make_unique<RanchModell>(seed); },
     };
     return b;
 }

@@ -1,6 +1,7 @@
-// The park district as the city knows it. Its model and screen are not built yet: the map
-// leaves it out until the factories below are set.
+// The park district as the city knows it. Its screen is not built yet: the map leaves it out
+// until the screen's factory below is set.
 #include "districts/frame/beschreibung.h"
+#include "districts/park/park_modell.h"
 
 namespace sulvan {
 
@@ -24,6 +25,7 @@ const ViertelBeschreibung& park_beschreibung() {
         .pflege_schluessel = "K_PFLEGE_PARK",
         .selbsttest = {{.id = "park", .rang = 5}},
         .bietet = {Schnittstelle::Funk},
+        .modell = [](uint64_t seed) { return std::make_unique<ParkModell>(seed); },
     };
     return b;
 }

@@ -53,7 +53,7 @@ struct ParkModellTest : ::testing::Test {
     }
     bool meldung_da(const std::string& text) const {
         return std::any_of(rahmen.meldungen.begin(), rahmen.meldungen.end(),
-                           [&](const sulvan::Meldung& x) { return x.text == text; });
+                           [&](const sulvan::Meldung& x) { return x.schluessel == text; });
     }
 };
 
@@ -228,7 +228,7 @@ TEST_F(ParkModellTest, TwelveTapsRegainAHeartAndFiveCoinsElevenNothing) {
         EXPECT_EQ(m.gesammelt, f.gesammelt) << f.tipps;
         EXPECT_NEAR(m.tempo, tempo, p::TEMPO_ZUWACHS * DT * 2) << "the run goes on at its speed";
         ASSERT_FALSE(rahmen.meldungen.empty());
-        EXPECT_EQ(rahmen.meldungen.back().text, f.text) << f.tipps;
+        EXPECT_EQ(rahmen.meldungen.back().schluessel, f.text) << f.tipps;
     }
 }
 
@@ -240,6 +240,7 @@ TEST_F(ParkModellTest, EachBarStopsTheRunnerOnce) {
     // Long enough for the bar to come in from the right and scroll away behind her.
     for (int i = 0; i < 60 * 20 && m.zustand != ParkZustand::Ende; ++i) {
         m._live(DT);
+        m.naechstes_ding = 1e9;  // the bar alone on the track
         const bool station = m.zustand == ParkZustand::Station;
         if (station && !war_station) ++stopps;
         war_station = station;
@@ -284,7 +285,9 @@ TEST_F(ParkModellTest, AJumpLastsAbout076SecondsAndRisesAbout144Pixels) {
         m._live(DT);
         t += DT;
         hoechste = std::min(hoechste, m.y);
-        if (t < 0.7) EXPECT_FALSE(m.springe());
+        if (t < 0.7) {
+            EXPECT_FALSE(m.springe());
+        }
     }
     EXPECT_NEAR(t, p::SPRUNG_S, 0.02);
     EXPECT_NEAR(-hoechste, 144, 8);
@@ -377,7 +380,7 @@ TEST_F(ParkModellTest, AHitCostsAHeartProtectsFor13SecondsAndTheThirdEndsTheRun)
     m.lauf_schritt(0);
     EXPECT_EQ(m.herzen, 0);
     EXPECT_EQ(m.zustand, ParkZustand::Ende);
-    EXPECT_EQ(m.ende_werte.meter, 100);
+    EXPECT_EQ(m.ende_werte.meter, 109) << "100 m and the 1.3 s run in between";
     EXPECT_EQ(m.musik(), "");
 }
 

@@ -43,9 +43,9 @@ double ding_hoehe(DingArt a) { return ist_hindernis(a) ? HINDERNISSE[static_cast
 
 ParkModell::ParkModell(uint64_t seed) : zufall(seed) { dinge.reserve(32); }
 
-void ParkModell::_schwebe(std::string text, engine::Color farbe) const {
+void ParkModell::_schwebe(std::string_view schluessel, std::string text, engine::Color farbe) const {
     const engine::Vec2 ueber_ihr{static_cast<float>(LAEUFER_X), static_cast<float>(BODEN_Y + y - LAEUFER_HOEHE - 24)};
-    melde(Meldung{.text = std::move(text), .pos = ueber_ihr, .farbe = farbe});
+    melde(Meldung{.text = std::move(text), .pos = ueber_ihr, .farbe = farbe, .schluessel = std::string(schluessel)});
 }
 
 int ParkModell::meter() const { return static_cast<int>(std::floor(strecke / PX_PRO_M)); }
@@ -222,7 +222,7 @@ void ParkModell::_beruehre() {
                     --herzen;
                     unverwundbar = SCHUTZ_S;
                     seit_treffer = 0;
-                    _schwebe(tr("P_AUTSCH"), ROT);
+                    _schwebe("P_AUTSCH", tr("P_AUTSCH"), ROT);
                     if (herzen <= 0) {
                         _beende(false);
                         return;
@@ -241,9 +241,9 @@ void ParkModell::station_schritt(double dt) {
     if (station_tipps >= STATION_ZIEL) {
         gesammelt += STATION_BONUS;
         herzen = std::min(HERZEN_MAX, herzen + 1);
-        _schwebe(tr("P_STATION_GUT"), GRUEN);
+        _schwebe("P_STATION_GUT", tr("P_STATION_GUT"), GRUEN);
     } else {
-        _schwebe(trf("P_STATION_NAJA", {station_tipps}), GOLD);
+        _schwebe("P_STATION_NAJA", trf("P_STATION_NAJA", {station_tipps}), GOLD);
     }
     zustand = ParkZustand::Lauf;
 }
@@ -284,7 +284,8 @@ bool ParkModell::flasche() {
     if (!kann_flasche()) return false;
     muenzen() -= PREIS_FLASCHE;
     ++puste;
-    melde(Meldung{.text = tr("P_FLASCHE_GETRUNKEN"), .pos = {640, 560}, .farbe = engine::Color::hex("#7fe0ff")});
+    melde(Meldung{.text = tr("P_FLASCHE_GETRUNKEN"), .pos = FLASCHE_TEXT_POS, .farbe = engine::Color::hex("#7fe0ff"),
+                  .schluessel = "P_FLASCHE_GETRUNKEN"});
     speichere();
     return true;
 }

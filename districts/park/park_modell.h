@@ -69,6 +69,7 @@ inline constexpr double LANDE_PX = 170;          // track after a jump to land o
 inline constexpr double SPRUNG_S = 0.76;         // time in the air, -2 * SPRUNG / SCHWERKRAFT
 // Frames longer than this are run in several steps, so nothing is jumped through on a hitch.
 inline constexpr double TEILSCHRITT_S = 0.05;
+inline constexpr engine::Vec2 FLASCHE_TEXT_POS{640, 520};  // over the board's bottle button
 }  // namespace park
 
 inline constexpr const char* PARK_DATEI = "park.json";
@@ -198,7 +199,7 @@ private:
     void _platziere();
     void _beruehre();
     void _beende(bool im_ziel);
-    void _schwebe(std::string text, engine::Color farbe) const;
+    void _schwebe(std::string_view schluessel, std::string text, engine::Color farbe) const;
 
     const engine::Clock* uhr_ = nullptr;
 };

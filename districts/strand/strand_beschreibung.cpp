@@ -1,6 +1,7 @@
-// The strand district as the city knows it. Its model and screen are not built yet: the map
-// leaves it out until the factories below are set.
+// The beach as the city knows it. Its screen is not built yet: the map leaves it out until the
+// screen's factory below is set.
 #include "districts/frame/beschreibung.h"
+#include "districts/strand/strand_modell.h"
 
 namespace sulvan {
 
@@ -19,6 +20,7 @@ const ViertelBeschreibung& strand_beschreibung() {
         .selbsttest = {{.id = "strand", .rang = 3}},
         .bietet = {Schnittstelle::Funk},
         .braucht = {{Schnittstelle::Wetter, false}},
+        .modell = [](uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<StrandModell>(seed); },
     };
     return b;
 }

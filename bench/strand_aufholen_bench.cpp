@@ -1,0 +1,49 @@
+// The beach's catch-up over 14 days away: 20,160 one-minute steps of a finished tutorial with
+// four nests, three lamps with radio and the bot hired for the whole time (it clears the
+// litter after every step that brought some), as the frame runs them at start.
+#include <benchmark/benchmark.h>
+
+#include "core/stadt_daten.h"
+#include "districts/frame/aufholen.h"
+#include "districts/strand/strand_modell.h"
+#include "engine/headless.h"
+
+namespace {
+
+void BM_StrandAufholen14TageMitBot(benchmark::State& state) {
+    engine::HeadlessPlatform hp;
+    sulvan::StadtDaten stadt(hp.platform(), 1);
+    sulvan::Stadt = &stadt;
+    const double jetzt = hp.clock().now();
+    stadt.bot.bis = jetzt + 3600;
+    sulvan::AufholSummen summen;
+    std::vector<double> werte;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sulvan::StrandModell m(1);
+        sulvan::FreierRahmen& r = m.eigener_rahmen();
+        r.auftrag_nr = sulvan::strand::AUFTRAEGE;
+        r.still = true;
+        m._neu();
+        m.nester.clear();
+        for (int p = 0; p < sulvan::strand::PLAETZE; ++p) m.nester.push_back({p, 6, 0.5 + p, false, 0});
+        for (sulvan::Lampe& l : m.lampen) l = {true, true};
+        summen = {};
+        state.ResumeTiming();
+        m._vor_aufholen(sulvan::MAX_WEG_H);
+        sulvan::aufhol_schleife(sulvan::MAX_WEG_H, jetzt, [&](int64_t, double moment) {
+            stadt.sim_zeit = moment;
+            m._aufhol_schritt(sulvan::AUFHOL_SCHRITT_H, summen);
+            if (stadt.bot_aktiv()) m._bot();
+        });
+        stadt.sim_zeit = 0;
+        werte = m._aufhol_summen(summen);
+        benchmark::DoNotOptimize(werte);
+    }
+    state.counters["nester"] = werte.empty() ? 0 : werte[0];
+    state.counters["gerettet"] = werte.empty() ? 0 : werte[1];
+    sulvan::Stadt = nullptr;
+}
+BENCHMARK(BM_StrandAufholen14TageMitBot)->Unit(benchmark::kMillisecond);
+
+}  // namespace

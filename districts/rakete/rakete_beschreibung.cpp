@@ -1,6 +1,8 @@
-// The rakete district as the city knows it. Its model and screen are not built yet: the map
-// leaves it out until the factories below are set.
+// The rocket base as the city knows it: no tutorial tasks (its briefing is its own, and the key
+// "auftrag" of rakete.json is its active mission), a silent catch-up without threshold, the
+// harbour's weather read before its start, and its radio satellites for the radio tower.
 #include "districts/frame/beschreibung.h"
+#include "districts/rakete/rakete_modell.h"
 
 namespace sulvan {
 
@@ -23,6 +25,7 @@ const ViertelBeschreibung& rakete_beschreibung() {
         .selbsttest = {{.id = "rakete", .rang = 8}},
         .bietet = {Schnittstelle::Funk},
         .braucht = {{Schnittstelle::Wetter, true}},
+        .modell = [](uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<RaketeModell>(seed); },
     };
     return b;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,10 +73,10 @@ struct RaketeModellTest : ::testing::Test {
         m.nach_json(d);
         return d;
     }
-    RaketeModell geladen(const Json& d) {
-        RaketeModell n{5};
-        n.verbinde(rahmen);
-        n.aus_json(d);
+    std::unique_ptr<RaketeModell> geladen(const Json& d) {
+        auto n = std::make_unique<RaketeModell>(5);
+        n->verbinde(rahmen);
+        n->aus_json(d);
         return n;
     }
 };
@@ -386,7 +387,7 @@ TEST_F(RaketeModellTest, GelandeterBoosterWirdAufbereitetUndKostetFuenfzehn) {
     m.booster = {.da = true, .rest_h = r::AUFBEREITEN_H, .fluege = 1, .bestellt = false};
     EXPECT_FALSE(m.angebot_nehmen(0));
     ASSERT_EQ(rahmen.meldungen.size(), 1u);
-    EXPECT_EQ(rahmen.meldungen[0].text, "R_KEIN_BOOSTER");
+    EXPECT_EQ(rahmen.meldungen[0].schluessel, "R_KEIN_BOOSTER");
     EXPECT_EQ(m.karten_status().pflege, 0);
 
     m.basis_schritt(0.49);
@@ -592,11 +593,11 @@ TEST_F(RaketeModellTest, SpeichernInJederFlugphase) {
         EXPECT_EQ(d["booster"]["rest_h"], f.booster_rest_h);
         EXPECT_EQ(d["einweisung"], f.phase == Phase::Landung && !f.uebung ? 3 : 2);
 
-        RaketeModell n = geladen(d);
-        EXPECT_EQ(n.phase, f.phase_geladen);
-        EXPECT_EQ(n.auftrag_aktiv.has_value(), f.mit_auftrag);
-        EXPECT_FALSE(n.im_flug());
-        EXPECT_FALSE(n.uebung);
+        auto n = geladen(d);
+        EXPECT_EQ(n->phase, f.phase_geladen);
+        EXPECT_EQ(n->auftrag_aktiv.has_value(), f.mit_auftrag);
+        EXPECT_FALSE(n->im_flug());
+        EXPECT_FALSE(n->uebung);
     }
 }
 
@@ -615,21 +616,21 @@ TEST_F(RaketeModellTest, SpielstandHinUndZurueck) {
     const Json d = gespeichert();
     EXPECT_FALSE(d.contains("version"));  // the frame's keys
     EXPECT_FALSE(d.contains("zeit"));
-    RaketeModell n = geladen(d);
-    EXPECT_EQ(n.phase, Phase::Aufbau);
-    EXPECT_DOUBLE_EQ(n.rest_h, 0.1);
-    EXPECT_EQ(n.auftrag_aktiv, m.auftrag_aktiv);
-    EXPECT_EQ(n.booster, m.booster);
-    EXPECT_EQ(n.angebote, m.angebote);
-    EXPECT_DOUBLE_EQ(n.angebote_h, 1.25);
-    EXPECT_DOUBLE_EQ(n.wind, 19.5);
-    EXPECT_EQ(n.satelliten, m.satelliten);
-    EXPECT_EQ(n.missionen, 8);
-    EXPECT_EQ(n.landungen, 6);
-    EXPECT_EQ(n.einweisung, 3);
+    auto n = geladen(d);
+    EXPECT_EQ(n->phase, Phase::Aufbau);
+    EXPECT_DOUBLE_EQ(n->rest_h, 0.1);
+    EXPECT_EQ(n->auftrag_aktiv, m.auftrag_aktiv);
+    EXPECT_EQ(n->booster, m.booster);
+    EXPECT_EQ(n->angebote, m.angebote);
+    EXPECT_DOUBLE_EQ(n->angebote_h, 1.25);
+    EXPECT_DOUBLE_EQ(n->wind, 19.5);
+    EXPECT_EQ(n->satelliten, m.satelliten);
+    EXPECT_EQ(n->missionen, 8);
+    EXPECT_EQ(n->landungen, 6);
+    EXPECT_EQ(n->einweisung, 3);
     EXPECT_EQ(gespeichert(), [&] {
         Json e = Json::object();
-        n.nach_json(e);
+        n->nach_json(e);
         return e;
     }());
 }
@@ -686,7 +687,7 @@ TEST_F(RaketeModellTest, LadeRegeln) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        f.pruefe(geladen(Json::parse(f.json)));
+        f.pruefe(*geladen(Json::parse(f.json)));
     }
 }
 

@@ -110,8 +110,10 @@ void RaketeModell::_live(double dt) {
 bool RaketeModell::angebot_nehmen(size_t i) {
     if (phase != Phase::Frei || i >= angebote.size()) return false;
     if (!booster.bereit()) {
-        melde(Meldung{tr("R_KEIN_BOOSTER"), {TAFEL.x + TAFEL.w / 2, TAFEL.y + TAFEL.h + 20},
-                      engine::Color::hex("#ff8a8a")});
+        melde(Meldung{.text = tr("R_KEIN_BOOSTER"),
+                      .pos = {TAFEL.x + TAFEL.w / 2, TAFEL.y + TAFEL.h + 20},
+                      .farbe = engine::Color::hex("#ff8a8a"),
+                      .schluessel = "R_KEIN_BOOSTER"});
         return false;
     }
     if (booster.fluege > 0) {

@@ -1,6 +1,7 @@
-// The funk district as the city knows it. Its model and screen are not built yet: the map
-// leaves it out until the factories below are set.
+// The radio tower as the city knows it. It reads every billed district's radio devices and the
+// harbour's storm, both before its start (its catch-up bills the devices as they are then).
 #include "districts/frame/beschreibung.h"
+#include "districts/funkturm/funk_modell.h"
 
 namespace sulvan {
 
@@ -17,7 +18,8 @@ const ViertelBeschreibung& funk_beschreibung() {
         .pflege_schluessel = "K_PFLEGE_FUNK",
         .enten_orte = {{1180, 600}, {90, 620}, {900, 300}},
         .selbsttest = {{.id = "funk", .rang = 7}},
-        .braucht = {{Schnittstelle::Funk, true}},
+        .braucht = {{Schnittstelle::Funk, true}, {Schnittstelle::Wetter, true}},
+        .modell = [](uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<FunkModell>(seed); },
     };
     return b;
 }

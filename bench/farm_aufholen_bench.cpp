@@ -1,0 +1,55 @@
+// The farm's catch-up over 14 days away: 20,160 one-minute steps over twelve planted beds with
+// modems, with the bot hired for the whole time (harvesting, clearing and sowing throughout),
+// the clock of each step set as the frame sets it.
+#include <benchmark/benchmark.h>
+
+#include "core/stadt_daten.h"
+#include "districts/farm/farm_modell.h"
+#include "districts/frame/aufholen.h"
+#include "engine/headless.h"
+
+namespace {
+
+using namespace sulvan::farm;
+
+void BM_FarmAufholen14TageMitBot(benchmark::State& state) {
+    engine::HeadlessPlatform hp;
+    sulvan::StadtDaten stadt(hp.platform(), 1);
+    sulvan::Stadt = &stadt;
+    const double jetzt = hp.clock().now();
+    int64_t schritte = 0;
+    sulvan::AufholSummen summen;
+    std::vector<double> ergebnis;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sulvan::FarmModell m(1);
+        m._neu();
+        for (int i = 0; i < BEETE; ++i) {
+            const Sorte s = i % 2 ? Sorte::Melone : Sorte::Tomate;
+            m.beete[static_cast<size_t>(i)] = Beet::neu(werte(s).start, true);
+            m.beete[static_cast<size_t>(i)].letzte = s;
+        }
+        m.eigener_rahmen().still = true;
+        m.eigener_rahmen().kasse = 1e9;
+        stadt.bot.bis = jetzt + 1e9;
+        stadt.bot.bericht.clear();
+        state.ResumeTiming();
+        m._vor_aufholen(MAX_WEG_H);
+        sulvan::aufhol_schleife(MAX_WEG_H, jetzt, [&](int64_t, double moment) {
+            stadt.sim_zeit = moment;
+            m._aufhol_schritt(sulvan::AUFHOL_SCHRITT_H, summen);
+            if (stadt.bot_aktiv()) m._bot();
+        });
+        stadt.sim_zeit = 0;
+        ergebnis = m._aufhol_summen(summen);
+        benchmark::DoNotOptimize(ergebnis);
+        schritte += sulvan::aufhol_schritte(MAX_WEG_H);
+    }
+    state.counters["schritte/s"] = benchmark::Counter(static_cast<double>(schritte), benchmark::Counter::kIsRate);
+    state.counters["gereift"] = ergebnis.empty() ? 0 : ergebnis[0];
+    state.counters["tomaten"] = static_cast<double>(stadt.bot.bericht["tomaten"]);
+    sulvan::Stadt = nullptr;
+}
+BENCHMARK(BM_FarmAufholen14TageMitBot)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

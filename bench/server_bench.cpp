@@ -24,6 +24,7 @@ public:
         e.port = 0;
         e.db = ordner_ + "/bench.db";
         e.fehlgriffe = 1000000;
+        e.neue_codes = 1000000;
         server_ = std::make_unique<sulvan::server::SpielServer>(e);
         std::string fehler;
         if (!server_->starte(fehler)) std::abort();

@@ -81,6 +81,15 @@ std::optional<Einstellungen> lies_argumente(const std::vector<std::string>& args
         } else if (name == "--miss-window") {
             ok = lies_real(wert, 0.05, 86400.0, r);
             e.fehlgriff_fenster_s = r;
+        } else if (name == "--new-code-limit") {
+            ok = lies_zahl(wert, 1, 1000000, z);
+            e.neue_codes = static_cast<int>(z);
+        } else if (name == "--new-code-window") {
+            ok = lies_real(wert, 0.05, 86400.0, r);
+            e.neue_codes_fenster_s = r;
+        } else if (name == "--connections-per-address") {
+            ok = lies_zahl(wert, 1, 4096, z);
+            e.verbindungen_je_adresse = static_cast<int>(z);
         } else if (name == "--threads") {
             ok = lies_zahl(wert, 1, 256, z);
             e.threads = static_cast<int>(z);
@@ -103,7 +112,9 @@ std::optional<Einstellungen> lies_argumente(const std::vector<std::string>& args
 std::string hilfe_text() {
     return "usage: sulvan-server --port N --db FILE [--web DIR] [--host 127.0.0.1]\n"
            "       [--hold-seconds 90] [--max-offers 10] [--refused-names a,b,c]\n"
-           "       [--max-body 2097152] [--miss-limit 20] [--miss-window 60] [--threads 16]\n"
+           "       [--max-body 2097152] [--miss-limit 20] [--miss-window 60]\n"
+           "       [--new-code-limit 20] [--new-code-window 600] [--threads 16]\n"
+           "       [--connections-per-address 32]\n"
            "See server/README.md.\n";
 }
 

@@ -19,7 +19,10 @@ struct Einstellungen {
     size_t max_body = 2 * 1024 * 1024;  // bytes; larger bodies answer 413
     int fehlgriffe = 20;            // unknown-code look-ups per address within the window ...
     double fehlgriff_fenster_s = 60.0;  // ... before that address is answered 429
+    int neue_codes = 20;            // new codes one address may fetch within the window ...
+    double neue_codes_fenster_s = 600.0;  // ... before POST /neu answers it 429
     int threads = 16;               // worker threads for requests
+    int verbindungen_je_adresse = 32;  // open connections one address may hold
 };
 
 // Reads the arguments (without the program name). On an error, `fehler` says what is wrong.

@@ -1,6 +1,8 @@
 #pragma once
 // Typed readers for JSON that came from outside: a missing key or a wrong type gives nothing
 // (or the default), never an exception.
+#include "engine/json_depth.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -13,8 +15,12 @@ namespace sulvan::server {
 
 using nlohmann::json;
 
-// Parses without exceptions; a text that is not JSON gives a discarded value.
-inline json parse_json(std::string_view text) { return json::parse(text, nullptr, false); }
+// Parses without exceptions; a text that is not JSON, or nests deeper than any save does,
+// gives a discarded value. Every body the server reads goes through here.
+inline json parse_json(std::string_view text) {
+    if (!engine::json_depth_within(text)) return json(json::value_t::discarded);
+    return json::parse(text, nullptr, false);
+}
 
 inline const json* feld(const json& o, std::string_view key) {
     if (!o.is_object()) return nullptr;

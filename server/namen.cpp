@@ -45,7 +45,31 @@ void haenge_an(std::string& out, char32_t z) {
     }
 }
 
-bool ist_steuerzeichen(char32_t z) { return z < 0x20 || (z >= 0x7F && z < 0xA0); }
+// Control and format characters, line and paragraph separators and surrogates: characters that
+// show nothing themselves but change how the text around them is shown (U+202E turns the rest
+// of a leaderboard line around).
+bool ist_unsichtbar(char32_t z) {
+    struct Bereich {
+        char32_t von, bis;
+    };
+    static constexpr Bereich BEREICHE[] = {
+        {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},
+        {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
+        {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
+        {0x2060, 0x2064},   {0x2066, 0x206F},   {0xD800, 0xDFFF},   {0xFEFF, 0xFEFF},
+        {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
+        {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+    };
+    for (const Bereich& b : BEREICHE)
+        if (z >= b.von && z <= b.bis) return true;
+    return false;
+}
+
+bool hat_unsichtbare(std::string_view text) {
+    for (size_t i = 0; i < text.size();)
+        if (ist_unsichtbar(naechstes_zeichen(text, i))) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -83,7 +107,7 @@ NamensPruefer::NamensPruefer(std::vector<std::string> verbotene_woerter) {
 }
 
 bool NamensPruefer::erlaubt(std::string_view name) const {
-    if (utf8_zeichen(name) > NAME_MAX_ZEICHEN) return false;
+    if (utf8_zeichen(name) > NAME_MAX_ZEICHEN || hat_unsichtbare(name)) return false;
     std::string f = falte(name);
     for (const auto& w : woerter_)
         if (f.find(w) != std::string::npos) return false;
@@ -95,7 +119,7 @@ std::string NamensPruefer::oeffentlich(std::string_view roh) const {
     size_t zeichen = 0;
     for (size_t i = 0; i < roh.size() && zeichen < NAME_MAX_ZEICHEN;) {
         char32_t z = naechstes_zeichen(roh, i);
-        if (ist_steuerzeichen(z) || z == 0xFFFD) continue;
+        if (ist_unsichtbar(z) || z == 0xFFFD) continue;
         if (z == U' ' && (sauber.empty() || sauber.back() == ' ')) continue;
         haenge_an(sauber, z);
         ++zeichen;

@@ -14,11 +14,11 @@ public:
     explicit NamensPruefer(std::vector<std::string> verbotene_woerter);
 
     // False when the name holds a refused word (ignoring case, blanks and punctuation between
-    // its letters) or is longer than a name may be.
+    // its letters), a control or format character, or is longer than a name may be.
     bool erlaubt(std::string_view name) const;
 
-    // The name from a save as others see it: trimmed, control characters removed, at most 16
-    // characters; "" for a refused name (such a player counts as nameless).
+    // The name from a save as others see it: trimmed, control and format characters removed,
+    // at most 16 characters; "" for a refused name (such a player counts as nameless).
     std::string oeffentlich(std::string_view roh) const;
 
 private:

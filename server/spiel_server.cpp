@@ -2,14 +2,14 @@
 
 #include "online/code_woerter.h"
 #include "server/bremse.h"
+#include "server/http_rahmen.h"
 #include "server/markt.h"
+#include "server/pforte.h"
 #include "server/rangliste.h"
 #include "server/spielstaende.h"
 #include "server/web_dateien.h"
 
 #include <httplib.h>
-
-#include <sys/socket.h>
 
 #include <cmath>
 #include <cstdio>
@@ -31,20 +31,11 @@ const char* fehler_text(int status) {
         case 404: return "nicht gefunden";
         case 405: return "Methode nicht erlaubt";
         case 413: return "Anfrage zu gross";
+        case 416: return "Bereich nicht erfuellbar";
         case 429: return "zu viele Versuche";
         default: return status >= 500 ? "Serverfehler" : "Fehler";
     }
 }
-
-// The library listens with a backlog of 5, which drops connections when many players arrive at
-// once; the bound socket is handed to listen() again with the system's maximum.
-class HttpServer : public httplib::Server {
-public:
-    void erweitere_warteschlange() {
-        socket_t s = svr_sock_;
-        if (s != INVALID_SOCKET) ::listen(s, SOMAXCONN);
-    }
-};
 
 }  // namespace
 
@@ -56,21 +47,43 @@ struct SpielServer::Innen {
           spielstaende(kontext),
           markt(kontext),
           bremse(einstellungen.fehlgriffe, einstellungen.fehlgriff_fenster_s),
-          web(einstellungen.web) {}
+          neu_bremse(einstellungen.neue_codes, einstellungen.neue_codes_fenster_s),
+          web(einstellungen.web),
+          pforte(pforten_grenzen(einstellungen), [this](Verbindung& v) { return http.beantworte(v); }) {}
+
+    static PfortenGrenzen pforten_grenzen(const Einstellungen& e) {
+        PfortenGrenzen g;
+        g.arbeiter = static_cast<size_t>(e.threads);
+        g.je_adresse = static_cast<size_t>(e.verbindungen_je_adresse);
+        return g;
+    }
+
+    // False (with 429 and Retry-After answered) while the address is held back by `b`.
+    bool darf(Bremse& b, const httplib::Request& req, httplib::Response& res, double jetzt) {
+        double warten = b.wartezeit(req.remote_addr, jetzt);
+        if (warten <= 0) return true;
+        res.set_header("Retry-After", std::to_string(static_cast<long>(std::ceil(warten))));
+        sende(res, antwort_fehler(429, fehler_text(429)));
+        return false;
+    }
 
     // Runs a handler that looks up a code: an address that guessed too often waits first.
     template <typename F>
     void mit_code(const httplib::Request& req, httplib::Response& res, F&& handler) {
         double jetzt = kontext.jetzt();
-        double warten = bremse.wartezeit(req.remote_addr, jetzt);
-        if (warten > 0) {
-            res.set_header("Retry-After", std::to_string(static_cast<long>(std::ceil(warten))));
-            sende(res, antwort_fehler(429, fehler_text(429)));
-            return;
-        }
+        if (!darf(bremse, req, res, jetzt)) return;
         Antwort a = handler();
-        if (a.unbekannter_code) bremse.fehlgriff(req.remote_addr, jetzt);
+        if (a.unbekannter_code) bremse.vermerke(req.remote_addr, jetzt);
         sende(res, a);
+    }
+
+    // A POST route: its handler gets the body once it is read within the limit.
+    using MitKoerper = std::function<void(const httplib::Request&, httplib::Response&, const std::string&)>;
+    void post(const std::string& muster, MitKoerper handler) {
+        http.Post(muster, [this, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res,
+                                                               const httplib::ContentReader& leser) {
+            if (auto body = lies_koerper(res, leser, einstellungen.max_body)) handler(req, res, *body);
+        });
     }
 
     // The code from the path or the query; a malformed one is answered 400 right here.
@@ -89,8 +102,10 @@ struct SpielServer::Innen {
     Spielstaende spielstaende;
     Markt markt;
     Bremse bremse;
+    Bremse neu_bremse;  // new codes per address
     WebDateien web;
     HttpServer http;
+    Pforte pforte;
     int port = -1;
 };
 
@@ -99,7 +114,13 @@ void SpielServer::Innen::routen() {
     using Res = httplib::Response;
     const std::string CODE = "([^/]+)";
 
-    http.Post("/api/neu", [this](const Req&, Res& res) { sende(res, spielstaende.neu()); });
+    post("/api/neu", [this](const Req& req, Res& res, const std::string&) {
+        double jetzt = kontext.jetzt();
+        if (!darf(neu_bremse, req, res, jetzt)) return;
+        Antwort a = spielstaende.neu();
+        if (a.status == 200) neu_bremse.vermerke(req.remote_addr, jetzt);
+        sende(res, a);
+    });
 
     http.Get("/api/stand/" + CODE, [this](const Req& req, Res& res) {
         auto code = code_aus(req.matches[1], res);
@@ -116,16 +137,16 @@ void SpielServer::Innen::routen() {
     });
 
     // The leave-page beacon sends the same body as plain text; the content type is not checked.
-    http.Post("/api/stand/" + CODE, [this](const Req& req, Res& res) {
+    post("/api/stand/" + CODE, [this](const Req& req, Res& res, const std::string& body) {
         auto code = code_aus(req.matches[1], res);
         if (!code) return;
-        mit_code(req, res, [&] { return spielstaende.schreibe(*code, req.body); });
+        mit_code(req, res, [&] { return spielstaende.schreibe(*code, body); });
     });
 
-    http.Post("/api/sitzung/" + CODE, [this](const Req& req, Res& res) {
+    post("/api/sitzung/" + CODE, [this](const Req& req, Res& res, const std::string& body) {
         auto code = code_aus(req.matches[1], res);
         if (!code) return;
-        mit_code(req, res, [&] { return spielstaende.sitzung(*code, req.body); });
+        mit_code(req, res, [&] { return spielstaende.sitzung(*code, body); });
     });
 
     http.Get("/api/rangliste", [this](const Req& req, Res& res) {
@@ -139,8 +160,8 @@ void SpielServer::Innen::routen() {
         sende(res, rangliste(kontext, std::nullopt));
     });
 
-    http.Post("/api/name", [this](const Req& req, Res& res) {
-        json d = parse_json(req.body);
+    post("/api/name", [this](const Req&, Res& res, const std::string& body) {
+        json d = parse_json(body);
         auto name = lies_text(d, "name");
         if (!name) {
             sende(res, antwort_fehler(400, "name fehlt"));
@@ -159,24 +180,28 @@ void SpielServer::Innen::routen() {
         if (!code) return;
         mit_code(req, res, [&] { return markt.erloese(*code); });
     });
-    http.Post("/api/markt/anbieten", [this](const Req& req, Res& res) {
-        mit_code(req, res, [&] { return markt.anbieten(req.body); });
+    post("/api/markt/anbieten", [this](const Req& req, Res& res, const std::string& body) {
+        mit_code(req, res, [&] { return markt.anbieten(body); });
     });
-    http.Post("/api/markt/kaufen", [this](const Req& req, Res& res) {
-        mit_code(req, res, [&] { return markt.kaufen(req.body); });
+    post("/api/markt/kaufen", [this](const Req& req, Res& res, const std::string& body) {
+        mit_code(req, res, [&] { return markt.kaufen(body); });
     });
-    http.Post("/api/markt/zurueck", [this](const Req& req, Res& res) {
-        mit_code(req, res, [&] { return markt.zurueck(req.body); });
+    post("/api/markt/zurueck", [this](const Req& req, Res& res, const std::string& body) {
+        mit_code(req, res, [&] { return markt.zurueck(body); });
     });
 
-    // Anything else under /api is unknown, whatever the method.
-    auto unbekannt = [](const Req&, Res& res) { sende(res, antwort_fehler(404, fehler_text(404))); };
-    const std::string API_REST = "/api(/.*)?";
-    http.Get(API_REST, unbekannt);
-    http.Post(API_REST, unbekannt);
-    http.Put(API_REST, unbekannt);
-    http.Delete(API_REST, unbekannt);
-    http.Patch(API_REST, unbekannt);
+    // Anything else under /api is unknown, whatever the method. Requests that may carry a body
+    // are answered without reading it (so no body is ever read past the limit), and the
+    // connection closes after.
+    http.Get("/api(/.*)?", [](const Req&, Res& res) { sende(res, antwort_fehler(404, fehler_text(404))); });
+    auto ohne_koerper = [](const Req&, Res& res, const httplib::ContentReader&) {
+        schliesse_nach_antwort();
+        sende(res, antwort_fehler(404, fehler_text(404)));
+    };
+    http.Post(".*", ohne_koerper);
+    http.Put(".*", ohne_koerper);
+    http.Delete(".*", ohne_koerper);
+    http.Patch(".*", ohne_koerper);
 
     if (web.aktiv()) {
         http.Get("/.*", [this](const Req& req, Res& res) {
@@ -224,14 +249,9 @@ bool SpielServer::starte(std::string& fehler) {
         return false;
     }
     i.http.set_payload_max_length(i.einstellungen.max_body);
-    // Headers and body go out in separate writes; without this a kept-alive connection waits
-    // for the peer's delayed acknowledgement on every answer.
-    i.http.set_tcp_nodelay(true);
-    // Each open connection holds a worker thread; players ask every few seconds at most, so
-    // idle connections are let go soon and the workers stay free for others.
-    i.http.set_keep_alive_timeout(2);
-    size_t threads = static_cast<size_t>(i.einstellungen.threads);
-    i.http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    // What the answers announce in their Keep-Alive header; the gate holds to the same.
+    i.http.set_keep_alive_timeout(static_cast<time_t>(PfortenGrenzen{}.leerlauf_s));
+    i.http.set_keep_alive_max_count(ANFRAGEN_JE_VERBINDUNG);
     i.routen();
     if (i.einstellungen.port == 0) {
         i.port = i.http.bind_to_any_port(i.einstellungen.host);
@@ -249,10 +269,10 @@ bool SpielServer::starte(std::string& fehler) {
 
 int SpielServer::port() const { return innen_->port; }
 
-void SpielServer::laufe() { innen_->http.listen_after_bind(); }
+void SpielServer::laufe() { innen_->pforte.laufe(innen_->http.lauscher()); }
 
 void SpielServer::halt() {
-    if (innen_) innen_->http.stop();
+    if (innen_) innen_->pforte.halt();
 }
 
 }  // namespace sulvan::server

@@ -36,9 +36,14 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 20> TYPEN = 
     {".data", "application/octet-stream"},
 }};
 
-bool liegt_in(const fs::path& basis, const fs::path& p) {
+// Inside the folder, and no part below it hidden by a leading dot (.git, .env, editor
+// leftovers): only the build's own files are served.
+bool liegt_offen_in(const fs::path& basis, const fs::path& p) {
     auto [b, q] = std::mismatch(basis.begin(), basis.end(), p.begin(), p.end());
-    return b == basis.end();
+    if (b != basis.end()) return false;
+    for (; q != p.end(); ++q)
+        if (!q->empty() && q->native().front() == '.') return false;
+    return true;
 }
 
 }  // namespace
@@ -69,7 +74,7 @@ std::optional<WebDatei> WebDateien::hole(std::string_view url_pfad) const {
     std::string teil;
     while (std::getline(teile, teil, '/')) {
         if (teil.empty() || teil == ".") continue;
-        if (teil == "..") return std::nullopt;
+        if (teil.front() == '.') return std::nullopt;  // "..", and hidden files
         relativ /= teil;
     }
     std::error_code ec;
@@ -77,7 +82,7 @@ std::optional<WebDatei> WebDateien::hole(std::string_view url_pfad) const {
     if (fs::is_directory(ziel, ec)) ziel /= "index.html";
     // Resolving links as well keeps a link inside the folder from pointing outside it.
     fs::path echt = fs::canonical(ziel, ec);
-    if (ec || !liegt_in(basis_, echt) || !fs::is_regular_file(echt, ec)) return std::nullopt;
+    if (ec || !liegt_offen_in(basis_, echt) || !fs::is_regular_file(echt, ec)) return std::nullopt;
     std::ifstream in(echt, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream inhalt;

@@ -1,6 +1,7 @@
 #pragma once
-// Serves the browser build from a folder: only regular files inside that folder, with the
-// content types the browser needs (application/wasm for the module).
+// Serves the browser build from a folder: only regular files inside that folder whose names do
+// not start with a dot, with the content types the browser needs (application/wasm for the
+// module).
 #include <filesystem>
 #include <optional>
 #include <string>

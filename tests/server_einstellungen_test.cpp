@@ -27,7 +27,8 @@ TEST(ServerEinstellungen, EveryOptionIsRead) {
     auto e = lies_argumente({"--port", "9000", "--db", "s.db", "--web", "w", "--host", "0.0.0.0",
                              "--hold-seconds", "1.5", "--max-offers", "4", "--refused-names",
                              " a , bb,,c ", "--max-body", "4096", "--miss-limit", "7",
-                             "--miss-window", "2", "--threads", "3"},
+                             "--miss-window", "2", "--threads", "3", "--new-code-limit", "5",
+                             "--new-code-window", "30", "--connections-per-address", "9"},
                             fehler);
     ASSERT_TRUE(e) << fehler;
     EXPECT_EQ(e->port, 9000);
@@ -40,6 +41,9 @@ TEST(ServerEinstellungen, EveryOptionIsRead) {
     EXPECT_EQ(e->fehlgriffe, 7);
     EXPECT_DOUBLE_EQ(e->fehlgriff_fenster_s, 2.0);
     EXPECT_EQ(e->threads, 3);
+    EXPECT_EQ(e->neue_codes, 5);
+    EXPECT_DOUBLE_EQ(e->neue_codes_fenster_s, 30.0);
+    EXPECT_EQ(e->verbindungen_je_adresse, 9);
 }
 
 TEST(ServerEinstellungen, BadArgumentsAreRefusedWithAReason) {
@@ -52,6 +56,8 @@ TEST(ServerEinstellungen, BadArgumentsAreRefusedWithAReason) {
         {"--db", "x", "--hold-seconds", "nan"},
         {"--db", "x", "--max-body", "10"},
         {"--db", "x", "--max-offers", "-1"},
+        {"--db", "x", "--connections-per-address", "0"},
+        {"--db", "x", "--new-code-limit", "0"},
         {"--db", "x", "--unbekannt", "1"},
         {"--db"},
         {"--db", "x", "--web"},

@@ -21,6 +21,8 @@ TEST(ServerNamen, PublicFormOfANameFromASave) {
         {"ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", "ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ"},      // 16 characters, not 16 bytes
         {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnop"},
         {"kaputt\xff\xfe", "kaputt"},                        // bytes that are not UTF-8 go
+        {"Anna\u202Etsal", "Annatsal"},                     // bidi controls go ...
+        {"\u2066Bob\u2069\u200B\uFEFF", "Bob"},             // ... and other format characters
         {"Herr Doof", ""},                                   // refused: counts as no name
         {"", ""},
         {" \n ", ""},
@@ -35,6 +37,11 @@ TEST(ServerNamen, RefusedWordsAreFoundThroughCaseUmlautsAndPunctuation) {
     for (const char* name : {"Bose", "Mistral", "Misto"})
         EXPECT_EQ(p.erlaubt(name), std::string(name) == "Bose") << name;
     NamensPruefer leer({"", "  "});
+    // Characters that change how the rest of a line shows are refused outright.
+    for (const char* name : {"Anna\u202Etsal", "a\u200Fb", "\u2067x", "Tab\tname", "Zeile\n", "\u00ADx",
+                             "x\U000E0041", "Para\u2029"})
+        EXPECT_FALSE(leer.erlaubt(name)) << name;
+    for (const char* name : {"Anna Maria", "Möwe", "日本", "Ελένη", "A😀"}) EXPECT_TRUE(leer.erlaubt(name)) << name;
     EXPECT_TRUE(leer.erlaubt("irgendwas")) << "empty words refuse nothing";
 }
 

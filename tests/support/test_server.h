@@ -105,8 +105,9 @@ private:
     bool _starte_einmal() {
         int rohr[2];
         if (pipe2(rohr, O_CLOEXEC) != 0) return false;
+        // Tests fetch many codes from one address; a test of that limit sets its own after this.
         std::vector<std::string> args = {SULVAN_SERVER_BIN, "--host", "127.0.0.1", "--port",
-                                         std::to_string(port_), "--db", db_};
+                                         std::to_string(port_), "--db", db_, "--new-code-limit", "1000000"};
         args.insert(args.end(), extra_.begin(), extra_.end());
         std::vector<char*> argv;  // built before fork: the child only calls exec
         for (auto& a : args) argv.push_back(a.data());

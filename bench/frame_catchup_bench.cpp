@@ -43,18 +43,12 @@ void BM_FrameAufholSchleife(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameAufholSchleife)->Unit(benchmark::kMicrosecond);
 
-class LeerViertel : public sulvan::Viertel {
-public:
-    explicit LeerViertel(engine::Platform& p) : Viertel(p, werte()) {}
-    static sulvan::ViertelWerte werte() {
-        sulvan::ViertelWerte w = sulvan::viertel_werte("leer");
-        w.bot = true;
-        return w;
-    }
-
+struct LeerModell : sulvan::ViertelModell {
     int64_t allokationen_im_lauf = 0;
-
-protected:
+    void _neu() override {}
+    void aus_json(const sulvan::Json&) override {}
+    void nach_json(sulvan::Json&) const override {}
+    void _simuliere(double) override {}
     void _aufhol_schritt(double, sulvan::AufholSummen& s) override {
         if (s.n[0] == 0) vorher_ = g_allokationen.load(std::memory_order_relaxed);
         s.n[0] += 1;
@@ -66,6 +60,12 @@ protected:
 
 private:
     int64_t vorher_ = 0;
+};
+
+class LeerViertel : public sulvan::ViertelAnsicht<LeerModell> {
+public:
+    explicit LeerViertel(engine::Platform& p) : ViertelAnsicht(p, werte(), std::make_unique<LeerModell>()) {}
+    static sulvan::ViertelWerte werte() { return {.id = "leer", .datei = "leer.json", .bot = true}; }
 };
 
 // A whole district start with 14 days away: file read, the loop through the virtual step with
@@ -83,7 +83,7 @@ void BM_FrameViertelStart14Tage(benchmark::State& state) {
         LeerViertel v(hp.platform());
         v.starte();
         benchmark::DoNotOptimize(v.zurueck_werte.data());
-        allokationen = v.allokationen_im_lauf;
+        allokationen = v.modell().allokationen_im_lauf;
     }
     // Allocations between the first catch-up step and the totals after the last one.
     state.counters["allokationen_im_lauf"] = static_cast<double>(allokationen);

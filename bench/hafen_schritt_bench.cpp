@@ -19,8 +19,8 @@ void lauf(benchmark::State& state, bool mit_bot) {
     for (auto _ : state) {
         state.PauseTiming();
         sulvan::HafenModell m(1);
-        m.auftrag = sulvan::hafen::AUFTRAEGE;
-        m.leise = true;
+        m.eigener_rahmen().auftrag_nr = sulvan::hafen::AUFTRAEGE;
+        m.eigener_rahmen().still = true;
         stadt.muenzen = 1e9;
         stadt.bot.bis = mit_bot ? hp.clock().now() + 1e9 : 0;
         summen = {};

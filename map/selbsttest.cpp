@@ -1,7 +1,9 @@
 // The map's test runs: the self-check run ("--selbsttest") and the browser test.
+#include <algorithm>
 #include <cstdio>
 
 #include "core/format.h"
+#include "districts/frame/selbsttest_kopie.h"
 #include "map/stadt_karte.h"
 #include "online/online.h"
 #include "overlays/ente.h"
@@ -14,9 +16,8 @@ namespace {
 constexpr const char* BROWSERTEST_MARKT_CODE = "KOKO-7351-KOKO";
 constexpr const char* BROWSERTEST_UNBEKANNT = "BOJE-8264-WOLKE";
 
-// The districts checked after the lantern street's parts, in this order.
-constexpr std::string_view GEPRUEFTE_VIERTEL[] = {"strand", "hain",     "park", "hafen",      "funk", "rakete",
-                                                  "tower",  "hurrikan", "farm", "restaurant", "ranch"};
+// The duck's place in the run: after the lantern street's parts, before the districts.
+constexpr int ENTE_RANG = 2;
 
 std::string als_liste(const std::vector<std::string>& zeilen) {
     std::string s = "[";
@@ -29,22 +30,42 @@ std::string als_liste(const std::vector<std::string>& zeilen) {
 
 }  // namespace
 
+std::vector<StadtKarte::Pruefpunkt> StadtKarte::_pruefpunkte() const {
+    std::vector<Pruefpunkt> punkte;
+    for (const ViertelBeschreibung* b : liste_)
+        if (viertel(b->werte.id))
+            for (const SelbsttestTeil& t : b->selbsttest) punkte.push_back({b, &t});
+    std::stable_sort(punkte.begin(), punkte.end(),
+                     [](const Pruefpunkt& a, const Pruefpunkt& b) { return a.teil->rang < b.teil->rang; });
+    return punkte;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> StadtKarte::_pruefe_alle(bool mit_ansicht) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> ergebnisse;
+    bool ente_geprueft = false;
+    auto pruefe_ente = [&] {
+        if (ente_ && !ente_geprueft) ergebnisse.emplace_back("ente", ente_->selbsttest());
+        ente_geprueft = true;
+    };
+    for (const Pruefpunkt& p : _pruefpunkte()) {
+        if (!mit_ansicht && (p.teil->pruefe_ansicht || !p.teil->im_browsertest)) continue;
+        if (p.teil->rang > ENTE_RANG) pruefe_ente();
+        PruefErgebnis e = pruefe_teil(*p.viertel, *p.teil, *viertel(p.viertel->werte.id));
+        for (const std::string& z : e.zeilen)
+            if (rueckrufe_.ausgabe) rueckrufe_.ausgabe("SELBSTTEST " + p.teil->id + ": " + z);
+        ergebnisse.emplace_back(p.teil->id, std::move(e.fehler));
+    }
+    pruefe_ente();
+    return ergebnisse;
+}
+
 std::vector<std::string> StadtKarte::selbsttest() {
     std::vector<std::string> zeilen;
-    auto melde = [&](const std::string& name, const std::vector<std::string>& fehler) {
+    for (const auto& [name, fehler] : _pruefe_alle(true)) {
         std::string z = "SELBSTTEST " + name + (fehler.empty() ? " ok" : " FEHLER " + als_liste(fehler));
         zeilen.push_back(z);
         if (rueckrufe_.ausgabe) rueckrufe_.ausgabe(z);
-    };
-    if (laternen_) melde("laternen", laternen_->selbsttest());
-    auto plan = plaene_.find("laternen");
-    if (laternen_ && plan != plaene_.end() && plan->second.teil_pruefung) {
-        melde("wohnungen", plan->second.teil_pruefung(*laternen_, "wohnungen"));
-        melde("strassenhandel", plan->second.teil_pruefung(*laternen_, "strassenhandel"));
     }
-    if (ente_) melde("ente", ente_->selbsttest());
-    for (std::string_view id : GEPRUEFTE_VIERTEL)
-        if (Viertel* v = viertel(id)) melde(std::string(id), v->selbsttest());
     return zeilen;
 }
 
@@ -52,20 +73,10 @@ engine::Async<void> StadtKarte::_browsertest() {
     auto lebt = lebt_;
     intro_->hide();
     std::vector<std::string> fehler;
-    auto plan = plaene_.find("laternen");
-    if (laternen_ && plan != plaene_.end() && plan->second.teil_pruefung) {
-        auto f = plan->second.teil_pruefung(*laternen_, "wohnungen");
-        if (!f.empty()) fehler.push_back("wohnungen " + als_liste(f));
-    }
-    if (ente_) {
-        auto f = ente_->selbsttest();
-        if (!f.empty()) fehler.push_back("ente " + als_liste(f));
-    }
-    for (std::string_view id : GEPRUEFTE_VIERTEL)
-        if (Viertel* v = viertel(id)) {
-            auto f = v->selbsttest();
-            if (!f.empty()) fehler.push_back(std::string(id) + " " + als_liste(f));
-        }
+    // The same checks as the self-check run, but a street's own check plays the screen and
+    // ends in a reload, so it is left to that run.
+    for (const auto& [name, f] : _pruefe_alle(false))
+        if (!f.empty()) fehler.push_back(name + " " + als_liste(f));
 
     Online* online = Online::von(stadt_);
     Json rangliste = Json::object();

@@ -64,7 +64,7 @@ void Spiel::_baue_karte() {
     r.neu_laden = [this] { neu_laden_ = true; };
     r.ende = optionen_.ende;
     r.ausgabe = optionen_.ausgabe;
-    karte_ = std::make_unique<StadtKarte>(*plattform_, *stadt_, stapel_, optionen_.plaene, std::move(r));
+    karte_ = std::make_unique<StadtKarte>(*plattform_, *stadt_, stapel_, optionen_.viertel, std::move(r));
 }
 
 void Spiel::_verborgen() {

@@ -18,7 +18,6 @@
 #include "engine/platform.h"
 #include "engine/screen.h"
 #include "map/stadt_karte.h"
-#include "map/viertel_liste.h"
 #include "ui/layer.h"
 
 namespace sulvan {
@@ -32,7 +31,7 @@ inline constexpr double VERBORGEN_NEU_LADEN_S = 10.0 * 60.0;
 class Spiel : public engine::Screen {
 public:
     struct Optionen {
-        ViertelBauplaene plaene = spiel_viertel();
+        ViertelListe viertel = alle_viertel();
         uint64_t seed = engine::Random::entropy_seed();
         std::function<void(int)> ende;                     // default: ends the frame loop
         std::function<void(const std::string&)> ausgabe;   // default: a line on stdout

@@ -34,12 +34,12 @@ protected:
 
 }  // namespace
 
-StadtKarte::StadtKarte(engine::Platform& platform, StadtDaten& stadt, ui::LayerStack& stapel, ViertelBauplaene plaene,
+StadtKarte::StadtKarte(engine::Platform& platform, StadtDaten& stadt, ui::LayerStack& stapel, ViertelListe liste,
                        Rueckrufe rueckrufe)
     : platform_(platform),
       stadt_(stadt),
       stapel_(stapel),
-      plaene_(std::move(plaene)),
+      liste_(std::move(liste)),
       rueckrufe_(std::move(rueckrufe)),
       verkehr_(stadt.zufall.next_u64()) {
     stadt_.lade_texte();
@@ -166,49 +166,62 @@ void StadtKarte::_baue_fenster() {
     stapel_.attach(*ente_, KZ_ENTE);
 }
 
-Viertel* StadtKarte::_fuege_ein(const std::string& id, std::map<std::string, Viertel*, std::less<>> nachbarn) {
-    auto plan = plaene_.find(id);
-    if (plan == plaene_.end() || !plan->second.bau) return nullptr;
-    std::unique_ptr<Viertel> v = plan->second.bau(platform_);
+Viertel* StadtKarte::_fuege_ein(const ViertelBeschreibung& b) {
+    if (!b.ansicht) return nullptr;  // a district not built yet
+    std::unique_ptr<Viertel> v = b.ansicht(platform_);
     if (!v) return nullptr;
-    v->viertel = std::move(nachbarn);
+    v->setze_nachbarn(_nachbarn(b, true));
     v->starte();
     v->zur_karte.verbinde([this] { _zur_karte(); });
     v->setze_aktiv(false);
     Viertel* roh = v.get();
-    viertel_.emplace(id, std::move(v));
-    reihenfolge_.push_back(id);
+    viertel_.emplace(b.werte.id, std::move(v));
+    reihenfolge_.push_back(b.werte.id);
     return roh;
 }
 
-void StadtKarte::_baue_viertel() {
-    using Nachbarn = std::map<std::string, Viertel*, std::less<>>;
-    auto nur_da = [](std::initializer_list<std::pair<const char*, Viertel*>> liste) {
-        Nachbarn n;
-        for (const auto& [id, v] : liste)
-            if (v) n[id] = v;
-        return n;
-    };
-    laternen_ = _fuege_ein("laternen", {});
-    Viertel* strand = _fuege_ein("strand", {});
-    Viertel* hain = _fuege_ein("hain", {});
-    _fuege_ein("park", {});
-    Viertel* hafen = _fuege_ein("hafen", {});
-    _fuege_ein("rakete", nur_da({{"hafen", hafen}}));
-    // The beach and the lantern street get the harbour only now, after their own start.
-    if (hafen) {
-        if (strand) strand->viertel["hafen"] = hafen;
-        if (laternen_) laternen_->viertel["hafen"] = hafen;
+Nachbarschaft StadtKarte::_nachbarn(const ViertelBeschreibung& b, bool vor_start) const {
+    Nachbarschaft n;
+    for (const Bedarf& bedarf : b.braucht) {
+        if (bedarf.vor_start != vor_start) continue;
+        // Every district built so far that offers it, in creation order.
+        for (const std::string& id : reihenfolge_) {
+            if (id == b.werte.id) continue;
+            const ViertelBeschreibung* anbieter = finde_viertel(liste_, id);
+            if (!anbieter || std::find(anbieter->bietet.begin(), anbieter->bietet.end(), bedarf.art) == anbieter->bietet.end())
+                continue;
+            ViertelModell& m = viertel(id)->modell();
+            switch (bedarf.art) {
+                case Schnittstelle::Wetter:
+                    if (!n.wetter) n.wetter = m.als_wetter();
+                    break;
+                case Schnittstelle::Lager:
+                    if (Lager* l = m.als_lager()) n.lager.emplace_back(id, l);
+                    break;
+                case Schnittstelle::Funk: n.funk.emplace_back(id, &m); break;
+                case Schnittstelle::StrassenZiel:
+                    if (!n.strassen) n.strassen = m.als_strassen_ziel();
+                    break;
+            }
+        }
     }
-    _fuege_ein("tower", {});
-    Viertel* farm = _fuege_ein("farm", {});
-    Viertel* ranch = _fuege_ein("ranch", {});
-    _fuege_ein("restaurant",
-               nur_da({{"farm", farm}, {"hain", hain}, {"hafen", hafen}, {"laternen", laternen_}, {"ranch", ranch}}));
-    Nachbarn alle;
-    for (const auto& [id, v] : viertel_) alle[id] = v.get();
-    _fuege_ein("funk", alle);
-    _fuege_ein("hurrikan", {});
+    return n;
+}
+
+void StadtKarte::_baue_viertel() {
+    for (const ViertelBeschreibung* b : liste_) {
+        _fuege_ein(*b);
+        // Districts whose catch-up must run without a neighbour get it right after their start,
+        // once it exists; the harbour reaches the beach and the lantern street this way.
+        for (const ViertelBeschreibung* frueher : liste_) {
+            if (frueher == b) break;
+            Viertel* v = viertel(frueher->werte.id);
+            if (!v) continue;
+            const bool wartet = std::any_of(frueher->braucht.begin(), frueher->braucht.end(),
+                                            [](const Bedarf& x) { return !x.vor_start; });
+            if (wartet) v->setze_nachbarn(_nachbarn(*frueher, false));
+        }
+    }
 }
 
 Viertel* StadtKarte::viertel(std::string_view id) const {
@@ -226,7 +239,8 @@ void StadtKarte::_betrete(const std::string& id) {
     hover = -1;
     leisten_->hide();
     v->setze_aktiv(true);
-    stadt_.klang(id);
+    const ViertelBeschreibung* b = finde_viertel(liste_, id);
+    stadt_.klang(b && !b->musik.empty() ? b->musik : id);
 }
 
 void StadtKarte::_zur_karte() {

@@ -20,7 +20,7 @@
 #include "map/intro.h"
 #include "map/karten_leisten.h"
 #include "map/verkehr.h"
-#include "map/viertel_liste.h"
+#include "districts/viertel_liste.h"
 #include "ui/ui.h"
 
 namespace sulvan {
@@ -53,7 +53,7 @@ public:
         std::function<void(const std::string&)> ausgabe;  // one console line
     };
 
-    StadtKarte(engine::Platform& platform, StadtDaten& stadt, ui::LayerStack& stapel, ViertelBauplaene plaene,
+    StadtKarte(engine::Platform& platform, StadtDaten& stadt, ui::LayerStack& stapel, ViertelListe liste,
                Rueckrufe rueckrufe);
     ~StadtKarte();
     StadtKarte(const StadtKarte&) = delete;
@@ -109,21 +109,29 @@ private:
     engine::Async<void> _starte();
     void _baue_viertel();
     void _baue_fenster();
-    Viertel* _fuege_ein(const std::string& id, std::map<std::string, Viertel*, std::less<>> nachbarn);
+    Viertel* _fuege_ein(const ViertelBeschreibung& b);
+    // The neighbours a district needs before (vor_start) or right after its start.
+    Nachbarschaft _nachbarn(const ViertelBeschreibung& b, bool vor_start) const;
     void _beschrifte();
     void _zeichne_pins(engine::Canvas& c) const;
     bool _eingabe_gesperrt() const;
     engine::Async<void> _browsertest();
+    struct Pruefpunkt {
+        const ViertelBeschreibung* viertel;
+        const SelbsttestTeil* teil;
+    };
+    // The self-check parts of the built districts, in the run's order.
+    std::vector<Pruefpunkt> _pruefpunkte() const;
+    std::vector<std::pair<std::string, std::vector<std::string>>> _pruefe_alle(bool mit_ansicht);
 
     engine::Platform& platform_;
     StadtDaten& stadt_;
     ui::LayerStack& stapel_;
-    ViertelBauplaene plaene_;
+    ViertelListe liste_;
     Rueckrufe rueckrufe_;
 
     std::map<std::string, std::unique_ptr<Viertel>, std::less<>> viertel_;
     std::vector<std::string> reihenfolge_;  // ids in the order they were created
-    Viertel* laternen_ = nullptr;
     bool gestartet_ = false;
     int fremder_stand_hoerer_ = 0;
     Verkehr verkehr_;

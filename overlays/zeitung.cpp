@@ -157,7 +157,7 @@ void Zeitung::_baue_meldungen(ui::Widget& blatt) {
     const Ausgabe& a = ausgaben_[static_cast<size_t>(index_)];
     auto& raster = blatt.add<ui::Grid>(2, BLATT_B - 2 * RAND - 2 * SPALTE, 16);
     raster.set_rect({RAND, 190, BLATT_B - 2 * RAND, 0});
-    for (const Meldung& m : a.meldungen) {
+    for (const ZeitungsMeldung& m : a.meldungen) {
         auto& zelle = raster.add<ui::VBox>(4);
         zelle.set_min_size({SPALTE, 0});
         auto& zeile = zelle.add<ui::HBox>(10);

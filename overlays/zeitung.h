@@ -12,7 +12,7 @@
 
 namespace sulvan {
 
-struct Meldung {
+struct ZeitungsMeldung {
     std::string_view schluessel;  // "_TITEL" and "_TEXT" are appended for its two texts
     std::string_view ziel;        // district id or window name; empty: no button
 };
@@ -20,7 +20,7 @@ struct Meldung {
 struct Ausgabe {
     int nr;
     std::string_view datum;       // shown as it stands
-    std::vector<Meldung> meldungen;
+    std::vector<ZeitungsMeldung> meldungen;
 };
 
 // Newest first.

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "districts/viertel_liste.h"
+
 #include "districts/frame/aufholen.h"
 #include "core/stadt_daten.h"
 #include "districts/frame/dauer.h"
@@ -102,12 +106,19 @@ TEST(FrameDauer, LoopMomentsRunFromTheSaveUpToNow) {
 
 namespace {
 
-// Every district writes the file that the online copy uploads under its id.
-TEST(FrameWerte, FilesMatchTheCitysTable) {
+// Every district writes the file that the online copy uploads under its id, and the descriptor
+// list holds each id of the city's table once, in the city's creation order.
+TEST(FrameWerte, DescriptorsMatchTheCitysTable) {
+    const sulvan::ViertelListe& liste = sulvan::alle_viertel();
+    ASSERT_EQ(liste.size(), sulvan::VIERTEL_SPEICHER.size());
+    const std::vector<std::string> reihenfolge = {"laternen", "strand", "hain",  "park",       "hafen", "rakete",
+                                                  "tower",    "farm",   "ranch", "restaurant", "funk",  "hurrikan"};
+    for (size_t i = 0; i < liste.size(); ++i) EXPECT_EQ(liste[i]->werte.id, reihenfolge[i]);
     for (const sulvan::ViertelDatei& vd : sulvan::VIERTEL_SPEICHER) {
         SCOPED_TRACE(vd.id);
-        sulvan::ViertelWerte w = sulvan::viertel_werte(vd.id);
-        EXPECT_EQ(w.id, vd.id);
+        const sulvan::ViertelBeschreibung* b = sulvan::finde_viertel(liste, vd.id);
+        ASSERT_NE(b, nullptr);
+        const sulvan::ViertelWerte& w = b->werte;
         EXPECT_EQ(w.datei, vd.datei);
         // A district that catches up must know when it saved.
         if (w.aufhol_schwelle_min >= 0) {
@@ -116,9 +127,24 @@ TEST(FrameWerte, FilesMatchTheCitysTable) {
         if (w.auftraege > 0) {
             EXPECT_FALSE(w.auftrag_praefix.empty());
         }
+        // Model and screen come together: a district is either built or not yet.
+        EXPECT_EQ(static_cast<bool>(b->modell), static_cast<bool>(b->ansicht));
     }
-    sulvan::ViertelWerte fremd = sulvan::viertel_werte("probe");
-    EXPECT_EQ(fremd.datei, "probe.json");
+}
+
+// A district that needs a neighbour interface finds a district that offers it.
+TEST(FrameWerte, EveryNeededInterfaceIsOffered) {
+    const sulvan::ViertelListe& liste = sulvan::alle_viertel();
+    for (const sulvan::ViertelBeschreibung* b : liste) {
+        if (!b->ansicht) continue;
+        for (const sulvan::Bedarf& bedarf : b->braucht) {
+            bool da = false;
+            for (const sulvan::ViertelBeschreibung* a : liste)
+                if (a != b && a->ansicht && std::find(a->bietet.begin(), a->bietet.end(), bedarf.art) != a->bietet.end())
+                    da = true;
+            EXPECT_TRUE(da) << b->werte.id << " needs interface " << static_cast<int>(bedarf.art);
+        }
+    }
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ engine::HeadlessOptions mit_neu() {
 }
 
 ViertelWerte probe_werte() {
-    ViertelWerte w = sulvan::viertel_werte("probe");
+    ViertelWerte w{.id = "probe", .datei = "probe.json"};
     w.bot = true;
     w.auftrag_praefix = "PRA";
     w.titel = "V_PROBE";
@@ -77,32 +77,19 @@ ViertelWerte probe_werte() {
 }
 
 // Counts what the frame asks of it.
-class ProbeViertel : public Viertel {
-public:
-    explicit ProbeViertel(engine::Platform& p, ViertelWerte w = probe_werte()) : Viertel(p, std::move(w)) {
-        knopf = &steuerung().add<ui::Button>("Haus");
-        knopf->set_rect({600, 300, 80, 40});
-        knopf->on_pressed = [this] { ++knopf_gedrueckt; };
-    }
-
+struct ProbeModell : sulvan::ViertelModell {
     int wert = 0;
     bool daten = true;
     double live_h = 0;
     std::vector<double> momente;      // sim_zeit at each catch-up step
     std::vector<double> bot_momente;  // sim_zeit at each bot action
     bool ziel = false;
-    std::vector<engine::Vec2> klicks;
-    int knopf_gedrueckt = 0;
-    ui::Button* knopf = nullptr;
+    bool flug = false;  // holds the 5-s save back, as a rocket in flight does
 
-    std::string hinweis() { return leiste().hinweis_label().text(); }
-    std::string aufgabe() { return leiste().aufgabe_label().text(); }
-
-protected:
     void _neu() override { wert = 1; }
-    void _aus_json(const Json& d) override { wert = static_cast<int>(sulvan::lies_ganz(d, "wert", 1)); }
-    void _nach_json(Json& d) const override { d["wert"] = wert; }
-    bool _hat_daten() const override { return daten; }
+    void aus_json(const Json& d) override { wert = static_cast<int>(sulvan::lies_ganz(d, "wert", 1)); }
+    void nach_json(Json& d) const override { d["wert"] = wert; }
+    bool hat_daten() const override { return daten; }
     void _simuliere(double h) override { live_h += h; }
     void _aufhol_schritt(double, sulvan::AufholSummen& s) override {
         momente.push_back(sulvan::Stadt->sim_zeit);
@@ -111,6 +98,41 @@ protected:
     std::vector<double> _aufhol_summen(const sulvan::AufholSummen& s) override { return {s.n[0]}; }
     void _bot() override { bot_momente.push_back(sulvan::Stadt->sim_zeit); }
     bool _auftrag_erfuellt(int) const override { return ziel; }
+    bool _takt_erlaubt() const override { return !flug; }
+};
+
+// Its screen: the model's counters under their old names, a button and a full-screen drawing.
+class ProbeViertel : public sulvan::ViertelAnsicht<ProbeModell> {
+public:
+    explicit ProbeViertel(engine::Platform& p, ViertelWerte w = probe_werte())
+        : ViertelAnsicht(p, std::move(w), std::make_unique<ProbeModell>()),
+          wert(modell().wert),
+          daten(modell().daten),
+          live_h(modell().live_h),
+          momente(modell().momente),
+          bot_momente(modell().bot_momente),
+          ziel(modell().ziel),
+          flug(modell().flug) {
+        knopf = &steuerung().add<ui::Button>("Haus");
+        knopf->set_rect({600, 300, 80, 40});
+        knopf->on_pressed = [this] { ++knopf_gedrueckt; };
+    }
+
+    int& wert;
+    bool& daten;
+    double& live_h;
+    std::vector<double>& momente;
+    std::vector<double>& bot_momente;
+    bool& ziel;
+    bool& flug;
+    std::vector<engine::Vec2> klicks;
+    int knopf_gedrueckt = 0;
+    ui::Button* knopf = nullptr;
+
+    std::string hinweis() { return leiste().hinweis_label().text(); }
+    std::string aufgabe() { return leiste().aufgabe_label().text(); }
+
+protected:
     std::optional<engine::Vec2> _hilfe_ziel() const override { return engine::Vec2{640, 500}; }
     std::string _status_zeile() const override { return "alles erledigt"; }
     bool _klick(engine::Vec2 p) override {
@@ -424,17 +446,10 @@ TEST_F(FrameViertel, SaveTickEveryFiveSecondsAndSperreStopsIt) {
 }
 
 TEST_F(FrameViertel, HeldTickSavesAtTheFirstFrameAllowed) {
-    class Rakete : public ProbeViertel {
-    public:
-        using ProbeViertel::ProbeViertel;
-        bool flug = true;
-
-    protected:
-        bool _takt_erlaubt() const override { return !flug; }
-    };
     hp->data().write(DATEI, "{}");
-    Rakete r(hp->platform());
+    ProbeViertel r(hp->platform());
     r.starte();
+    r.flug = true;
     hp->data().remove(DATEI);
     frames(r, 20, 0.5);
     EXPECT_FALSE(hp->data().exists(DATEI));

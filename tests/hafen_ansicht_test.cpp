@@ -266,7 +266,7 @@ TEST_F(HafenSchirm, LeavingTheHarbourEndsFishingSilently) {
 }
 
 TEST_F(HafenSchirm, SelfCheckIsOkOnAFreshGame) {
-    EXPECT_TRUE(h->selbsttest().empty());
+    EXPECT_TRUE(h->modell().selbsttest().empty());
 }
 
 TEST_F(HafenSchirm, PelicanAndGullCanBeClickedAway) {

@@ -12,12 +12,18 @@
 #include "core/stadt_daten.h"
 #include "core_test_plattform.h"
 #include "districts/frame/aufholen.h"
+#include "districts/frame/beschreibung.h"
+#include "districts/frame/viertel.h"
 #include "districts/hafen/angeln_modell.h"
 #include "districts/frame/viertel.h"
 #include "engine/headless.h"
 #include "ui/text_measure.h"
 #include "engine/task.h"
 #include "online/online.h"
+
+namespace sulvan {
+const ViertelBeschreibung& hafen_beschreibung();
+}
 
 namespace {
 
@@ -33,12 +39,11 @@ struct HafenModellTest : ::testing::Test {
     core_test::TestStadt stadt;
     sulvan::StadtDaten* s = nullptr;
     HafenModell m{7};
-    int speicherungen = 0;
+    int& speicherungen = m.eigener_rahmen().gespeichert;
 
     void SetUp() override {
         s = &stadt.starte();
-        m.auftrag = h::AUFTRAEGE;
-        m.bei_speichern = [this] { ++speicherungen; };
+        m.eigener_rahmen().auftrag_nr = h::AUFTRAEGE;
     }
     void TearDown() override { engine::Scheduler::instance().reset(); }
 
@@ -52,7 +57,7 @@ struct HafenModellTest : ::testing::Test {
     sulvan::HafenBericht minuten(int n) {
         sulvan::HafenBericht summe;
         for (int i = 0; i < n; ++i) {
-            sulvan::HafenBericht b = m._simuliere(MINUTE);
+            sulvan::HafenBericht b = m.simuliere_mit_bericht(MINUTE);
             summe.heim += b.heim;
             summe.gerettet += b.gerettet;
             summe.verloren += b.verloren;
@@ -61,9 +66,9 @@ struct HafenModellTest : ::testing::Test {
         }
         return summe;
     }
-    std::vector<std::string> meldungs_schluessel() const {
+    std::vector<std::string> meldungs_schluessel() {
         std::vector<std::string> k;
-        for (const auto& x : m.meldungen) k.push_back(x.schluessel);
+        for (const auto& x : m.eigener_rahmen().meldungen) k.push_back(x.schluessel);
         return k;
     }
 };
@@ -98,7 +103,7 @@ TEST_F(HafenModellTest, BootZustaendeUeberSchritte) {
          }) {
         SCOPED_TRACE(f.name);
         m._neu();
-        m.auftrag = h::AUFTRAEGE;
+        m.eigener_rahmen().auftrag_nr = h::AUFTRAEGE;
         m.sturm_in_h = f.sturm_in_h;
         auf_see(0, f.rest_h, f.fang, f.funk);
         sulvan::HafenBericht b = minuten(f.minuten);
@@ -114,7 +119,7 @@ TEST_F(HafenModellTest, LangerSchrittMeldetWarnungUndSturmZugleich) {
     m.sturm_in_h = 0.3;
     auf_see(0, 1.0, 8, true);
     auf_see(1, 1.0, 8, false);
-    sulvan::HafenBericht b = m._simuliere(0.4);
+    sulvan::HafenBericht b = m.simuliere_mit_bericht(0.4);
     EXPECT_TRUE(b.warnung);
     EXPECT_TRUE(b.sturm);
     EXPECT_EQ(b.gerettet, 1);
@@ -124,7 +129,7 @@ TEST_F(HafenModellTest, LangerSchrittMeldetWarnungUndSturmZugleich) {
 }
 
 TEST_F(HafenModellTest, ErsteFahrtDreiMinutenDanachEinBisZweiStunden) {
-    m.auftrag = 0;
+    m.eigener_rahmen().auftrag_nr = 0;
     ASSERT_TRUE(m.rausfahren(0));
     EXPECT_DOUBLE_EQ(boot(0).rest_h, h::FAHRT_ERSTE_H);
     EXPECT_GE(boot(0).fang, h::FANG_MIN);
@@ -132,7 +137,7 @@ TEST_F(HafenModellTest, ErsteFahrtDreiMinutenDanachEinBisZweiStunden) {
     minuten(4);
     EXPECT_EQ(boot(0).zustand, BootZustand::Fang);
 
-    m.auftrag = 1;
+    m.eigener_rahmen().auftrag_nr = 1;
     s->muenzen = 1e6;
     std::set<int> faenge;
     for (int i = 0; i < 200; ++i) {
@@ -161,7 +166,7 @@ TEST_F(HafenModellTest, RausfahrenNurWennErlaubt) {
                           Fall{"schon_draussen", 50, 1.0, 3.0, BootZustand::Draussen, false}}) {
         SCOPED_TRACE(f.name);
         m._neu();
-        m.auftrag = h::AUFTRAEGE;
+        m.eigener_rahmen().auftrag_nr = h::AUFTRAEGE;
         s->muenzen = f.muenzen;
         m.sturm_in_h = f.sturm_in_h;
         boot(2).akku = f.akku;
@@ -227,7 +232,7 @@ TEST_F(HafenModellTest, AkkuLaedtUndEntlaedt) {
     // charging: 2.0 per hour, full after 0.2 → 1.0 in 0.5 h (one step or thirty)
     boot(0).akku = 0.2;
     boot(0).laedt = true;
-    m._simuliere(0.5);
+    m.simuliere_mit_bericht(0.5);
     EXPECT_DOUBLE_EQ(boot(0).akku, 1.0);
     EXPECT_FALSE(boot(0).laedt);
     boot(1).akku = 0.2;
@@ -242,7 +247,7 @@ TEST_F(HafenModellTest, AkkuLaedtUndEntlaedt) {
             m._neu();
             auf_see(2, 0.01, 6, false);
             boot(2).akku = start;
-            m._simuliere(MINUTE);
+            m.simuliere_mit_bericht(MINUTE);
             ASSERT_EQ(boot(2).zustand, BootZustand::Fang);
             EXPECT_GE(boot(2).akku, std::max(h::AKKU_REST, start - h::AKKU_PRO_FAHRT_MAX) - 1e-12);
             EXPECT_LE(boot(2).akku, std::max(h::AKKU_REST, start - h::AKKU_PRO_FAHRT_MIN) + 1e-12);
@@ -299,16 +304,16 @@ TEST_F(HafenModellTest, SturmUndWarnungNachCountdown) {
 }
 
 TEST_F(HafenModellTest, SturmWartetAufDasTutorialUndKommtWieder) {
-    m.auftrag = 2;
+    m.eigener_rahmen().auftrag_nr = 2;
     minuten(600);
     EXPECT_DOUBLE_EQ(m.sturm_in_h, 3.0);
     EXPECT_FALSE(m._warnung() || m._sturm());
 
-    m.auftrag = h::AUFTRAEGE;
+    m.eigener_rahmen().auftrag_nr = h::AUFTRAEGE;
     int stuerme = 0, warnungen = 0;
     double letzter = -1, kuerzester = 1e9, laengster = 0;
     for (int i = 0; i < 60 * 24 * 30; ++i) {
-        sulvan::HafenBericht b = m._simuliere(MINUTE);
+        sulvan::HafenBericht b = m.simuliere_mit_bericht(MINUTE);
         const double t = i * MINUTE;
         warnungen += b.warnung;
         if (!b.sturm) continue;
@@ -331,21 +336,21 @@ TEST_F(HafenModellTest, SturmWartetAufDasTutorialUndKommtWieder) {
 
 TEST_F(HafenModellTest, LiveSchrittKuendigtAn) {
     m.sturm_in_h = 0.26;
-    m._live(0.0, 0, m._simuliere(MINUTE));
+    m._live(0.0, 0, m.simuliere_mit_bericht(MINUTE));
     EXPECT_EQ(meldungs_schluessel(), (std::vector<std::string>{"F_STURM_WARNUNG"}));
-    EXPECT_TRUE(m.meldungen[0].ansage);
-    m.meldungen.clear();
+    EXPECT_TRUE(m.eigener_rahmen().meldungen[0].ansage);
+    m.eigener_rahmen().meldungen.clear();
     m.sturm_in_h = 0.01;
     auf_see(1, 0.01, 6, false);
-    m._live(0.0, 0, m._simuliere(MINUTE));
+    m._live(0.0, 0, m.simuliere_mit_bericht(MINUTE));
     EXPECT_EQ(meldungs_schluessel(), (std::vector<std::string>{"F_STURM_DA"}));
-    m.meldungen.clear();
+    m.eigener_rahmen().meldungen.clear();
     m.sturm_in_h = 3.0;
     boot(1) = {};
     auf_see(2, 0.01, 6, false);
-    m._live(0.0, 0, m._simuliere(MINUTE));
+    m._live(0.0, 0, m.simuliere_mit_bericht(MINUTE));
     EXPECT_EQ(meldungs_schluessel(), (std::vector<std::string>{"F_ZURUECK"}));
-    EXPECT_FLOAT_EQ(m.meldungen[0].pos.x, h::BOOT_X[2]);
+    EXPECT_FLOAT_EQ(m.eigener_rahmen().meldungen[0].pos.x, h::BOOT_X[2]);
     EXPECT_TRUE(m.karten_ereignis() == false);
     EXPECT_EQ(m.karten_pflege(), 1);
 }
@@ -356,7 +361,7 @@ TEST_F(HafenModellTest, KrabbenpreisDriftetInSeinenGrenzen) {
     std::set<int> gesehen;
     int bewegungen = 0, alt = m.preis;
     for (int i = 0; i < 60 * 24 * 14; ++i) {
-        m._simuliere(MINUTE);
+        m.simuliere_mit_bericht(MINUTE);
         ASSERT_GE(m.preis, h::PREIS_MIN);
         ASSERT_LE(m.preis, h::PREIS_MAX);
         ASSERT_LE(std::abs(m.preis - alt), 1);
@@ -383,8 +388,8 @@ TEST_F(HafenModellTest, VerkaufNimmtDasLagerBeimDrueckenAb) {
     for (bool angenommen : {true, false}) {
         SCOPED_TRACE(angenommen ? "angenommen" : "abgelehnt");
         m._neu();
-        m.auftrag = h::AUFTRAEGE;
-        m.meldungen.clear();
+        m.eigener_rahmen().auftrag_nr = h::AUFTRAEGE;
+        m.eigener_rahmen().meldungen.clear();
         std::vector<std::string> angebote;
         m.markt = [&](std::string w, int64_t n, double p) { return antwortet_spaeter(angenommen, &angebote, w, n, p); };
         s->muenzen = 100;
@@ -474,10 +479,10 @@ TEST_F(HafenModellTest, PelikanKommtKlautUndFliegt) {
     };
     m.moewe_takt = 1e9;
     m.lager = 2;
-    m.auftrag = 2;
+    m.eigener_rahmen().auftrag_nr = 2;
     frames(80);
     EXPECT_FALSE(m.pelikan) << "not before the tutorial is done";
-    m.auftrag = h::AUFTRAEGE;
+    m.eigener_rahmen().auftrag_nr = h::AUFTRAEGE;
     m._live(0.05, 0, {});
     ASSERT_TRUE(m.pelikan);
     EXPECT_GE(m.ereignis_takt, h::EREIGNIS_MIN_S);
@@ -523,7 +528,7 @@ TEST_F(HafenModellTest, KlickVerscheuchtPelikanUndMoewe) {
 }
 
 TEST_F(HafenModellTest, MoeweStartetFliegtUndVerschwindet) {
-    m.auftrag = 0;  // the gull does not wait for the tutorial
+    m.eigener_rahmen().auftrag_nr = 0;  // the gull does not wait for the tutorial
     int von_links = 0, starts = 0;
     for (int runde = 0; runde < 40; ++runde) {
         m.moewe.reset();
@@ -573,7 +578,7 @@ TEST_F(HafenModellTest, BotArbeitetNurWaehrendDerMiete) {
 
     // no departures during the warning; a catch-up step after the hire's end does nothing
     m._neu();
-    m.auftrag = h::AUFTRAEGE;
+    m.eigener_rahmen().auftrag_nr = h::AUFTRAEGE;
     m.sturm_in_h = 0.2;
     m.schritt(MINUTE);
     EXPECT_EQ(boot(0).zustand, BootZustand::Hafen);
@@ -591,25 +596,26 @@ TEST_F(HafenModellTest, BotArbeitetNurWaehrendDerMiete) {
 
 TEST_F(HafenModellTest, AuftraegeUndHilfe) {
     m._neu();
+    m.eigener_rahmen().auftrag_nr = 0;
     EXPECT_FALSE(m._auftrag_erfuellt(0));
     EXPECT_EQ(m.hilfe_slot(), std::optional<int>(0));
     m.auswahl = 1;
     EXPECT_EQ(m.hilfe_slot(), std::optional<int>(1));
     ASSERT_TRUE(m.rausfahren(1));
     EXPECT_TRUE(m._auftrag_erfuellt(0));
-    m.auftrag = 1;
+    m.eigener_rahmen().auftrag_nr = 1;
     EXPECT_FALSE(m._auftrag_erfuellt(1));
     EXPECT_EQ(m.hilfe_slot(), std::nullopt);
     minuten(4);
     EXPECT_EQ(m.hilfe_slot(), std::optional<int>(1));
     m.ausladen(1);
     EXPECT_TRUE(m._auftrag_erfuellt(1));
-    m.auftrag = 2;
+    m.eigener_rahmen().auftrag_nr = 2;
     EXPECT_FALSE(m._auftrag_erfuellt(2));
     m.verkaufen();
     EXPECT_TRUE(m._auftrag_erfuellt(2));
     EXPECT_TRUE(m._auftrag_erfuellt(1));
-    m.auftrag = 3;
+    m.eigener_rahmen().auftrag_nr = 3;
     EXPECT_EQ(m.hilfe_slot(), std::nullopt);
 }
 
@@ -629,7 +635,7 @@ TEST_F(HafenModellTest, SelbsttestBestehtUndLaesstDenHafenStehen) {
     EXPECT_EQ(m.auswahl, 2);
     ASSERT_TRUE(m.pelikan);
     EXPECT_DOUBLE_EQ(m.pelikan->gewartet, 1.5);
-    EXPECT_TRUE(m.meldungen.empty());
+    EXPECT_TRUE(m.eigener_rahmen().meldungen.empty());
     EXPECT_EQ(speicherungen, 0);
 }
 
@@ -644,12 +650,12 @@ TEST_F(HafenModellTest, SpielstandRundreiseMitAllenSchluesseln) {
     m.preis_takt = 0.61;
     m.sturm_in_h = -0.2;
     m.verkauft = 99;
-    m.auftrag = 2;
+    m.eigener_rahmen().auftrag_nr = 2;
     m.angeln = Json::parse(R"({"wuermer":7,"wurm_zeit":1.78e9,"fangbuch":{"snapper":{"anzahl":2}},
                                "fische":{"makrele":3,"snapper":0,"tang":1},"neu":[1,"x",null]})");
     Json d = Json::object();
     m.nach_json(d);
-    for (const char* k : {"boote", "lager", "preis", "preis_takt", "sturm_in_h", "verkauft", "auftrag", "angeln"})
+    for (const char* k : {"boote", "lager", "preis", "preis_takt", "sturm_in_h", "verkauft", "angeln"})
         EXPECT_TRUE(d.contains(k)) << k;
     for (const Json& b : d["boote"])
         for (const char* k : {"zustand", "rest_h", "fang", "funk", "akku", "laedt"}) EXPECT_TRUE(b.contains(k)) << k;
@@ -686,7 +692,6 @@ TEST_F(HafenModellTest, SpielstandMitFalschenTypenUndKaputtenBooten) {
     EXPECT_DOUBLE_EQ(neu.preis_takt, 0.5);
     EXPECT_DOUBLE_EQ(neu.sturm_in_h, 3.0);
     EXPECT_EQ(neu.verkauft, 0);
-    EXPECT_EQ(neu.auftrag, h::AUFTRAEGE);
     EXPECT_EQ(neu.angeln, Json::object());
 
     // missing boats are new ones; a list that is no list gives three new boats
@@ -742,13 +747,13 @@ TEST_F(HafenModellTest, SelbsttestPrueftAuchDasAngeln) {
 TEST_F(HafenModellTest, VierzehnTageAufholenMitBot) {
     s->muenzen = 100000;
     s->bot.bis = core_test::T0 + 1e9;
-    m.leise = true;
+    m.eigener_rahmen().still = true;
     sulvan::HafenSummen summen;
     for (int i = 0; i < 20160; ++i) {
         m._aufhol_schritt(MINUTE, summen);
         if (s->bot_aktiv()) m._bot();
     }
-    m.leise = false;
+    m.eigener_rahmen().still = false;
     std::vector<double> liste = m.summen_liste(summen);
     ASSERT_EQ(liste.size(), 5u);
     EXPECT_EQ(liste[0], summen.heim);
@@ -766,7 +771,7 @@ TEST_F(HafenModellTest, VierzehnTageAufholenMitBot) {
     EXPECT_LE(summen.verloren, 3 * summen.stuerme);
     EXPECT_EQ(s->bot.bericht["krabben"], m.lager);  // everything unloaded went to the store
     EXPECT_EQ(speicherungen, 0);
-    EXPECT_TRUE(m.meldungen.empty());
+    EXPECT_TRUE(m.eigener_rahmen().meldungen.empty());
     // coins went on bait and on charges of 1 to 10 Taler each
     const int64_t geladen = s->bot.bericht["geladen"];
     const double ladungen = 100000 - s->muenzen - h::PREIS_KOEDER * static_cast<double>(raus);
@@ -779,7 +784,7 @@ TEST_F(HafenModellTest, BotImAufholenNurBisZumEndeDerMiete) {
     // ten hours away, the hire ended four hours ago: the bot works the first six hours only
     s->muenzen = 1000;
     s->bot.bis = core_test::T0 - 4 * 3600;
-    m.leise = true;
+    m.eigener_rahmen().still = true;
     sulvan::HafenSummen summen;
     int64_t letzte_arbeit = -1;
     sulvan::aufhol_schleife(10.0, core_test::T0, [&](int64_t i, double moment) {
@@ -798,44 +803,13 @@ TEST_F(HafenModellTest, BotImAufholenNurBisZumEndeDerMiete) {
 
 // ---------------------------------------------------------------- inside the district frame
 
-// The model plugged into the frame the way the harbour screen does it, without its drawing.
-class RahmenHafen : public sulvan::Viertel {
+// The model inside the district frame, without the harbour's drawing.
+class RahmenHafen : public sulvan::ViertelAnsicht<HafenModell> {
 public:
-    explicit RahmenHafen(engine::Platform& p) : Viertel(p, sulvan::viertel_werte("hafen")), modell(3) {
-        modell.bei_speichern = [this] { _speichere(); };
-    }
-    HafenModell modell;
-
-protected:
-    void _neu() override { modell._neu(); }
-    void _aus_json(const Json& d) override {
-        modell.aus_json(d);
-        modell.auftrag = auftrag;
-    }
-    void _nach_json(Json& d) const override {
-        modell.nach_json(d);
-        d["auftrag"] = auftrag;
-    }
-    void _vor_aufholen() override {
-        modell.leise = true;
-        summen_ = {};
-    }
-    void _aufhol_schritt(double h, sulvan::AufholSummen&) override { modell._aufhol_schritt(h, summen_); }
-    std::vector<double> _aufhol_summen(const sulvan::AufholSummen&) override {
-        modell.leise = false;
-        modell.setze_anzeige();
-        return modell.summen_liste(summen_);
-    }
-    void _simuliere(double h) override {
-        modell.auftrag = auftrag;
-        bericht_ = modell._simuliere(h);
-    }
-    void _bot() override { modell._bot(); }
-    void _live(double dt) override { modell._live(dt, zeit, bericht_); }
-
-private:
-    sulvan::HafenSummen summen_;
-    sulvan::HafenBericht bericht_;
+    explicit RahmenHafen(engine::Platform& p)
+        : ViertelAnsicht(p, sulvan::hafen_beschreibung().werte, std::make_unique<HafenModell>(3)),
+          modell(ViertelAnsicht::modell()) {}
+    HafenModell& modell;
 };
 
 struct HafenModellRahmen : ::testing::Test {
@@ -882,8 +856,8 @@ TEST_F(HafenModellRahmen, VierzehnTageWegMitBotUndFensterwerten) {
     EXPECT_GE(v.zurueck_werte[2], 336 / 9);  // storms
     EXPECT_GE(v.zurueck_werte[3], 0);
     EXPECT_DOUBLE_EQ(v.zurueck_werte[5], v.modell.preis);
-    EXPECT_FALSE(v.modell.leise);
-    EXPECT_TRUE(v.modell.meldungen.empty());
+    EXPECT_FALSE(v.modell.leise());
+    EXPECT_TRUE(v.schwebend.empty());
     EXPECT_EQ(stadt->bot.bericht["krabben"], v.modell.lager - 4);
 
     // written at once after the catch-up, with the fishing record as it was

@@ -11,9 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include "districts/frame/beschreibung.h"
+#include "districts/frame/viertel.h"
+
 #include "core_test_plattform.h"
 #include "districts/frame/viertel.h"
 #include "districts/laternen/laternen_modell.h"
+
+namespace sulvan {
+const ViertelBeschreibung& laternen_beschreibung();
+}
 
 namespace {
 
@@ -73,30 +80,24 @@ const FunkMeldung* finde(const LaternenModell& m, std::string_view key) {
     return nullptr;
 }
 
-// A district on the shared frame that hands its load, catch-up and save to the model, as the
-// lantern street's screen does.
-class RahmenLaternen : public sulvan::Viertel {
+// The model inside the shared frame, without the street's drawing.
+class RahmenLaternen : public sulvan::ViertelAnsicht<LaternenModell> {
 public:
     RahmenLaternen(engine::Platform& p, uint64_t seed)
-        : Viertel(p, sulvan::viertel_werte("laternen")), modell(p.clock, p.data, seed) {}
-    LaternenModell modell;
-    void _speichere() override {
-        modell.auftrag = auftrag;
-        modell._speichere();
-    }
+        : ViertelAnsicht(p, sulvan::laternen_beschreibung().werte, std::make_unique<LaternenModell>(p.clock, p.data, seed)),
+          modell(ViertelAnsicht::modell()) {}
+    LaternenModell& modell;
+};
 
-protected:
-    void _neu() override { modell._neues_spiel(); }
-    void _aus_json(const Json& d) override {
-        modell._lies_spielstand(d);
-        auftrag = modell.auftrag;
-    }
-    bool _aufholen_noetig(double weg_h) const override { return modell._aufholen_noetig(weg_h); }
-    void _vor_aufholen() override { modell._vor_aufholen(modell.weg_h()); }
-    void _aufhol_schritt(double, sulvan::AufholSummen&) override { modell._aufhol_schritt(); }
-    std::vector<double> _aufhol_summen(const sulvan::AufholSummen&) override {
-        modell._nach_aufholen();
-        return {static_cast<double>(modell.rueckkehr.verdient), modell.rueckkehr.bonus};
+// Writes the street's file as the district frame does, so the model's save can be read back.
+struct DateiRahmen : sulvan::FreierRahmen {
+    const LaternenModell* m = nullptr;
+    engine::DataFolder* daten = nullptr;
+    void speichere() override {
+        if (still) return;
+        ++gespeichert;
+        if (sulvan::Stadt && sulvan::Stadt->sperre) return;
+        daten->write("laternen.json", m->nach_json().dump());
     }
 };
 
@@ -107,6 +108,9 @@ protected:
         welt.starte();
         sulvan::Stadt->texte.setze_sprache("de");
         modell = std::make_unique<LaternenModell>(welt.uhr, welt.daten, 7);
+        rahmen.m = modell.get();
+        rahmen.daten = &welt.daten;
+        modell->verbinde(rahmen);
     }
     // A single street of six lanterns, all built the same.
     void eine_strasse(const Laterne& l) {
@@ -120,6 +124,7 @@ protected:
 
     core_test::TestStadt welt;
     std::unique_ptr<LaternenModell> modell;
+    DateiRahmen rahmen;
 };
 
 // --- streets and lanterns
@@ -129,7 +134,6 @@ TEST_F(LaternenModellTest, NeuesSpielBereitetDieErstenAufgabenVor) {
         LaternenModell m(welt.uhr, welt.daten, seed);
         ASSERT_EQ(m.strassen.size(), 1u);
         EXPECT_EQ(m.s_idx, 0);
-        EXPECT_EQ(m.auftrag, 0);
         const auto& l = m.strassen[0].laternen;
         EXPECT_DOUBLE_EQ(l[0].schmutz, 0.9);
         EXPECT_EQ(l[3].birne_h, 0);
@@ -228,7 +232,7 @@ TEST_F(LaternenModellTest, FlackernNurBeiSchwacherBirneUndNurAufWunsch) {
         {2, 0.0, true, 0.2}, {2, 0.1, true, 1.0}, {2, 0.0, false, 1.0}, {5, 0.0, true, 1.0}, {4, 0.0, true, 1.0},
     };
     for (const Fall& f : faelle) {
-        modell->zeit = f.zeit;
+        rahmen.uhr = f.zeit;
         EXPECT_NEAR(modell->_hell_von(laterne(0, f.birne_h), 0, f.mit_flackern), f.hell, 1e-12)
             << f.birne_h << " h at " << f.zeit << " s";
     }
@@ -575,7 +579,7 @@ TEST_F(LaternenModellTest, SpeichernUndLadenMitAllenSchluesseln) {
     b.laternen.fill(laterne(0.6, 0));
     modell->strassen = {a, b};
     modell->s_idx = 1;
-    modell->auftrag = 4;
+    rahmen.auftrag_nr = 4;
     modell->energie_kwh = 12.5;
     modell->energie_tag_kwh = 0.75;
     modell->bericht_tag = "2026-05-27";
@@ -608,7 +612,6 @@ TEST_F(LaternenModellTest, SpeichernUndLadenMitAllenSchluesseln) {
     EXPECT_FALSE(neu._lade_spielstand(datei()));
     EXPECT_DOUBLE_EQ(muenzen(), 1234.5);
     EXPECT_EQ(neu.s_idx, 1);
-    EXPECT_EQ(neu.auftrag, 4);
     EXPECT_DOUBLE_EQ(neu.energie_kwh, 12.5);
     EXPECT_DOUBLE_EQ(neu.energie_tag_kwh, 0.75);
     EXPECT_EQ(neu.bericht_tag, "2026-05-27");
@@ -628,6 +631,7 @@ TEST_F(LaternenModellTest, SpeichernUndLadenMitAllenSchluesseln) {
     EXPECT_TRUE(neu.strassen[1].wohnungen.empty());
     EXPECT_EQ(neu.nach_json().dump(), [&] {
         Json erwartet = *d;
+        erwartet["auftrag"] = 0;  // the task number is the frame's, read back by the frame
         erwartet["zeit"] = T0 + 60;
         return erwartet.dump();
     }());
@@ -662,7 +666,6 @@ TEST_F(LaternenModellTest, AelteresFormatMitEinerStrasse) {
         EXPECT_FALSE(s.laternen[i].riss);
         EXPECT_EQ(s.laternen[i].schief, 0);
     }
-    EXPECT_EQ(modell->auftrag, 2);
 }
 
 TEST_F(LaternenModellTest, DateiOhneStrassenGibtEinNeuesSpiel) {
@@ -674,10 +677,9 @@ TEST_F(LaternenModellTest, DateiOhneStrassenGibtEinNeuesSpiel) {
         LaternenModell m(welt.uhr, welt.daten, 5);
         const Strasse erste = m.strassen[0];
         m.strassen.resize(4, erste);
-        m.auftrag = 3;
+        m.eigener_rahmen().auftrag_nr = 3;
         EXPECT_FALSE(m._lade_spielstand(text)) << text.value_or("(none)");
         EXPECT_EQ(m.strassen.size(), 1u);
-        EXPECT_EQ(m.auftrag, 0);
         EXPECT_DOUBLE_EQ(m.strassen[0].laternen[0].schmutz, 0.9);
         EXPECT_FALSE(datei());  // the file is replaced at the next save, not now
     }
@@ -701,7 +703,6 @@ TEST_F(LaternenModellTest, FalscheTypenNehmenDieVorgabe) {
     muenzen() = 77;
     modell->_lade_spielstand(std::string(text));
     EXPECT_DOUBLE_EQ(muenzen(), 77 + 25);  // a "tag" that is no date pays the bonus
-    EXPECT_EQ(modell->auftrag, 4);
     ASSERT_EQ(modell->strassen.size(), 2u);
     EXPECT_EQ(modell->s_idx, 1);
     EXPECT_EQ(modell->letzter_tag, "");
@@ -932,7 +933,9 @@ TEST_F(LaternenModellTest, DerRahmenHoltMitDenselbenSchrittenNach) {
     welt.daten.write("laternen.json", text);
     RahmenLaternen v(*welt.plattform, 9);
     v.starte();
-    EXPECT_EQ(v.modell.nach_json(), erwartet);
+    Json ohne_auftrag = v.modell.nach_json();
+    ohne_auftrag["auftrag"] = erwartet["auftrag"];  // the frame reads the task number, not the model
+    EXPECT_EQ(ohne_auftrag, erwartet);
     EXPECT_EQ(v.modell.meldungen().size(), allein.meldungen().size());
     EXPECT_TRUE(v.fenster_offen);
     EXPECT_EQ(v.fenster_art, "zurueck");

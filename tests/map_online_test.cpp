@@ -227,7 +227,7 @@ protected:
     // Runs the game until its line is out (or a bound of frames passes).
     void lauf() {
         sulvan::Spiel::Optionen o;
-        o.plaene = map_test::probe_plaene(log, map_test::alle_ids());
+        o.viertel = map_test::probe_liste(log, map_test::alle_ids());
         o.seed = 3;
         o.server = server.basis();
         o.ausgabe = [this](const std::string& z) { zeilen.push_back(z); };

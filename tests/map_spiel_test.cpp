@@ -19,11 +19,7 @@ using map_test::Spielumgebung;
 using map_test::Start;
 using Ids = std::vector<std::string>;
 
-Ids ids_von(const std::map<std::string, sulvan::Viertel*, std::less<>>& m) {
-    Ids ids;
-    for (const auto& [id, v] : m) ids.push_back(id);
-    return ids;
-}
+Ids ids_von(sulvan::Viertel* v) { return static_cast<map_test::ProbeModell&>(v->modell()).nachbar_ids(); }
 
 TEST(MapSpiel, CreatesTheDistrictsInOrderWithTheirNeighbours) {
     Spielumgebung u;
@@ -38,14 +34,15 @@ TEST(MapSpiel, CreatesTheDistrictsInOrderWithTheirNeighbours) {
     EXPECT_EQ(beim_start["rakete"], Ids{"hafen"});
     EXPECT_EQ(beim_start["strand"], Ids{});
     EXPECT_EQ(beim_start["laternen"], Ids{});
-    EXPECT_EQ(beim_start["restaurant"], (Ids{"farm", "hafen", "hain", "laternen", "ranch"}));
+    // The restaurant's stores; the lantern street offers no street target yet.
+    EXPECT_EQ(beim_start["restaurant"], (Ids{"farm", "hafen", "hain", "ranch"}));
     EXPECT_EQ(beim_start["funk"],
               (Ids{"farm", "hafen", "hain", "laternen", "park", "rakete", "ranch", "restaurant", "strand", "tower"}));
     EXPECT_EQ(beim_start["hurrikan"], Ids{});
     // ... and who got the harbour only after its start.
-    EXPECT_EQ(ids_von(u.karte().viertel("strand")->viertel), Ids{"hafen"});
-    EXPECT_EQ(ids_von(u.karte().viertel("laternen")->viertel), Ids{"hafen"});
-    EXPECT_EQ(u.karte().viertel("rakete")->viertel.at("hafen"), u.karte().viertel("hafen"));
+    EXPECT_EQ(ids_von(u.karte().viertel("strand")), Ids{"hafen"});
+    EXPECT_EQ(ids_von(u.karte().viertel("laternen")), Ids{"hafen"});
+    EXPECT_EQ(u.karte().viertel("rakete")->nachbarschaft().wetter, u.karte().viertel("hafen")->modell().als_wetter());
 
     // Every district starts hidden and listens for its way back.
     for (const std::string& id : map_test::alle_ids()) {
@@ -60,7 +57,7 @@ TEST(MapSpiel, DistrictsThatDoNotExistAreSkipped) {
     Spielumgebung u(s);
     u.frames(2);
     EXPECT_EQ(u.karte().anzahl_viertel(), 3u);
-    EXPECT_EQ(u.log.nachbarn_beim_start["restaurant"], (Ids{"farm", "laternen"}));
+    EXPECT_EQ(u.log.nachbarn_beim_start["restaurant"], (Ids{"farm"}));
     u.karte().intro().hide();
 
     // Their pins stay clickable but lead nowhere; the hurricane button does nothing either.
@@ -295,7 +292,7 @@ TEST(MapSpiel, SelfCheckRunLeavesThePlayersSavesAlone) {
     u.karte().viertel("hafen")->_speichere();
     u.karte().speichere_vor_ende();
     EXPECT_TRUE(u.spiel->plattform().data.exists("sulvan_city.json"));
-    EXPECT_TRUE(u.spiel->plattform().data.exists(sulvan::viertel_werte("hafen").datei));
+    EXPECT_TRUE(u.spiel->plattform().data.exists(std::string("hafen.json")));
     // ... but into a folder of its own.
     EXPECT_EQ(u.hp.data().read("sulvan_city.json"), stadt_datei);
     EXPECT_EQ(u.hp.data().read("geraet.txt"), std::string("abc"));
@@ -313,7 +310,7 @@ TEST(MapSpiel, ClosedWindowAndFocusLossSaveEveryDistrict) {
         engine::Event e;
         e.type = typ;
         u.frame(1.0 / 60, {e});
-        EXPECT_TRUE(u.hp.data().exists(sulvan::viertel_werte("strand").datei));
+        EXPECT_TRUE(u.hp.data().exists(std::string("strand.json")));
     }
 }
 

@@ -10,7 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include <algorithm>
+
 #include "districts/frame/viertel.h"
+#include "districts/viertel_liste.h"
 #include "engine/frame.h"
 #include "engine/headless.h"
 #include "engine/task.h"
@@ -26,18 +29,21 @@ struct Protokoll {
     std::map<std::string, sulvan::Viertel*> lebend;           // the current object of each id
     std::map<std::string, sulvan::KartenStatus> status;
     std::map<std::string, std::vector<std::string>> fehler;   // self-check failures by id (or part)
+    std::vector<std::unique_ptr<sulvan::ViertelBeschreibung>> beschreibungen;  // of the test districts
 };
 
-class ProbeViertel : public sulvan::Viertel {
+// A test district's model: it offers every neighbour interface and notes which districts it
+// was handed, by id (the map hands it models; the ids come from the districts alive now).
+class ProbeModell : public sulvan::ViertelModell,
+                    public sulvan::Wetter,
+                    public sulvan::Lager,
+                    public sulvan::StrassenZiel {
 public:
-    ProbeViertel(engine::Platform& p, const std::string& id, Protokoll& log)
-        : Viertel(p, sulvan::viertel_werte(id)), id_(id), log_(log) {
-        log_.ereignisse.push_back("bau " + id);
-        log_.lebend[id] = this;
-    }
-    ~ProbeViertel() override {
-        if (log_.lebend[id_] == this) log_.lebend.erase(id_);
-    }
+    ProbeModell(std::string id, Protokoll& log) : id_(std::move(id)), log_(log) {}
+    void _neu() override { log_.nachbarn_beim_start[id_] = nachbar_ids(); }
+    void aus_json(const sulvan::Json&) override { log_.nachbarn_beim_start[id_] = nachbar_ids(); }
+    void nach_json(sulvan::Json&) const override {}
+    void _simuliere(double) override {}
     sulvan::KartenStatus karten_status() const override {
         auto it = log_.status.find(id_);
         return it == log_.status.end() ? sulvan::KartenStatus{} : it->second;
@@ -46,39 +52,95 @@ public:
         log_.ereignisse.push_back("pruefe " + id_);
         return log_.fehler[id_];
     }
+    void setze_nachbarn(const sulvan::Nachbarschaft& n) override { nachbarn_ = n; }
+    bool _sturm() const override { return false; }
+    bool _warnung() const override { return false; }
+    const sulvan::Wetter* als_wetter() const override { return this; }
+    sulvan::Lager* als_lager() override { return this; }
+    sulvan::StrassenZiel* als_strassen_ziel() override { return this; }
+    std::vector<std::string> waren() const override { return {}; }
+    int64_t menge(std::string_view) const override { return 0; }
+    int64_t nimm(std::string_view, int64_t) override { return 0; }
+    bool strasse_einfuegen(const sulvan::Json&) override { return false; }
 
-protected:
-    void _neu() override { _merke_nachbarn(); }
-    void _aus_json(const sulvan::Json&) override { _merke_nachbarn(); }
+    // The ids of the districts whose models it was handed, sorted.
+    std::vector<std::string> nachbar_ids() const {
+        std::vector<std::string> ids;
+        auto id_von = [&](const void* p) {
+            for (const auto& [id, v] : log_.lebend) {
+                auto& m = static_cast<ProbeModell&>(v->modell());
+                if (p == static_cast<const void*>(&m) || p == static_cast<const sulvan::Wetter*>(&m) ||
+                    p == static_cast<const sulvan::Lager*>(&m) || p == static_cast<const sulvan::StrassenZiel*>(&m) ||
+                    p == static_cast<const sulvan::FunkQuelle*>(&m))
+                    return id;
+            }
+            return std::string("?");
+        };
+        auto dazu = [&](const std::string& id) {
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+        };
+        if (nachbarn_.wetter) dazu(id_von(nachbarn_.wetter));
+        for (const auto& [id, l] : nachbarn_.lager) dazu(id);
+        for (const auto& [id, f] : nachbarn_.funk) dazu(id);
+        if (nachbarn_.strassen) dazu(id_von(nachbarn_.strassen));
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
 
 private:
-    void _merke_nachbarn() {
-        std::vector<std::string> ids;
-        for (const auto& [id, v] : viertel) ids.push_back(id);
-        log_.nachbarn_beim_start[id_] = ids;
+    std::string id_;
+    Protokoll& log_;
+    sulvan::Nachbarschaft nachbarn_;
+};
+
+class ProbeViertel : public sulvan::ViertelAnsicht<ProbeModell> {
+public:
+    ProbeViertel(engine::Platform& p, const sulvan::ViertelWerte& w, Protokoll& log)
+        : ViertelAnsicht(p, w, std::make_unique<ProbeModell>(w.id, log)), id_(w.id), log_(log) {
+        log_.ereignisse.push_back("bau " + id_);
+        log_.lebend[id_] = this;
     }
+    ~ProbeViertel() override {
+        if (log_.lebend[id_] == this) log_.lebend.erase(id_);
+    }
+
+private:
     std::string id_;
     Protokoll& log_;
 };
 
-inline sulvan::ViertelBauplaene probe_plaene(Protokoll& log, std::vector<std::string> ids) {
-    sulvan::ViertelBauplaene plaene;
-    for (const std::string& id : ids) {
-        sulvan::ViertelBauplan plan;
-        plan.bau = [&log, id](engine::Platform& p) { return std::make_unique<ProbeViertel>(p, id, log); };
-        if (id == "laternen")
-            plan.teil_pruefung = [&log](sulvan::Viertel&, std::string_view teil) {
-                log.ereignisse.push_back("pruefe " + std::string(teil));
-                return log.fehler[std::string(teil)];
+// The game's descriptors of these ids with test districts in them; the lantern street's parts
+// note their checks. Kept in the log, which outlives the map.
+inline sulvan::ViertelListe probe_liste(Protokoll& log, const std::vector<std::string>& ids) {
+    sulvan::ViertelListe liste;
+    for (const sulvan::ViertelBeschreibung* echt : sulvan::alle_viertel()) {
+        if (std::find(ids.begin(), ids.end(), echt->werte.id) == ids.end()) continue;
+        auto b = std::make_unique<sulvan::ViertelBeschreibung>(*echt);
+        const sulvan::ViertelWerte werte = b->werte;
+        b->ansicht = [&log, werte](engine::Platform& p) { return std::make_unique<ProbeViertel>(p, werte, log); };
+        b->modell = [&log, id = werte.id](engine::Platform&, uint64_t) {
+            return std::make_unique<ProbeModell>(id, log);
+        };
+        for (sulvan::SelbsttestTeil& t : b->selbsttest) {
+            if (b->werte.id != "laternen") continue;
+            auto notiere = [&log, teil = t.id] {
+                log.ereignisse.push_back("pruefe " + teil);
+                return log.fehler[teil];
             };
-        plaene[id] = plan;
+            if (t.pruefe_ansicht)
+                t.pruefe_ansicht = [notiere](sulvan::Viertel&) { return notiere(); };
+            else
+                t.pruefe = [notiere](sulvan::ViertelModell&) { return notiere(); };
+        }
+        liste.push_back(b.get());
+        log.beschreibungen.push_back(std::move(b));
     }
-    return plaene;
+    return liste;
 }
 
 inline std::vector<std::string> alle_ids() {
     std::vector<std::string> ids;
-    for (std::string_view id : sulvan::VIERTEL_REIHENFOLGE) ids.emplace_back(id);
+    for (const sulvan::ViertelBeschreibung* b : sulvan::alle_viertel()) ids.push_back(b->werte.id);
     return ids;
 }
 
@@ -109,7 +171,7 @@ struct Spielumgebung {
         engine::Scheduler::instance().reset();
         spiel.reset();
         sulvan::Spiel::Optionen o;
-        o.plaene = probe_plaene(log, s.ids);
+        o.viertel = probe_liste(log, s.ids);
         o.seed = 7;
         o.online = s.online;
         o.server = s.server;

@@ -163,7 +163,7 @@ TEST(OverlaysZeitung, TexteInBeidenSprachen) {
     std::vector<std::string> schluessel{"ZT_QUIMBEL", "ZT_UNTERZEILE", "ZT_HINBRINGEN", "ZT_AELTER", "ZT_NEUER", "ZT_ZU"};
     for (const sulvan::Ausgabe& aus : AUSGABEN) {
         schluessel.push_back("ZT" + std::to_string(aus.nr) + "_TAGEBUCH");
-        for (const sulvan::Meldung& m : aus.meldungen) {
+        for (const sulvan::ZeitungsMeldung& m : aus.meldungen) {
             schluessel.push_back(std::string(m.schluessel) + "_TITEL");
             schluessel.push_back(std::string(m.schluessel) + "_TEXT");
         }

@@ -169,7 +169,7 @@ TEST_F(StrassenhandelTest, EntfernenUndEinfuegen) {
         EXPECT_EQ(idx, f.platz) << f.vorher;
         EXPECT_EQ(modell->s_idx, idx);
         EXPECT_EQ(muster(), f.danach) << f.vorher;
-        EXPECT_TRUE(welt.daten.exists("laternen.json")) << "inserting saves";
+        EXPECT_GT(modell->eigener_rahmen().gespeichert, 0) << "inserting saves";
     }
 }
 

@@ -2,6 +2,8 @@
 // the hidden time once when it is shown again, neither losing it nor counting it twice.
 #include <gtest/gtest.h>
 
+#include "districts/viertel_liste.h"
+
 #include <cmath>
 #include <map>
 
@@ -30,30 +32,26 @@ public:
 };
 
 // A district that counts the hours it simulated and keeps them in its file.
-class Zaehler : public sulvan::Viertel {
+struct ZaehlerModell : sulvan::ViertelModell {
+    double stunden = 0;
+    void _neu() override {}
+    void _simuliere(double h) override { stunden += h; }
+    void aus_json(const sulvan::Json& d) override { stunden = sulvan::lies_real(d, "stunden", 0.0); }
+    void nach_json(sulvan::Json& d) const override { d["stunden"] = stunden; }
+};
+
+class Zaehler : public sulvan::ViertelAnsicht<ZaehlerModell> {
 public:
-    Zaehler(engine::Platform& p, const std::string& id, std::map<std::string, Zaehler*>& lebend)
-        : Viertel(p, werte(id)), id_(id), lebend_(lebend) {
-        lebend_[id] = this;
+    Zaehler(engine::Platform& p, const sulvan::ViertelWerte& w, std::map<std::string, Zaehler*>& lebend)
+        : ViertelAnsicht(p, w, std::make_unique<ZaehlerModell>()), stunden(modell().stunden), id_(w.id), lebend_(lebend) {
+        lebend_[id_] = this;
     }
     ~Zaehler() override {
         if (lebend_[id_] == this) lebend_.erase(id_);
     }
-    double stunden = 0;
-
-protected:
-    void _simuliere(double h) override { stunden += h; }
-    void _aus_json(const sulvan::Json& d) override { stunden = sulvan::lies_real(d, "stunden", 0.0); }
-    void _nach_json(sulvan::Json& d) const override { d["stunden"] = stunden; }
+    double& stunden;
 
 private:
-    // Without the windows that would freeze it.
-    static sulvan::ViertelWerte werte(const std::string& id) {
-        sulvan::ViertelWerte w = sulvan::viertel_werte(id);
-        w.neu_intro = false;
-        w.aufhol_fenster = false;
-        return w;
-    }
     std::string id_;
     std::map<std::string, Zaehler*>& lebend_;
 };
@@ -63,6 +61,7 @@ struct WebTab : ::testing::Test {
     TabSeite seite;
     std::unique_ptr<engine::Platform> plattform;
     std::map<std::string, Zaehler*> lebend;
+    std::vector<std::unique_ptr<sulvan::ViertelBeschreibung>> beschreibungen;
     std::unique_ptr<sulvan::Spiel> spiel;
 
     void SetUp() override {
@@ -73,11 +72,14 @@ struct WebTab : ::testing::Test {
         sulvan::Spiel::Optionen o;
         // The beach catches up time away; the park (an action game) never does.
         for (const char* id : {"strand", "park"}) {
-            sulvan::ViertelBauplan plan;
-            plan.bau = [this, id = std::string(id)](engine::Platform& p) {
-                return std::make_unique<Zaehler>(p, id, lebend);
-            };
-            o.plaene[id] = plan;
+            auto b = std::make_unique<sulvan::ViertelBeschreibung>(*sulvan::finde_viertel(sulvan::alle_viertel(), id));
+            // Without the windows that would freeze it.
+            b->werte.neu_intro = false;
+            b->werte.aufhol_fenster = false;
+            b->ansicht = [this, w = b->werte](engine::Platform& p) { return std::make_unique<Zaehler>(p, w, lebend); };
+            b->modell = [](engine::Platform&, uint64_t) { return std::make_unique<ZaehlerModell>(); };
+            o.viertel.push_back(b.get());
+            beschreibungen.push_back(std::move(b));
         }
         o.seed = 3;
         o.online = false;

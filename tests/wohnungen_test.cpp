@@ -131,7 +131,7 @@ TEST_F(WohnungenTest, LebenslaufEinerWohnung) {
     EXPECT_EQ(w(0, 1).stufe, 1);
     EXPECT_DOUBLE_EQ(geld(), 900);
     EXPECT_GT(w(0, 1).leer_h, 0) << "a tenant moves in after a while";
-    EXPECT_TRUE(welt.daten.exists("laternen.json")) << "the action saves";
+    EXPECT_GT(modell->eigener_rahmen().gespeichert, 0) << "the action saves";
     EXPECT_EQ(wohnungen->mieten_pro_h(), 0);
 
     wohnungen->simuliere(0.2);
@@ -186,12 +186,12 @@ TEST_F(WohnungenTest, AktionJeZustand) {
     for (const Fall& f : faelle) {
         setze(f.si, 2, f.vorher);
         geld() = f.geld;
-        welt.daten.dateien.clear();
+        modell->eigener_rahmen().gespeichert = 0;
         wohnungen->auswahl = Wohnungen::Auswahl{f.si, 2};
         wohnungen->_aktion();
         EXPECT_EQ(w(f.si, 2).nach_json(), f.nachher) << f.was;
         EXPECT_DOUBLE_EQ(geld(), f.geld_nachher) << f.was;
-        EXPECT_EQ(welt.daten.exists("laternen.json"), f.si == 0) << f.was;
+        EXPECT_EQ(modell->eigener_rahmen().gespeichert > 0, f.si == 0) << f.was;
     }
 }
 

@@ -46,6 +46,10 @@ struct SelbsttestTeil {
     int rang = 0;    // place in the run's order (the run sorts by it)
     // Checks the scratch model; empty: the model's own selbsttest().
     std::function<std::vector<std::string>(ViertelModell&)> pruefe;
+    // A check that must play the screen itself (the lantern street's) runs on the live district
+    // instead; only for the self-check run, which plays in a data folder of its own and ends.
+    std::function<std::vector<std::string>(Viertel&)> pruefe_ansicht;
+    bool im_browsertest = true;  // the browser test runs it too
 };
 
 struct ViertelBeschreibung {
@@ -57,8 +61,8 @@ struct ViertelBeschreibung {
     std::vector<SelbsttestTeil> selbsttest;
     std::vector<Schnittstelle> bietet;
     std::vector<Bedarf> braucht;
-    // A model on its own (for the self-check's scratch copy and for tests).
-    std::function<std::unique_ptr<ViertelModell>(uint64_t seed)> modell;
+    // A model on its own (the self-check's scratch copy, tests); the platform gives its clock.
+    std::function<std::unique_ptr<ViertelModell>(engine::Platform&, uint64_t seed)> modell;
     // The screen with its model; the map hands it its neighbours and then starts it.
     std::function<std::unique_ptr<Viertel>(engine::Platform&)> ansicht;
 };

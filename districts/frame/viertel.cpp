@@ -43,11 +43,37 @@ std::string gross(std::string s) {
 
 }  // namespace
 
-Viertel::Viertel(engine::Platform& platform, ViertelWerte werte)
+// What the frame lends its model: the task number, the clock and the balance it holds, its
+// save, and its message line, which stays silent while the district catches up.
+class Viertel::ModellRahmen final : public ViertelRahmen {
+public:
+    explicit ModellRahmen(Viertel& v) : v_(v) {}
+    int auftrag() const override { return v_.auftrag; }
+    double zeit() const override { return v_.zeit; }
+    double jetzt() const override { return v_._jetzt(); }
+    double& muenzen() override { return v_.muenzen(); }
+    bool leise() const override { return v_.holt_auf_; }
+    void melde(Meldung m) override {
+        if (!v_.holt_auf_) v_._zeige_meldung(m);
+    }
+    void speichere() override {
+        if (!v_.holt_auf_) v_._speichere();
+    }
+    // Self-checks run on scratch copies; the live model has nothing to print.
+    void pruef_zeile(const std::string& /*zeile*/) override {}
+
+private:
+    Viertel& v_;
+};
+
+Viertel::Viertel(engine::Platform& platform, ViertelWerte werte, std::unique_ptr<ViertelModell> modell)
     : zufall(engine::Random::entropy_seed()),
       platform_(platform),
       werte_(std::move(werte)),
+      modell_(std::move(modell)),
+      rahmen_(std::make_unique<ModellRahmen>(*this)),
       stapel_(&platform.canvas, &platform.input) {
+    modell_->verbinde(*rahmen_);
     if (Stadt) Stadt->lade_texte();
     ansicht_ = &stapel_.create<ZeichenSchicht>(Z_ANSICHT, [this](engine::Canvas& c) { _zeichne(c); });
     steuerung_ = &stapel_.create<ui::Layer>(Z_STEUERUNG);
@@ -81,44 +107,51 @@ void Viertel::starte() {
     gestartet_ = true;
     if (platform_.args.has("--neu") || !platform_.data.exists(werte_.datei)) {
         neu_gestartet_ = true;
-        _neu();
+        modell_->_neu();
+        _nach_start();
         if (werte_.neu_intro) _zeige_fenster("intro");
         return;
     }
     _lade();
+    _nach_start();
 }
 
-bool Viertel::_aufholen_noetig(double weg_h) const { return aufholen_faellig(weg_h, werte_.aufhol_schwelle_min); }
+void Viertel::setze_nachbarn(Nachbarschaft n) {
+    nachbarschaft_ = std::move(n);
+    modell_->setze_nachbarn(nachbarschaft_);
+}
 
 void Viertel::_lade() {
     std::optional<std::string> text = platform_.data.read(werte_.datei);
     std::optional<Json> d = text ? lies_json_objekt(*text) : std::nullopt;
     if (!d) {
         // Unreadable: a starting state without the intro; the next save replaces the file.
-        _neu();
+        modell_->_neu();
         return;
     }
     if (werte_.auftraege > 0)
         auftrag = static_cast<int>(std::clamp<int64_t>(lies_ganz(*d, "auftrag", 0), 0, werte_.auftraege));
-    _aus_json(*d);
+    modell_->aus_json(*d);
     if (werte_.aufhol_schwelle_min < 0) return;
 
     const double jetzt = _jetzt();
     const double weg_h = weg_stunden(jetzt, lies_real(*d, "zeit", jetzt));
-    if (!_aufholen_noetig(weg_h)) return;
+    if (!modell_->_aufholen_noetig(weg_h, werte_.aufhol_schwelle_min)) return;
 
-    _vor_aufholen();
+    holt_auf_ = true;
+    modell_->_vor_aufholen(weg_h);
     AufholSummen summen;
     double* sim_zeit = werte_.sim_zeit && Stadt ? &Stadt->sim_zeit : nullptr;
     aufhol_schleife(weg_h, jetzt, [&](int64_t, double moment) {
         if (sim_zeit) *sim_zeit = moment;
-        _aufhol_schritt(AUFHOL_SCHRITT_H, summen);
+        modell_->_aufhol_schritt(AUFHOL_SCHRITT_H, summen);
         _bot_haken();
     });
     if (sim_zeit) *sim_zeit = 0;
     aufhol_schritte_ = aufhol_schritte(weg_h);
 
-    std::vector<double> summen_liste = _aufhol_summen(summen);
+    std::vector<double> summen_liste = modell_->_aufhol_summen(summen);
+    holt_auf_ = false;
     zurueck_werte.assign(1, weg_h);
     zurueck_werte.insert(zurueck_werte.end(), summen_liste.begin(), summen_liste.end());
     if (werte_.aufhol_fenster) _zeige_fenster("zurueck");
@@ -130,16 +163,16 @@ void Viertel::_lade() {
 // --- frame
 
 void Viertel::_bot_haken() {
-    if (werte_.bot && Stadt && Stadt->bot_aktiv()) _bot();
+    if (werte_.bot && Stadt && Stadt->bot_aktiv()) modell_->_bot();
 }
 
 void Viertel::_schritt(double h) {
-    _simuliere(h);
+    modell_->_simuliere(h);
     _bot_haken();
 }
 
 void Viertel::_pruefe_auftrag() {
-    if (werte_.auftraege > 0 && auftrag < werte_.auftraege && _auftrag_erfuellt(auftrag)) ++auftrag;
+    if (werte_.auftraege > 0 && auftrag < werte_.auftraege && modell_->_auftrag_erfuellt(auftrag)) ++auftrag;
 }
 
 void Viertel::update(double dt) {
@@ -150,22 +183,23 @@ void Viertel::update(double dt) {
         s.pos.y -= static_cast<float>(werte_.schwebe_steigen * dt);
     }
     std::erase_if(schwebend, [](const Schwebetext& s) { return s.rest <= 0; });
-    _animiere(dt);
+    modell_->_animiere(dt);
 
     // An open window freezes the district, shown or not.
     if (!fenster_offen) {
-        _schritt(dt / 3600.0 * _zeitraffer());
-        _live(dt);
+        _schritt(dt / 3600.0 * modell_->_zeitraffer());
+        modell_->_live(dt);
         _pruefe_auftrag();
         if (werte_.speicher_takt) {
             // Runs down even while saving is held back, so the save follows at the first frame allowed.
             speicher_takt -= dt;
-            if (speicher_takt <= 0 && _takt_erlaubt()) {
+            if (speicher_takt <= 0 && modell_->_takt_erlaubt()) {
                 speicher_takt = 5.0;
                 _speichere();
             }
         }
     }
+    _ansicht_update(dt);
     // Hidden districts only simulate; their widgets are laid out again once shown.
     if (aktiv_) {
         _beschrifte_rahmen();
@@ -235,20 +269,24 @@ void Viertel::setze_aktiv(bool an) {
 
 // --- save
 
-void Viertel::_speichere() {
-    if (Stadt && Stadt->sperre) return;
+Json Viertel::spielstand() const {
     Json d = Json::object();
     d["version"] = werte_.version;
     if (werte_.schreibt_zeit) d["zeit"] = _jetzt();
     if (werte_.auftraege > 0) d["auftrag"] = auftrag;
-    _nach_json(d);
+    modell_->nach_json(d);
+    return d;
+}
+
+void Viertel::_speichere() {
+    if (Stadt && Stadt->sperre) return;
     // Texts that are not valid UTF-8 are replaced rather than ending the program.
-    platform_.data.write(werte_.datei, d.dump(-1, ' ', false, Json::error_handler_t::replace));
+    platform_.data.write(werte_.datei, spielstand().dump(-1, ' ', false, Json::error_handler_t::replace));
     if (Stadt) Stadt->speichere();
 }
 
 void Viertel::speichere_vor_ende() {
-    if (gestartet_ && werte_.speichern_bei_ende && _hat_daten()) _speichere();
+    if (gestartet_ && werte_.speichern_bei_ende && modell_->hat_daten()) _speichere();
 }
 
 // --- windows, hints, floating texts
@@ -277,6 +315,13 @@ FensterInhalt Viertel::_fenster_inhalt(const std::string& art) const {
     }
     const std::string k = p + gross(art);
     return {tr(k + "_TITEL"), tr(k + "_TEXT"), tr(k + "_KNOPF")};
+}
+
+void Viertel::_zeige_meldung(const Meldung& m) {
+    if (m.ansage)
+        _ansage(m.text);
+    else
+        _schwebe(m.pos, m.text, m.farbe);
 }
 
 void Viertel::_ansage(const std::string& text) {

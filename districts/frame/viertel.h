@@ -1,21 +1,21 @@
 #pragma once
-// The district base: everything the twelve district screens share. The map creates each
-// district, calls starte() once (load with catch-up, or a new district), connects zur_karte
-// and shows it with setze_aktiv. Every frame the map calls update() of every district, shown
-// or not, and draw() / on_event() of the shown one.
+// The district base: the screen frame that every district shares, and the driver of the
+// district's model. The map builds each district from its descriptor, hands it its neighbours,
+// calls starte() once (load with catch-up, or a new district), connects zur_karte and shows it
+// with setze_aktiv. Every frame the map calls update() of every district, shown or not, and
+// draw() / on_event() of the shown one.
 //
-//   auto d = std::make_unique<Strand>(platform);   // builds the screen (bar, window, controls)
-//   d->viertel = {...};                             // neighbours that must exist at its start
-//   d->starte();                                    // load + catch-up, or new + intro
-//   d->zur_karte.verbinde([&] { ... });
-//   d->setze_aktiv(false);
+//   class StrandAnsicht : public ViertelAnsicht<StrandModell> { ... };   // the screen
+//   auto d = beschreibung.ansicht(platform);
+//   d->setze_nachbarn({...});    // neighbours that must exist at its start
+//   d->starte();                 // load + catch-up, or new + intro
 //
-// A district supplies its values (ViertelWerte), its simulation step, its save keys, its
-// texts, its drawing and its clicks through the virtual hooks below.
-#include <array>
+// The frame does the save, the load and the catch-up of every district and holds the task
+// number and the clock; the model (ViertelModell) holds the rules and its own keys; the screen
+// draws, captions and turns input into the model's operations.
 #include <functional>
+#include <memory>
 #include <optional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +23,8 @@
 #include "core/json_lesen.h"
 #include "districts/frame/aufholen.h"
 #include "districts/frame/dauer.h"
+#include "districts/frame/nachbarn.h"
+#include "districts/frame/viertel_modell.h"
 #include "districts/frame/viertel_werte.h"
 #include "engine/platform.h"
 #include "engine/random.h"
@@ -38,23 +40,11 @@ namespace sulvan {
 class RahmenLeiste;
 class InfoFenster;
 
-struct KartenStatus {
-    int pflege = 0;         // things that need the player (care line, badge)
-    bool ereignis = false;  // something is happening now
-    friend bool operator==(const KartenStatus&, const KartenStatus&) = default;
-};
-
 struct Schwebetext {
     engine::Vec2 pos;
     std::string text;
     engine::Color farbe;
     double rest = 0;  // seconds left
-};
-
-// Counts that the catch-up steps add up for the welcome-back window. A fixed record, so the
-// steps allocate nothing.
-struct AufholSummen {
-    std::array<double, 8> n{};
 };
 
 // Title, text and button caption of an info window, already in the current language.
@@ -71,24 +61,27 @@ inline constexpr int Z_FENSTER = 40;    // the info window
 
 class Viertel : public engine::Screen {
 public:
-    Viertel(engine::Platform& platform, ViertelWerte werte);
+    Viertel(engine::Platform& platform, ViertelWerte werte, std::unique_ptr<ViertelModell> modell);
     ~Viertel() override;
     Viertel(const Viertel&) = delete;
     Viertel& operator=(const Viertel&) = delete;
 
     // --- what the map and the neighbours use
     Ereignis zur_karte;
-    std::map<std::string, Viertel*, std::less<>> viertel;  // neighbours by id
+    // The neighbours this district reads; kept for the self-check's scratch copy.
+    void setze_nachbarn(Nachbarschaft n);
+    const Nachbarschaft& nachbarschaft() const { return nachbarschaft_; }
 
     // Load with catch-up, or create a new district; runs once, right after construction.
     void starte();
     void setze_aktiv(bool an);
     bool aktiv() const { return aktiv_; }
-    virtual KartenStatus karten_status() const { return {}; }
-    virtual int funk_geraete() const { return 0; }
-    virtual std::vector<std::string> selbsttest() { return {}; }
+    KartenStatus karten_status() const { return modell_->karten_status(); }
+    int funk_geraete() const { return modell_->funk_geraete(); }
     // Writes the district file, then the city file; nothing at all while Stadt's sperre is set.
-    virtual void _speichere();
+    void _speichere();
+    // The district's save object as _speichere writes it (frame keys and the model's own).
+    Json spielstand() const;
     // The window is about to close or the application lost its focus: saves where the
     // district does that and holds data. The map calls it for every district, shown or not.
     void speichere_vor_ende();
@@ -101,6 +94,8 @@ public:
 
     // --- shared state
     const ViertelWerte& werte() const { return werte_; }
+    ViertelModell& modell() { return *modell_; }
+    const ViertelModell& modell() const { return *modell_; }
     double& muenzen();        // the city's shared balance
     int auftrag = 0;
     double zeit = 0;          // seconds since creation; clock of animations and blinks
@@ -112,6 +107,8 @@ public:
     std::vector<Schwebetext> schwebend;
     double speicher_takt = 5.0;
     engine::Random zufall;
+    // True inside the catch-up: the model's messages are dropped and it saves nothing.
+    bool holt_auf() const { return holt_auf_; }
 
     // --- frame helpers for the districts
     void _zeige_fenster(const std::string& art);
@@ -134,29 +131,9 @@ public:
     int64_t letzte_aufhol_schritte() const { return aufhol_schritte_; }
 
 protected:
-    // --- state and save (the district's own keys)
-    virtual void _neu() {}                          // starting state
-    virtual void _aus_json(const Json& /*d*/) {}   // own keys, each with its default
-    virtual void _nach_json(Json& /*d*/) const {}  // own keys into the object
-    virtual bool _hat_daten() const { return true; }
-
-    // --- simulation
-    virtual void _simuliere(double /*h*/) {}
-    // The catch-up form of a step; adds its counts to s. Default: the live step.
-    virtual void _aufhol_schritt(double h, AufholSummen& /*s*/) { _simuliere(h); }
-    virtual void _vor_aufholen() {}                 // note what the totals need
-    // The totals after the catch-up, in the order the window text uses.
-    virtual std::vector<double> _aufhol_summen(const AufholSummen& /*s*/) { return {}; }
-    // Whether the time away calls for a catch-up (lantern street: also a due daily bonus).
-    virtual bool _aufholen_noetig(double weg_h) const;
-    virtual void _bot() {}
-    virtual double _zeitraffer() const { return 1.0; }
-    virtual void _animiere(double /*dt*/) {}        // animations that never pause
-    virtual void _live(double /*dt*/) {}            // live events after the step
-    virtual bool _auftrag_erfuellt(int /*nr*/) const { return false; }
-    virtual bool _takt_erlaubt() const { return true; }  // rocket base: not during a flight
-
     // --- screen
+    virtual void _ansicht_update(double /*dt*/) {}         // every frame after the model, shown or not
+    virtual void _nach_start() {}                           // after the load or the new state
     virtual void _zeichne(engine::Canvas& /*c*/) const {}   // the view, under the controls
     virtual void _beschrifte() {}                           // refresh own captions (shown)
     virtual std::string _aufgaben_text() const;             // task box
@@ -165,6 +142,9 @@ protected:
     virtual std::optional<engine::Vec2> _hilfe_ziel() const { return std::nullopt; }
     virtual FensterInhalt _fenster_inhalt(const std::string& art) const;
     virtual void _bei_aktiv(bool /*an*/) {}                 // hiding ends what must not run unseen
+    // A message the model raised (not called during the catch-up). Default: an announcement
+    // on the hint line or a floating text.
+    virtual void _zeige_meldung(const Meldung& m);
 
     // --- input (only while shown and no window is open)
     virtual bool _klick(engine::Vec2 /*pos*/) { return false; }   // left press no control took
@@ -177,6 +157,7 @@ protected:
     void _zeichne_schwebend(engine::Canvas& c) const;
 
 private:
+    class ModellRahmen;
     void _lade();
     void _schritt(double h);
     void _bot_haken();
@@ -185,6 +166,9 @@ private:
 
     engine::Platform& platform_;
     ViertelWerte werte_;
+    std::unique_ptr<ViertelModell> modell_;
+    std::unique_ptr<ModellRahmen> rahmen_;
+    Nachbarschaft nachbarschaft_;
     ui::LayerStack stapel_;
     ui::Layer* ansicht_ = nullptr;
     ui::Layer* steuerung_ = nullptr;
@@ -194,7 +178,19 @@ private:
     bool aktiv_ = false;
     bool gestartet_ = false;
     bool neu_gestartet_ = false;
+    bool holt_auf_ = false;
     int64_t aufhol_schritte_ = 0;
+};
+
+// The base of a district screen with its model type: modell() is typed.
+template <class M>
+class ViertelAnsicht : public Viertel {
+public:
+    M& modell() { return static_cast<M&>(Viertel::modell()); }
+    const M& modell() const { return static_cast<const M&>(Viertel::modell()); }
+
+protected:
+    ViertelAnsicht(engine::Platform& p, ViertelWerte w, std::unique_ptr<M> m) : Viertel(p, std::move(w), std::move(m)) {}
 };
 
 }  // namespace sulvan

@@ -64,7 +64,8 @@ public:
     int auftrag_nr = 0;
     double uhr = 0;           // zeit()
     double wand_uhr = 1.7e9;  // jetzt()
-    double kasse = 0;         // muenzen()
+    double kasse = 0;         // muenzen() while stadt_kasse is off
+    bool stadt_kasse = true;  // a model outside a district pays from the city's balance
     bool still = false;       // leise()
     std::vector<Meldung> meldungen;
     std::vector<std::string> pruef_zeilen;
@@ -73,12 +74,14 @@ public:
     int auftrag() const override { return auftrag_nr; }
     double zeit() const override { return uhr; }
     double jetzt() const override { return wand_uhr; }
-    double& muenzen() override { return kasse; }
+    double& muenzen() override;
     bool leise() const override { return still; }
     void melde(Meldung m) override {
         if (!still) meldungen.push_back(std::move(m));
     }
-    void speichere() override { ++gespeichert; }
+    void speichere() override {
+        if (!still) ++gespeichert;  // like a district, it saves nothing while catching up
+    }
     void pruef_zeile(const std::string& z) override { pruef_zeilen.push_back(z); }
 };
 

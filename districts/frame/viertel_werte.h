@@ -1,6 +1,6 @@
 #pragma once
-// What differs between the districts in the shared frame: one record of values per district id.
-// A district starts from viertel_werte(id) and may change what its own rules need.
+// What differs between the districts in the shared frame: one record of values per district,
+// given in its descriptor with designated initialisers (the defaults are the common case).
 #include <string>
 #include <string_view>
 
@@ -40,9 +40,5 @@ struct ViertelWerte {
     bool leiste = true;               // the frame's top bar (hurricane drill: a bar of its own)
     bool leiste_streifen = true;      // its dark strip (lantern street: none)
 };
-
-// The values of a district id as the frame's table gives them; an unknown id gets the
-// defaults above with that id and "<id>.json".
-ViertelWerte viertel_werte(std::string_view id);
 
 }  // namespace sulvan

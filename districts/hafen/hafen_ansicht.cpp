@@ -5,6 +5,7 @@
 
 #include "core/stadt_daten.h"
 #include "core/texte.h"
+#include "districts/frame/beschreibung.h"
 #include "districts/frame/rahmen_leiste.h"
 #include "ui/boxes.h"
 #include "ui/button.h"
@@ -23,21 +24,27 @@ constexpr std::string_view RAHMEN_SCHLUESSEL[] = {
     schluessel("F_HINWEIS"),     schluessel("FA0"),            schluessel("FA1"),
     schluessel("FA2")};
 
-constexpr engine::Color GEWINN{255, 214, 107, 255};
-constexpr engine::Color VERLUST{255, 138, 138, 255};
 constexpr int Z_ANGELN = Z_HILFE + 5;  // over the harbour's drawing and bar, under its window
 
 int slot_nr(int slot) { return slot + 1; }
 
 }  // namespace
 
+const ViertelBeschreibung& hafen_beschreibung();
+
+namespace {
+std::unique_ptr<HafenModell> hafen_mit_angeln(const engine::Clock& uhr, uint64_t seed) {
+    auto m = std::make_unique<HafenModell>(seed);
+    m->mit_angeln(uhr);
+    return m;
+}
+}  // namespace
+
 HafenAnsicht::HafenAnsicht(engine::Platform& p, uint64_t seed)
-    : Viertel(p, viertel_werte("hafen")), angel_(p.clock, seed ^ 0x9e3779b97f4a7c15ull), m_(seed) {
+    : ViertelAnsicht(p, hafen_beschreibung().werte, hafen_mit_angeln(p.clock, seed)),
+      m_(modell()),
+      angel_(*modell().angel) {
     (void)RAHMEN_SCHLUESSEL;
-    m_.angel = &angel_;
-    m_.bei_speichern = [this] { _speichere(); };
-    angel_.sturm = [this] { return m_._sturm(); };
-    angel_.bei_speichern = [this] { _speichere(); };
     angel_.fertig = [this] {
         angeln_ansicht_->setze_aktiv(false);
         _zeige_steuerung(aktiv());
@@ -45,29 +52,17 @@ HafenAnsicht::HafenAnsicht(engine::Platform& p, uint64_t seed)
 
     raus_ = &_aktions_knopf(
         [this] { return trf("F_KNOPF_RAUS", {slot_nr(m_.auswahl), static_cast<int64_t>(PREIS_KOEDER)}); },
-        [this] {
-            m_.rausfahren(m_.auswahl);
-            _zeige_meldungen();
-        });
+        [this] { m_.rausfahren(m_.auswahl); });
     laden_ = &_aktions_knopf(
         [this] {
             return trf("F_KNOPF_LADEN", {slot_nr(m_.auswahl), static_cast<int64_t>(m_.ladekosten(m_.auswahl))});
         },
-        [this] {
-            m_.laden(m_.auswahl);
-            _zeige_meldungen();
-        });
+        [this] { m_.laden(m_.auswahl); });
     funk_ = &_aktions_knopf(
         [this] { return trf("F_KNOPF_FUNK", {slot_nr(m_.auswahl), static_cast<int64_t>(PREIS_FUNK)}); },
-        [this] {
-            m_.funk_kaufen(m_.auswahl);
-            _zeige_meldungen();
-        });
+        [this] { m_.funk_kaufen(m_.auswahl); });
     verkaufen_ = &_aktions_knopf([this] { return trf("F_KNOPF_VERKAUFEN", {m_.lager * m_.preis}); },
-                                 [this] {
-                                     m_.verkaufen();
-                                     _zeige_meldungen();
-                                 });
+                                 [this] { m_.verkaufen(); });
 
     // Store line and the way to the fishing game, on the right under the bar.
     auto& spalte = steuerung().add<ui::VBox>(8);
@@ -85,87 +80,6 @@ HafenAnsicht::HafenAnsicht(engine::Platform& p, uint64_t seed)
 
     angeln_ansicht_ = &stapel().create<AngelnAnsicht>(Z_ANGELN, angel_);
     angeln_ansicht_->set_visible(false);
-}
-
-// --- state
-
-void HafenAnsicht::_neu() {
-    m_._neu();
-    m_.auftrag = auftrag;
-}
-
-void HafenAnsicht::_aus_json(const Json& d) {
-    m_.aus_json(d);
-    m_.auftrag = auftrag;
-    m_.setze_anzeige();
-}
-
-void HafenAnsicht::_nach_json(Json& d) const { m_.nach_json(d); }
-
-void HafenAnsicht::_speichere() {
-    m_.auftrag = auftrag;
-    Viertel::_speichere();
-}
-
-// --- simulation
-
-void HafenAnsicht::_simuliere(double h) {
-    m_.auftrag = auftrag;
-    bericht_ = m_._simuliere(h);
-}
-
-void HafenAnsicht::_vor_aufholen() {
-    m_.auftrag = auftrag;
-    m_.leise = true;
-    summen_ = {};
-}
-
-void HafenAnsicht::_aufhol_schritt(double h, AufholSummen&) { m_._aufhol_schritt(h, summen_); }
-
-std::vector<double> HafenAnsicht::_aufhol_summen(const AufholSummen&) {
-    m_.leise = false;
-    m_.setze_anzeige();
-    return m_.summen_liste(summen_);
-}
-
-void HafenAnsicht::_bot() {
-    m_._bot();
-    if (!m_.leise) _zeige_meldungen();
-}
-
-void HafenAnsicht::_animiere(double dt) {
-    m_.auftrag = auftrag;
-    m_._animiere(dt);
-}
-
-void HafenAnsicht::_live(double dt) {
-    m_._live(dt, zeit, bericht_);
-    bericht_ = {};
-    _zeige_meldungen();
-}
-
-bool HafenAnsicht::_auftrag_erfuellt(int nr) const { return m_._auftrag_erfuellt(nr); }
-
-void HafenAnsicht::_zeige_meldungen() {
-    for (const HafenMeldung& h : m_.meldungen) {
-        if (h.ansage)
-            _ansage(h.text);
-        else
-            _schwebe(h.pos, h.text, h.gut ? GEWINN : VERLUST);
-    }
-    m_.meldungen.clear();
-}
-
-// --- contract
-
-KartenStatus HafenAnsicht::karten_status() const { return {m_.karten_pflege(), m_.karten_ereignis()}; }
-
-std::vector<std::string> HafenAnsicht::selbsttest() {
-    m_.auftrag = auftrag;
-    std::vector<std::string> fehler = m_.selbsttest();
-    auftrag = m_.auftrag;
-    m_.meldungen.clear();
-    return fehler;
 }
 
 // --- fishing
@@ -248,9 +162,7 @@ std::optional<engine::Vec2> HafenAnsicht::_hilfe_ziel() const {
 
 bool HafenAnsicht::_klick(engine::Vec2 pos) {
     if (angel_.aktiv) return true;
-    const bool genommen = m_.klick(pos);
-    _zeige_meldungen();
-    return genommen;
+    return m_.klick(pos);
 }
 
 bool HafenAnsicht::_maus(const engine::Event&) { return angel_.aktiv; }

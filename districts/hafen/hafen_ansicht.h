@@ -3,8 +3,7 @@
 // (send out, charge, radio, sell), the store line and the fishing button, draws the jetty with
 // its boats, posts, animals and the storm, and opens the fishing game on its own layer.
 //
-// Neighbours that read the weather or the store take the screen from the map and ask
-// `modell()` (storm, warning, `lager`) and `angel()` (the fish crate).
+// The rules live in HafenModell; this screen only draws it and turns input into its operations.
 #include <array>
 #include <string>
 #include <vector>
@@ -21,16 +20,12 @@ class Label;
 
 namespace sulvan {
 
-class HafenAnsicht : public Viertel {
+class HafenAnsicht : public ViertelAnsicht<HafenModell> {
 public:
     explicit HafenAnsicht(engine::Platform& p, uint64_t seed = engine::Random::entropy_seed());
 
-    HafenModell& modell() { return m_; }
-    const HafenModell& modell() const { return m_; }
     AngelnModell& angel() { return angel_; }
     AngelnAnsicht& angeln_ansicht() { return *angeln_ansicht_; }
-    bool _sturm() const { return m_._sturm(); }
-    bool _warnung() const { return m_._warnung(); }
 
     ui::Button& raus_knopf() { return *raus_; }
     ui::Button& laden_knopf() { return *laden_; }
@@ -45,25 +40,9 @@ public:
     engine::Vec2 boot_ort(int slot) const;
     float boot_groesse(int slot) const;
 
-    KartenStatus karten_status() const override;
-    int funk_geraete() const override { return m_.funk_geraete(); }
-    std::vector<std::string> selbsttest() override;
-    void _speichere() override;
     void oeffne_angeln();
 
 protected:
-    void _neu() override;
-    void _aus_json(const Json& d) override;
-    void _nach_json(Json& d) const override;
-    void _simuliere(double h) override;
-    void _vor_aufholen() override;
-    void _aufhol_schritt(double h, AufholSummen& s) override;
-    std::vector<double> _aufhol_summen(const AufholSummen& s) override;
-    void _bot() override;
-    void _animiere(double dt) override;
-    void _live(double dt) override;
-    bool _auftrag_erfuellt(int nr) const override;
-
     void _zeichne(engine::Canvas& c) const override;
     void _beschrifte() override;
     std::string _aufgaben_text() const override;
@@ -78,16 +57,13 @@ protected:
     bool _escape_erlaubt() const override;
 
 private:
-    void _zeige_meldungen();
     void _zeige_steuerung(bool an);
     void _zeichne_boot(engine::Canvas& c, int slot) const;
     void _zeichne_tiere(engine::Canvas& c) const;
     void _zeichne_sturm(engine::Canvas& c) const;
 
-    AngelnModell angel_;
-    HafenModell m_;
-    HafenSummen summen_{};
-    HafenBericht bericht_{};
+    HafenModell& m_;
+    AngelnModell& angel_;
     AngelnAnsicht* angeln_ansicht_ = nullptr;
     ui::Button* raus_ = nullptr;
     ui::Button* laden_ = nullptr;

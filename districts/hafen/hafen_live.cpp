@@ -40,6 +40,11 @@ void HafenModell::setze_anzeige() {
     for (Boot& b : boote) b.anzeige = b.zustand == BootZustand::Draussen ? 1.0 : 0.0;
 }
 
+void HafenModell::_live(double dt) {
+    _live(dt, zeit(), bericht_);
+    bericht_ = {};
+}
+
 void HafenModell::_live(double dt, double zeit, const HafenBericht& b) {
     const engine::Vec2 mitte{640, 360};
     if (b.sturm)
@@ -59,7 +64,7 @@ void HafenModell::_pelikan_live(double dt) {
     if (!pelikan) {
         ereignis_takt -= dt;
         const bool beute = lager > 0 || karten_pflege() > 0;
-        if (ereignis_takt <= 0 && auftrag >= AUFTRAEGE && beute) {
+        if (ereignis_takt <= 0 && auftrag() >= AUFTRAEGE && beute) {
             pelikan = Pelikan{PELIKAN_START};
             ereignis_takt = zufall.uniform(EREIGNIS_MIN_S, EREIGNIS_MAX_S);
             _melde(schluessel("F_PELIKAN"), {}, PELIKAN_START, false, true);

@@ -1,5 +1,7 @@
 #include "districts/hafen/hafen_modell.h"
 
+#include "districts/hafen/angeln_modell.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +14,10 @@ namespace sulvan {
 using namespace hafen;
 
 namespace {
+
+// Floating texts of a gain and of a loss or a warning.
+constexpr engine::Color GEWINN{255, 214, 107, 255};
+constexpr engine::Color VERLUST{255, 138, 138, 255};
 
 engine::Async<bool> abgelehnt() { co_return false; }
 
@@ -43,8 +49,22 @@ HafenModell::HafenModell(uint64_t seed) : zufall(seed) {
     };
 }
 
-double& HafenModell::muenzen() { return Stadt ? Stadt->muenzen : muenzen_ohne_stadt_; }
-double HafenModell::_kasse() const { return Stadt ? Stadt->muenzen : muenzen_ohne_stadt_; }
+HafenModell::~HafenModell() = default;
+
+void HafenModell::mit_angeln(const engine::Clock& uhr) {
+    eigene_angel_ = std::make_unique<AngelnModell>(uhr, zufall.next_u64());
+    angel = eigene_angel_.get();
+    angel->sturm = [this] { return _sturm(); };
+    angel->bei_speichern = [this] { speichere(); };
+}
+
+int64_t HafenModell::nimm(std::string_view ware, int64_t n) {
+    if (ware != "krabbe" || n <= 0) return 0;
+    const int64_t genommen = std::min(n, lager);
+    lager -= genommen;
+    if (genommen > 0) speichere();
+    return genommen;
+}
 
 void HafenModell::_neu() {
     boote = {};
@@ -53,7 +73,6 @@ void HafenModell::_neu() {
     preis_takt = 0.5;
     sturm_in_h = 3.0;
     verkauft = 0;
-    auftrag = 0;
     angeln = Json::object();
     auswahl = 0;
     pelikan.reset();
@@ -64,10 +83,10 @@ void HafenModell::_neu() {
 
 // ---------------------------------------------------------------- simulation
 
-HafenBericht HafenModell::_simuliere(double stunden) {
+HafenBericht HafenModell::simuliere_mit_bericht(double stunden) {
     HafenBericht b;
     const double alt = sturm_in_h;
-    if (auftrag >= AUFTRAEGE) sturm_in_h -= stunden;
+    if (auftrag() >= AUFTRAEGE) sturm_in_h -= stunden;
     const double neu = sturm_in_h;
 
     if (alt > STURM_WARNUNG_H && neu <= STURM_WARNUNG_H) {
@@ -117,11 +136,16 @@ HafenBericht HafenModell::_simuliere(double stunden) {
 }
 
 void HafenModell::_aufhol_schritt(double stunden, HafenSummen& s) {
-    const HafenBericht b = _simuliere(stunden);
+    const HafenBericht b = simuliere_mit_bericht(stunden);
     s.heim += b.heim;
     s.stuerme += b.sturm ? 1 : 0;
     s.gerettet += b.gerettet;
     s.verloren += b.verloren;
+}
+
+std::vector<double> HafenModell::_aufhol_summen(const AufholSummen&) {
+    setze_anzeige();
+    return summen_liste(summen_);
 }
 
 std::vector<double> HafenModell::summen_liste(const HafenSummen& s) const {
@@ -130,7 +154,7 @@ std::vector<double> HafenModell::summen_liste(const HafenSummen& s) const {
 }
 
 HafenBericht HafenModell::schritt(double stunden) {
-    HafenBericht b = _simuliere(stunden);
+    HafenBericht b = simuliere_mit_bericht(stunden);
     if (Stadt && Stadt->bot_aktiv()) _bot();
     return b;
 }
@@ -157,7 +181,7 @@ bool HafenModell::kann_rausfahren(int slot) const {
     if (!_gueltig(slot)) return false;
     const Boot& boot = _boot(slot);
     return boot.zustand == BootZustand::Hafen && !_sturm() && boot.akku >= AKKU_MIN &&
-           _kasse() >= PREIS_KOEDER;
+           muenzen() >= PREIS_KOEDER;
 }
 
 bool HafenModell::rausfahren(int slot) {
@@ -166,10 +190,10 @@ bool HafenModell::rausfahren(int slot) {
     boot.laedt = false;
     muenzen() -= PREIS_KOEDER;
     boot.zustand = BootZustand::Draussen;
-    boot.rest_h = auftrag == 0 ? FAHRT_ERSTE_H : zufall.uniform(FAHRT_H_MIN, FAHRT_H_MAX);
+    boot.rest_h = auftrag() == 0 ? FAHRT_ERSTE_H : zufall.uniform(FAHRT_H_MIN, FAHRT_H_MAX);
     boot.fang = zufall.range(FANG_MIN, FANG_MAX + 1);
     _melde(schluessel("F_LEINEN_LOS"), {}, ueber_boot(slot), true);
-    _speichern();
+    speichere();
     return true;
 }
 
@@ -180,7 +204,7 @@ bool HafenModell::ausladen(int slot) {
     _melde(schluessel("F_AUSGELADEN"), {boot.fang}, ueber_boot(slot), true);
     boot.fang = 0;
     boot.zustand = BootZustand::Hafen;
-    _speichern();
+    speichere();
     return true;
 }
 
@@ -195,7 +219,7 @@ bool HafenModell::kann_laden(int slot) const {
     if (!_gueltig(slot)) return false;
     const Boot& boot = _boot(slot);
     return boot.zustand != BootZustand::Draussen && !boot.laedt && boot.akku < AKKU_VOLL_AB &&
-           _kasse() >= ladekosten(slot);
+           muenzen() >= ladekosten(slot);
 }
 
 bool HafenModell::laden(int slot) {
@@ -204,7 +228,7 @@ bool HafenModell::laden(int slot) {
     muenzen() -= kosten;
     _boot(slot).laedt = true;
     _melde(schluessel("F_LAEDT_LOS"), {static_cast<int64_t>(kosten)}, ueber_boot(slot), false);
-    _speichern();
+    speichere();
     return true;
 }
 
@@ -213,7 +237,7 @@ bool HafenModell::funk_kaufen(int slot) {
     muenzen() -= PREIS_FUNK;
     _boot(slot).funk = true;
     _melde(schluessel("F_FUNK_DA"), {}, ueber_boot(slot), true);
-    _speichern();
+    speichere();
     return true;
 }
 
@@ -246,18 +270,15 @@ engine::Async<void> HafenModell::_verkaufe(int64_t menge, int p) {
         _melde(schluessel("F_VERKAUFT"), {menge, erloes}, pos, true);
     }
     if (pelikan) pelikan->fliegt_weg = true;
-    _speichern();
+    speichere();
 }
 
 void HafenModell::_melde(std::string_view key, std::initializer_list<Arg> werte, engine::Vec2 pos, bool gut,
                          bool ansage) {
     // The catch-up is quiet: no texts are looked up or built there.
-    if (leise) return;
-    meldungen.push_back({std::string(key), trf(key, werte), pos, ansage, gut});
-}
-
-void HafenModell::_speichern() {
-    if (!leise && bei_speichern) bei_speichern();
+    if (leise()) return;
+    melde({.text = trf(key, werte), .pos = pos, .farbe = gut ? GEWINN : VERLUST, .ansage = ansage,
+           .schluessel = std::string(key)});
 }
 
 // ---------------------------------------------------------------- tasks and contract values
@@ -274,8 +295,8 @@ bool HafenModell::_auftrag_erfuellt(int nr) const {
 }
 
 std::optional<int> HafenModell::hilfe_slot() const {
-    if (auftrag == 0) return std::clamp(auswahl, 0, BOOTE - 1);
-    if (auftrag == 1) {
+    if (auftrag() == 0) return std::clamp(auswahl, 0, BOOTE - 1);
+    if (auftrag() == 1) {
         for (int i = BOOTE - 1; i >= 0; --i)
             if (_boot(i).zustand == BootZustand::Fang) return i;
     }

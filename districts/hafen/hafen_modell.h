@@ -4,25 +4,14 @@
 // gull, the tutorial tasks, the bot's chores and the save keys of hafen.json. Plain state and
 // operations, no drawing and no widgets, so it runs without a window.
 //
-// The district screen owns one model and plugs it into the district frame:
-//   _neu              -> _neu()
-//   _aus_json(d)      -> aus_json(d)          (own keys and "angeln")
-//   _nach_json(d)     -> nach_json(d)
-//   _vor_aufholen     -> leise = true; summen_ = {}      (the screen's own HafenSummen)
-//   _aufhol_schritt   -> _aufhol_schritt(h, summen_)
-//   _aufhol_summen    -> leise = false; setze_anzeige(); summen_liste(summen_)
-//   _simuliere(h)     -> bericht = _simuliere(h)
-//   _bot()            -> _bot()
-//   _live(dt)         -> _live(dt, zeit, bericht)   (announcements, floating texts, animals)
-//   _animiere(dt)     -> _animiere(dt)
-//   _auftrag_erfuellt -> _auftrag_erfuellt(nr)
-// It keeps `auftrag` of the model in step with the frame's field, sets `bei_speichern` to the
-// district's save, points `angel` at its fishing game before the file is read, and shows what
-// collects in `meldungen` (then clears it).
+// It offers the city its weather (the storm the beach, the apartments, the radio tower, the
+// rocket base and the fishing game read) and its crab store (the restaurant's) through the
+// frame's neighbour interfaces. The screen draws it and turns clicks into its operations.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +19,9 @@
 
 #include "core/format.h"
 #include "core/json_lesen.h"
+#include "districts/frame/nachbarn.h"
+#include "districts/frame/viertel_modell.h"
+#include "engine/clock.h"
 #include "engine/geometry.h"
 #include "engine/random.h"
 #include "engine/task.h"
@@ -129,22 +121,12 @@ struct Moewe {
     double phase = 0;
 };
 
-// A floating text or an announcement for the screen to show.
-struct HafenMeldung {
-    std::string schluessel;
-    std::string text;      // filled in the language of the moment
-    engine::Vec2 pos;
-    bool ansage = false;   // hint line instead of a floating text
-    bool gut = true;       // a gain (else a loss or a warning)
-};
-
 class AngelnModell;
 
-class HafenModell {
+class HafenModell : public ViertelModell, public Wetter, public Lager {
 public:
     explicit HafenModell(uint64_t seed = engine::Random::entropy_seed());
-    HafenModell(const HafenModell&) = delete;
-    HafenModell& operator=(const HafenModell&) = delete;
+    ~HafenModell() override;
 
     // --- saved state
     std::array<Boot, hafen::BOOTE> boote{};
@@ -153,10 +135,11 @@ public:
     double preis_takt = 0.5;
     double sturm_in_h = 3.0;
     int64_t verkauft = 0;
-    int auftrag = 0;
-    // The fishing game, owned by the screen. Its record "angeln" goes through it when set;
-    // without one the record is kept as read, so nothing of it is lost.
+    // The fishing game (mit_angeln). Its record "angeln" goes through it when set; without one
+    // the record is kept as read, so nothing of it is lost.
     AngelnModell* angel = nullptr;
+    // Gives the harbour its fishing game, tied to the harbour's storm and save.
+    void mit_angeln(const engine::Clock& uhr);
     Json angeln = Json::object();
 
     // --- live state (not saved)
@@ -167,34 +150,39 @@ public:
     double ereignis_takt = hafen::EREIGNIS_START_S;
     std::optional<Moewe> moewe;
     double moewe_takt = hafen::MOEWE_START_S;
-    std::vector<HafenMeldung> meldungen;
-    // Set during the catch-up: no texts and no saves from the steps and the bot.
-    bool leise = false;
     engine::Random zufall;
 
-    // The district's save (file, then the city); called after every action.
-    std::function<void()> bei_speichern;
     // Offers goods on the player market; true when the server took them. Default: the city's
     // online part, refused when there is none.
     std::function<engine::Async<bool>(std::string ware, int64_t menge, double preis)> markt;
 
-    double& muenzen();  // the city's shared balance (one of its own while no city runs)
-
     // --- weather, read by other districts every frame
-    bool _sturm() const { return sturm_in_h <= 0 && sturm_in_h > -hafen::STURM_DAUER_H; }
-    bool _warnung() const { return sturm_in_h <= hafen::STURM_WARNUNG_H && sturm_in_h > 0; }
+    bool _sturm() const override { return sturm_in_h <= 0 && sturm_in_h > -hafen::STURM_DAUER_H; }
+    bool _warnung() const override { return sturm_in_h <= hafen::STURM_WARNUNG_H && sturm_in_h > 0; }
+    const Wetter* als_wetter() const override { return this; }
+
+    // --- the crab store, which the restaurant takes from
+    Lager* als_lager() override { return this; }
+    std::vector<std::string> waren() const override { return {"krabbe"}; }
+    int64_t menge(std::string_view ware) const override { return ware == "krabbe" ? lager : 0; }
+    int64_t nimm(std::string_view ware, int64_t n) override;
 
     // --- state
-    void _neu();
-    void aus_json(const Json& d);
-    void nach_json(Json& d) const;
+    void _neu() override;
+    void aus_json(const Json& d) override;
+    void nach_json(Json& d) const override;
+    bool hat_daten() const override { return true; }
 
     // --- simulation (hours of game time)
-    HafenBericht _simuliere(double stunden);
+    void _simuliere(double stunden) override { bericht_ = simuliere_mit_bericht(stunden); }
+    HafenBericht simuliere_mit_bericht(double stunden);
+    void _vor_aufholen(double /*weg_h*/) override { summen_ = {}; }
+    void _aufhol_schritt(double stunden, AufholSummen& /*s*/) override { _aufhol_schritt(stunden, summen_); }
     void _aufhol_schritt(double stunden, HafenSummen& s);
+    std::vector<double> _aufhol_summen(const AufholSummen& /*s*/) override;
     // [boats home, storms, boats saved, boats lost, price], as the welcome-back text uses them.
     std::vector<double> summen_liste(const HafenSummen& s) const;
-    void _bot();
+    void _bot() override;
     // The step and, while the city's bot is hired, its chores (live and catch-up alike).
     HafenBericht schritt(double stunden);
 
@@ -210,33 +198,36 @@ public:
     bool kann_laden(int slot) const;
 
     // --- live frame (real seconds)
-    void _animiere(double dt);
+    void _animiere(double dt) override;
     void setze_anzeige();  // display values straight to the boats' states (after a catch-up)
+    // Announcements of the last step, the animals and the live events.
+    void _live(double dt) override;
     void _live(double dt, double zeit, const HafenBericht& b);
     // A left press no control took: pelican, gull, then the boats.
     bool klick(engine::Vec2 pos);
 
     // --- tasks and contract values
-    bool _auftrag_erfuellt(int nr) const;
+    bool _auftrag_erfuellt(int nr) const override;
     std::optional<int> hilfe_slot() const;
     int karten_pflege() const;
     bool karten_ereignis() const;
-    int funk_geraete() const;
-    std::vector<std::string> selbsttest();
+    KartenStatus karten_status() const override { return {karten_pflege(), karten_ereignis()}; }
+    int funk_geraete() const override;
+    std::vector<std::string> selbsttest() override;
 
 private:
     Boot& _boot(int slot) { return boote[static_cast<size_t>(slot)]; }
     const Boot& _boot(int slot) const { return boote[static_cast<size_t>(slot)]; }
-    double _kasse() const;
     static bool _gueltig(int slot) { return slot >= 0 && slot < hafen::BOOTE; }
     void _melde(std::string_view key, std::initializer_list<Arg> werte, engine::Vec2 pos, bool gut,
                 bool ansage = false);
-    void _speichern();
     engine::Async<void> _verkaufe(int64_t menge, int p);
     void _pelikan_live(double dt);
     void _moewe_live(double dt, double zeit);
 
-    double muenzen_ohne_stadt_ = 0;
+    std::unique_ptr<AngelnModell> eigene_angel_;
+    HafenBericht bericht_{};  // of the last live step, announced by _live
+    HafenSummen summen_{};
     engine::TaskGroup aufgaben_;  // the sale's coroutine, cancelled with the model
 };
 

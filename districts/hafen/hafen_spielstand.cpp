@@ -58,7 +58,6 @@ void HafenModell::nach_json(Json& d) const {
     d["preis_takt"] = preis_takt;
     d["sturm_in_h"] = sturm_in_h;
     d["verkauft"] = verkauft;
-    d["auftrag"] = auftrag;
     d["angeln"] = angel ? angel->speicher() : angeln;
 }
 
@@ -71,7 +70,6 @@ void HafenModell::aus_json(const Json& d) {
     preis_takt = endlich(lies_real(d, "preis_takt", 0.5), 0.5);
     sturm_in_h = endlich(lies_real(d, "sturm_in_h", 3.0), 3.0);
     verkauft = std::clamp<int64_t>(lies_ganz(d, "verkauft", 0), 0, LAGER_MAX);
-    auftrag = static_cast<int>(std::clamp<int64_t>(lies_ganz(d, "auftrag", 0), 0, AUFTRAEGE));
     // Missing or not an object: the fishing game keeps its fresh state.
     if (hat_objekt(d, "angeln")) {
         angeln = lies_objekt(d, "angeln");
@@ -80,37 +78,25 @@ void HafenModell::aus_json(const Json& d) {
     setze_anzeige();
 }
 
-// Runs the storm and charge scenarios on the live model and puts the player's harbour back
-// afterwards, so a check run (whose districts still save) never costs a real game its boats.
+// The storm and charge scenarios run on harbours of their own, so the checked one keeps its
+// boats; the fishing game checks itself.
 std::vector<std::string> HafenModell::selbsttest() {
     std::vector<std::string> fehler;
-    AngelnModell* const a = angel;
-    if (a) fehler = a->selbsttest();
-    // The harbour's scenarios leave the fishing data alone (its fish on offer included).
-    angel = nullptr;
-    Json gesichert = Json::object();
-    nach_json(gesichert);
-    const int64_t gesichert_markt = markt_menge;
-    const bool alt_leise = leise;
-    const int alt_auswahl = auswahl;
-    const std::optional<Pelikan> alt_pelikan = pelikan;
-    const std::optional<Moewe> alt_moewe = moewe;
-    const double alt_ereignis = ereignis_takt, alt_moewe_takt = moewe_takt;
-    leise = true;
+    if (angel) fehler = angel->selbsttest();
 
-    _neu();
-    auftrag = AUFTRAEGE;
-    sturm_in_h = 0.5;
+    HafenModell sturm(zufall.next_u64());
+    sturm.eigener_rahmen().auftrag_nr = AUFTRAEGE;
+    sturm.sturm_in_h = 0.5;
     for (int i = 0; i < 2; ++i) {
-        Boot& b = boote[static_cast<size_t>(i)];
+        Boot& b = sturm.boote[static_cast<size_t>(i)];
         b.zustand = BootZustand::Draussen;
         b.funk = i == 0;
         b.rest_h = 1.0;
         b.fang = 8;
     }
-    for (int i = 0; i < 120; ++i) _simuliere(1.0 / 60.0);
-    const Boot& funk = boote[0];
-    const Boot& ohne = boote[1];
+    for (int i = 0; i < 120; ++i) sturm._simuliere(1.0 / 60.0);
+    const Boot& funk = sturm.boote[0];
+    const Boot& ohne = sturm.boote[1];
     if (funk.zustand != BootZustand::Fang || funk.fang != 5)
         fehler.push_back("Funkboot: " + std::string(zustand_text(funk.zustand)) + " mit " +
                          std::to_string(funk.fang) + " statt fang mit 5");
@@ -119,23 +105,11 @@ std::vector<std::string> HafenModell::selbsttest() {
                          std::to_string(ohne.fang) + " statt hafen mit 0");
     if (funk.akku >= 1.0) fehler.push_back("Funkboot: Akku nach der Fahrt noch voll");
 
-    _neu();
-    boote[0].akku = 0.2;
-    boote[0].laedt = true;
-    _simuliere(0.5);
-    if (boote[0].akku < 1.0 || boote[0].laedt) fehler.push_back("Laden: nach 0,5 h nicht voll");
-
-    // The saved state includes the crabs out on an offer; they stay out until its answer.
-    aus_json(gesichert);
-    lager -= gesichert_markt;
-    markt_menge = gesichert_markt;
-    leise = alt_leise;
-    auswahl = alt_auswahl;
-    pelikan = alt_pelikan;
-    moewe = alt_moewe;
-    ereignis_takt = alt_ereignis;
-    moewe_takt = alt_moewe_takt;
-    angel = a;
+    HafenModell laden(zufall.next_u64());
+    laden.boote[0].akku = 0.2;
+    laden.boote[0].laedt = true;
+    laden._simuliere(0.5);
+    if (laden.boote[0].akku < 1.0 || laden.boote[0].laedt) fehler.push_back("Laden: nach 0,5 h nicht voll");
     return fehler;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/stadt_daten.h"
 #include "core/texte.h"
+#include "districts/frame/beschreibung.h"
 #include "districts/frame/rahmen_leiste.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -32,8 +33,13 @@ constexpr std::string_view AUFGABEN[4] = {schluessel("A0"), schluessel("A1"), sc
 
 }  // namespace
 
+const ViertelBeschreibung& laternen_beschreibung();
+
 LaternenViertel::LaternenViertel(engine::Platform& p)
-    : Viertel(p, viertel_werte("laternen")), modell(p.clock, p.data), wohnungen(modell), handel(modell, wohnungen) {
+    : ViertelAnsicht(p, laternen_beschreibung().werte, std::make_unique<LaternenModell>(p.clock, p.data)),
+      modell(ViertelAnsicht::modell()),
+      wohnungen(modell),
+      handel(modell, wohnungen) {
     modell.wohnungen = &wohnungen;
     wohnungen.schwebe = [this](const std::string& text, double x) {
         _schwebe({static_cast<float>(x), static_cast<float>(wohnung::BODEN_Y - wohnung::SCHWEBE_HOEHE)}, text, GOLD);
@@ -51,51 +57,17 @@ LaternenViertel::LaternenViertel(engine::Platform& p)
     ereignisbild_ = p.args.has("--ereignisbild");
 }
 
-// --- frame hooks: state, save, catch-up
+// --- after the frame's load and its model
 
-void LaternenViertel::_neu() {
-    modell._neues_spiel();
-    auftrag = 0;
-    auswahl = 0;
-}
+void LaternenViertel::_nach_start() { auswahl = 0; }
 
-void LaternenViertel::_aus_json(const Json& d) {
-    modell._lies_spielstand(d);
-    auftrag = modell.auftrag;
-}
-
-void LaternenViertel::_aufhol_schritt(double, AufholSummen&) { modell._aufhol_schritt(); }
-
-std::vector<double> LaternenViertel::_aufhol_summen(const AufholSummen&) {
-    modell._nach_aufholen();
-    return {static_cast<double>(modell.rueckkehr.verdient), modell.rueckkehr.bonus};
-}
-
-void LaternenViertel::_speichere() {
-    modell.auftrag = auftrag;
-    modell.zeit = zeit;
-    modell._speichere();
-}
-
-void LaternenViertel::_simuliere(double h) {
-    modell.auftrag = auftrag;
-    modell._simuliere(h);
-    modell._stadtkasse(h);
-}
-
-void LaternenViertel::_animiere(double dt) {
-    modell.zeit = zeit;
+void LaternenViertel::_ansicht_update(double dt) {
     if (ereignisbild_) {
         ereignisbild_ = false;
         stelle_ereignisbild();
     }
-    // Moths flutter on their circles whatever else happens.
-    for (Strasse& s : modell.strassen)
-        for (Laterne& l : s.laternen)
-            for (Motte& m : l.motten) m.winkel += m.tempo * dt;
-}
-
-void LaternenViertel::_live(double dt) {
+    // Like the street's step, the view's live events stand still while a window is open.
+    if (fenster_offen) return;
     // A street sold or inserted by the trade changes what is shown: start the view afresh.
     if (modell.strassen.size() != strassen_zahl_) {
         strassen_zahl_ = modell.strassen.size();
@@ -104,7 +76,6 @@ void LaternenViertel::_live(double dt) {
         leute.clear();
         ball.reset();
     }
-    modell._pruefe_stunde();
     _wohn_sturm();
     _pruefe_smart_fenster();
     _bewege_leute(dt);
@@ -154,19 +125,9 @@ bool LaternenViertel::_kiste_faellig() const {
 
 // --- paying and rewards
 
-void LaternenViertel::_belohne(engine::Vec2 pos, std::string_view key, int betrag) {
-    muenzen() += betrag;
-    _schwebe({pos.x, pos.y - 20}, trf(key, {betrag}), GOLD);
-}
-
 bool LaternenViertel::_bezahle(int i, double preis) {
-    if (muenzen() < preis) {
-        const engine::Vec2 k = _kopf(i);
-        _schwebe({k.x, k.y - DACH - 10}, trf("ZU_TEUER", {static_cast<int>(preis)}), ROT);
-        return false;
-    }
-    muenzen() -= preis;
-    return true;
+    const engine::Vec2 k = _kopf(i);
+    return modell.bezahle({k.x, k.y - DACH - 10}, preis);
 }
 
 // --- clicks and rubbing
@@ -382,18 +343,6 @@ void LaternenViertel::_beschrifte() {
     vor_->set_disabled(modell.s_idx >= n - 1);
     _erneuere_wohnungen();
     _beschrifte_handel();
-}
-
-bool LaternenViertel::_auftrag_erfuellt(int nr) const {
-    if (modell.s_idx != 0) return false;
-    const auto& l = modell.strassen[0].laternen;
-    switch (nr) {
-        case 0: return l[0].schmutz < 0.1;
-        case 1: return l[3].birne_h > FLACKERN_AB_H;
-        case 2: return l[5].motten.empty();
-        case 3: return std::any_of(l.begin(), l.end(), [](const Laterne& x) { return x.led || x.funk; });
-        default: return false;
-    }
 }
 
 std::optional<engine::Vec2> LaternenViertel::_hilfe_ziel() const {

@@ -57,11 +57,11 @@ struct Ball {
     engine::Vec2 start;
 };
 
-class LaternenViertel : public Viertel {
+class LaternenViertel : public ViertelAnsicht<LaternenModell> {
 public:
     explicit LaternenViertel(engine::Platform& p);
 
-    LaternenModell modell;
+    LaternenModell& modell;  // the frame's model, typed
     Wohnungen wohnungen;
     Strassenhandel handel;
     // View state (not saved).
@@ -73,10 +73,10 @@ public:
     double leute_takt = 3;
     std::vector<std::string> gesehene_ereignisse;  // kinds of the events so far, for the self-check
 
-    KartenStatus karten_status() const override;
-    int funk_geraete() const override { return modell.funk_geraete(); }
-    std::vector<std::string> selbsttest() override;
-    void _speichere() override;
+    // The street's own check of "--selbsttest": it plays the screen (tasks, the smart window,
+    // a reload), so it runs on the shown street; the run ends the program right after.
+    std::vector<std::string> selbsttest();
+    KartenStatus karten_status() const;
 
     // Geometry of the shown street.
     engine::Vec2 _kopf(int i) const;
@@ -110,17 +110,8 @@ public:
     ui::Button& wohn_zu() { return *wohn_zu_; }
 
 protected:
-    void _neu() override;
-    void _aus_json(const Json& d) override;
-    bool _aufholen_noetig(double weg_h) const override { return modell._aufholen_noetig(weg_h); }
-    void _vor_aufholen() override { modell._vor_aufholen(modell.weg_h()); }
-    void _aufhol_schritt(double h, AufholSummen& s) override;
-    std::vector<double> _aufhol_summen(const AufholSummen& s) override;
-    void _simuliere(double h) override;
-    double _zeitraffer() const override { return modell.zeitraffer; }
-    void _animiere(double dt) override;
-    void _live(double dt) override;
-    bool _auftrag_erfuellt(int nr) const override;
+    void _nach_start() override;
+    void _ansicht_update(double dt) override;
     std::optional<engine::Vec2> _hilfe_ziel() const override;
     std::string _aufgaben_text() const override;
     std::string _status_zeile() const override;
@@ -136,7 +127,7 @@ protected:
     bool _tasten_bei_fenster() const override { return true; }
 
 private:
-    void _belohne(engine::Vec2 pos, std::string_view key, int betrag);
+    void _belohne(engine::Vec2 pos, std::string_view key, int betrag) { modell.belohne(pos, key, betrag); }
     bool _bezahle(int i, double preis);
     bool _klick_laterne(int i, engine::Vec2 pos);
     void _pruefe_smart_fenster();

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/stadt_daten.h"
+#include "core/texte.h"
 
 namespace sulvan {
 
@@ -24,7 +25,39 @@ LaternenModell::LaternenModell(const engine::Clock& uhr, engine::DataFolder& dat
     _neues_spiel();
 }
 
-double& LaternenModell::muenzen() { return Stadt ? Stadt->muenzen : muenzen_ohne_stadt_; }
+void LaternenModell::_animiere(double dt) {
+    for (Strasse& s : strassen)
+        for (Laterne& l : s.laternen)
+            for (Motte& m : l.motten) m.winkel += m.tempo * dt;
+}
+
+// The tasks count on the first street only.
+bool LaternenModell::_auftrag_erfuellt(int nr) const {
+    if (s_idx != 0 || strassen.empty()) return false;
+    const auto& l = strassen[0].laternen;
+    switch (nr) {
+        case 0: return l[0].schmutz < 0.1;
+        case 1: return l[3].birne_h > FLACKERN_AB_H;
+        case 2: return l[5].motten.empty();
+        case 3: return std::any_of(l.begin(), l.end(), [](const Laterne& x) { return x.led || x.funk; });
+        default: return false;
+    }
+}
+
+bool LaternenModell::bezahle(engine::Vec2 ueber, double preis) {
+    if (muenzen() < preis) {
+        melde({.text = trf("ZU_TEUER", {static_cast<int>(preis)}), .pos = ueber, .farbe = {255, 96, 96, 255},
+               .schluessel = "ZU_TEUER"});
+        return false;
+    }
+    muenzen() -= preis;
+    return true;
+}
+
+void LaternenModell::belohne(engine::Vec2 pos, std::string_view key, int betrag) {
+    muenzen() += betrag;
+    melde({.text = trf(key, {betrag}), .pos = {pos.x, pos.y - 20}, .schluessel = std::string(key)});
+}
 
 // --- streets and lanterns
 
@@ -65,7 +98,6 @@ void LaternenModell::_neues_spiel() {
     strassen[0].laternen[0].schmutz = 0.9;
     strassen[0].laternen[3].birne_h = 0;
     for (int k = 0; k < 4; ++k) _neue_motte(strassen[0].laternen[5]);
-    auftrag = 0;
     kasse_rest = 0;
     stunden_einnahmen = 0;
     letzter_tag.clear();
@@ -103,7 +135,7 @@ double LaternenModell::_hell_von(const Laterne& l, int i, bool mit_flackern) con
     double h = grundhelligkeit(l);
     if (mit_flackern && l.birne_h < FLACKERN_AB_H) {
         const double unruhe = 0.25 + 0.5 * (1.0 - l.birne_h / FLACKERN_AB_H);
-        const double x = 6.0 * zeit + 1.37 * i + std::sin(13.0 * zeit + i);
+        const double x = 6.0 * zeit() + 1.37 * i + std::sin(13.0 * zeit() + i);
         if (x - std::floor(x) < unruhe) h *= 0.2;
     }
     return std::clamp(h, 0.0, 1.0);
@@ -116,7 +148,7 @@ bool LaternenModell::_braucht_pflege(const Laterne& l) {
 
 // --- simulation and income
 
-void LaternenModell::_simuliere(double stunden) {
+void LaternenModell::simuliere_strassen(double stunden) {
     // LED lanterns lit at the start of the step save energy; counted in the same pass, as is
     // the income that the lanterns bring after the step.
     int leds = 0;

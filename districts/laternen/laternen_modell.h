@@ -3,18 +3,8 @@
 // the radio reports, the save file laternen.json with the offline catch-up and the daily bonus.
 // Plain state and operations, no drawing and no widgets, so it runs without a window.
 //
-// The district screen owns one model and plugs it into the district frame:
-//   _neu              -> _neues_spiel()
-//   _aus_json(d)      -> _lies_spielstand(d)          (keys, street list, daily bonus)
-//   _aufholen_noetig  -> _aufholen_noetig(weg_h)      (10 minutes away, or a bonus due)
-//   _vor_aufholen     -> _vor_aufholen(weg_h)
-//   _aufhol_schritt   -> _aufhol_schritt()            (one minute; stamps reports by sim_uhr)
-//   _aufhol_summen    -> _nach_aufholen()             (pays, reports, fills `rueckkehr`)
-//   _simuliere(h)     -> _simuliere(h) + _stadtkasse(h)   (live frames only)
-//   _zeitraffer       -> zeitraffer
-//   _live             -> _pruefe_stunde(), then _pruefe_smart() (true: open "smart")
-//   _speichere        -> _speichere()
-// The screen keeps `auftrag` and `zeit` of the model in step with the frame's fields.
+// The district frame drives it (load, save, catch-up, steps); the task number and the clock are
+// the frame's. The screen draws the street and turns clicks into its operations.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -26,6 +16,7 @@
 #include <vector>
 
 #include "core/json_lesen.h"
+#include "districts/frame/viertel_modell.h"
 #include "districts/laternen/wohnung_daten.h"
 #include "engine/clock.h"
 #include "engine/files.h"
@@ -143,7 +134,7 @@ struct Rueckkehr {
     double bonus = 0;
 };
 
-class LaternenModell {
+class LaternenModell : public ViertelModell {
 public:
     LaternenModell(const engine::Clock& uhr, engine::DataFolder& daten,
                    uint64_t seed = engine::Random::entropy_seed());
@@ -151,8 +142,6 @@ public:
     // --- state
     std::vector<Strasse> strassen;
     int s_idx = 0;
-    int auftrag = 0;
-    double zeit = 0;  // seconds of the district; drives the flicker
     double kasse_rest = 0;
     double stunden_einnahmen = 0;
     std::string letzter_tag;
@@ -175,8 +164,26 @@ public:
     std::span<const FunkMeldung> meldungen() const {
         return {funkmeldungen.data(), static_cast<size_t>(funk_anzahl)};
     }
-    // The shared balance of the city (a balance of its own while no city runs).
-    double& muenzen();
+    // --- what the frame drives
+    void _neu() override { _neues_spiel(); }
+    void aus_json(const Json& d) override { _lies_spielstand(d); }
+    void nach_json(Json& d) const override;
+    bool hat_daten() const override { return !strassen.empty(); }
+    bool _aufholen_noetig(double weg_h, int /*schwelle_min*/) const override { return _aufholen_noetig(weg_h); }
+    void _vor_aufholen(double weg_h) override;
+    void _aufhol_schritt(double /*h*/, AufholSummen& /*s*/) override { _aufhol_schritt(); }
+    // [coins earned, daily bonus], as the welcome-back text uses them.
+    std::vector<double> _aufhol_summen(const AufholSummen& s) override;
+    double _zeitraffer() const override { return zeitraffer; }
+    void _animiere(double dt) override;  // moths flutter whatever else happens
+    void _live(double /*dt*/) override { _pruefe_stunde(); }
+    KartenStatus karten_status() const override { return {karten_pflege(), tier_da()}; }
+    bool _auftrag_erfuellt(int nr) const override;
+
+    // --- what clicks buy and what they pay (false: refused, nothing changed)
+    // Pays a price at lantern i; too dear: a floating "too dear" above it and false.
+    bool bezahle(engine::Vec2 ueber, double preis);
+    void belohne(engine::Vec2 pos, std::string_view key, int betrag);
 
     // --- streets and lanterns
     Laterne _neue_laterne();
@@ -188,7 +195,13 @@ public:
     static bool _braucht_pflege(const Laterne& l);
 
     // --- simulation and income
-    void _simuliere(double stunden);
+    // A live step: the lanterns, then the city's share of the smart streets.
+    void _simuliere(double stunden) override {
+        simuliere_strassen(stunden);
+        _stadtkasse(stunden);
+    }
+    // The lanterns' step alone (the catch-up's minute).
+    void simuliere_strassen(double stunden);
     double _einnahmen_pro_h() const;
     // _einnahmen_pro_h as it stood at the end of the last step, worked out in the step's own
     // pass over the lanterns: the catch-up adds it up after every minute.
@@ -202,7 +215,7 @@ public:
     // True when the shown street has just become smart (the screen opens its "smart" window).
     bool _pruefe_smart();
     static bool ist_smart(const Strasse& s);
-    int funk_geraete() const;
+    int funk_geraete() const override;
     // Radio lanterns that need care plus the apartments' defects.
     int karten_pflege() const;
     // A cat or a pigeon sits on a lantern of the shown street (something happens on the map).
@@ -224,8 +237,8 @@ public:
     // A lantern record of a file or a package: each key over the given defaults, clamped, and
     // a number that is not finite counts as missing; its moths are new ones.
     Laterne _laterne_aus(const Json& j, const Laterne& vorgabe);
-    // Writes laternen.json, then the city file; nothing while Stadt's sperre is set.
-    void _speichere();
+    // The district's save (laternen.json, then the city file), through the frame.
+    void _speichere() { speichere(); }
     // Loads the file with catch-up (text: the file's content, nullopt when missing). True when
     // a catch-up ran and the welcome-back window is due (totals in `rueckkehr`).
     bool _lade_spielstand(const std::optional<std::string>& text);
@@ -235,7 +248,6 @@ public:
     double bonus() const { return bonus_; }
     bool _aufholen_noetig(double weg_h) const;
     void _hole_nach(double weg_h, double bonus);
-    void _vor_aufholen(double weg_h);
     void _aufhol_schritt();
     void _nach_aufholen();
 
@@ -245,7 +257,6 @@ private:
 
     const engine::Clock& uhr_;
     engine::DataFolder& daten_;
-    double muenzen_ohne_stadt_ = 0;
     double weg_h_ = 0;
     double bonus_ = 0;
     bool frisch_ = false;  // the last load found no street list

@@ -82,7 +82,7 @@ std::vector<std::string> LaternenViertel::selbsttest() {
 }
 
 void LaternenViertel::_pruefe_auftrag_bis(int nr) {
-    while (auftrag < nr && _auftrag_erfuellt(auftrag)) ++auftrag;
+    while (auftrag < nr && modell._auftrag_erfuellt(auftrag)) ++auftrag;
 }
 
 }  // namespace sulvan

@@ -41,8 +41,8 @@ Json LaternenModell::nach_json() const {
     Json d = Json::object();
     d["version"] = LATERNEN_VERSION;
     d["zeit"] = _jetzt();
-    d["muenzen"] = Stadt ? Stadt->muenzen : muenzen_ohne_stadt_;
-    d["auftrag"] = auftrag;
+    d["muenzen"] = muenzen();
+    d["auftrag"] = auftrag();
     d["s_idx"] = s_idx;
     d["tag"] = uhr_.today();
     d["energie"] = energie_kwh;
@@ -53,11 +53,11 @@ Json LaternenModell::nach_json() const {
     return d;
 }
 
-void LaternenModell::_speichere() {
-    if (Stadt && Stadt->sperre) return;
-    // Texts that are not valid UTF-8 are replaced rather than ending the program.
-    daten_.write(LATERNEN_DATEI, nach_json().dump(-1, ' ', false, Json::error_handler_t::replace));
-    if (Stadt) Stadt->speichere();
+void LaternenModell::nach_json(Json& d) const {
+    // "version", "zeit" and "auftrag" are the frame's; the rest of the record is the street's.
+    const Json ganz = nach_json();
+    for (const auto& [k, v] : ganz.items())
+        if (k != "version" && k != "zeit" && k != "auftrag") d[k] = v;
 }
 
 namespace {
@@ -136,7 +136,6 @@ bool LaternenModell::_lies_spielstand(const Json& d) {
     }
 
     if (Stadt && !Stadt->hatte_spielstand) Stadt->muenzen = endlich(d, "muenzen", Stadt->muenzen);
-    auftrag = static_cast<int>(std::clamp<int64_t>(lies_ganz(d, "auftrag", 0), 0, 4));
     letzter_tag = lies_text(d, "tag");
     energie_kwh = std::max(0.0, endlich(d, "energie", 0.0));
     energie_tag_kwh = std::max(0.0, endlich(d, "energie_tag", 0.0));
@@ -194,8 +193,13 @@ void LaternenModell::_aufhol_schritt() {
     // Reports of this step carry the minute it stands for.
     sim_uhr = aufhol_start_ + static_cast<double>(aufhol_i_) * 60.0;
     ++aufhol_i_;
-    _simuliere(AUFHOL_SCHRITT_H);
+    simuliere_strassen(AUFHOL_SCHRITT_H);
     verdient_ += einnahmen_nach_schritt() / 60.0;
+}
+
+std::vector<double> LaternenModell::_aufhol_summen(const AufholSummen&) {
+    _nach_aufholen();
+    return {static_cast<double>(rueckkehr.verdient), rueckkehr.bonus};
 }
 
 void LaternenModell::_nach_aufholen() {

@@ -6,7 +6,6 @@
 #include "core/texte.h"
 
 #include "districts/frame/rahmen_leiste.h"
-#include "districts/hafen/hafen_ansicht.h"
 #include "districts/laternen/laternen_ansicht.h"
 #include "districts/laternen/laternen_fenster.h"
 #include "ui/button.h"
@@ -69,9 +68,8 @@ void LaternenViertel::_erneuere_wohnungen() {
 }
 
 void LaternenViertel::_wohn_sturm() {
-    auto it = viertel.find("hafen");
-    const auto* hafen = it == viertel.end() ? nullptr : dynamic_cast<const HafenAnsicht*>(it->second);
-    wohnungen.sturm(hafen && hafen->_sturm());
+    const Wetter* wetter = nachbarschaft().wetter;
+    wohnungen.sturm(wetter && wetter->_sturm());
 }
 
 bool LaternenViertel::_wohn_klick(engine::Vec2 pos) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -455,7 +456,7 @@ TEST_F(RanchModellTest, MarktfahrtWareFuerWare) {
         rahmen.gespeichert = 0;
         std::vector<std::string> angebote;
         size_t nr = 0;
-        m.markt = [&](std::string w, int64_t n, double p) {
+        m.markt = [&](std::string w, int64_t n, double p, std::string) {
             return antwortet_spaeter(f.antworten[nr++], &angebote, std::move(w), n, p);
         };
         m.lager = {6, 2, 10};
@@ -474,36 +475,89 @@ TEST_F(RanchModellTest, MarktfahrtWareFuerWare) {
         EXPECT_EQ(m.verkauft, 18);
         EXPECT_DOUBLE_EQ(rahmen.kasse, f.kasse_danach);
         EXPECT_EQ(meldungen(), f.meldungen);  // and no floating text
-        EXPECT_EQ(rahmen.gespeichert, 1);
+        EXPECT_EQ(rahmen.gespeichert, 3 + 1);  // each offer as it leaves, then the end of the trip
     }
 }
 
 TEST_F(RanchModellTest, WasWaehrendDesAngebotsGeschiehtBleibtImLager) {
-    std::vector<std::string> angebote;
-    m.markt = [&](std::string w, int64_t n, double p) { return antwortet_spaeter(false, &angebote, std::move(w), n, p); };
+    std::vector<std::string> angebote, kennungen;
+    m.markt = [&](std::string w, int64_t n, double p, std::string k) {
+        kennungen.push_back(k);
+        return antwortet_spaeter(false, &angebote, std::move(w), n, p);
+    };
     leer();
     rahmen.kasse = 0;
     m.lager = {5, 0, 5};
     m.preis = {2, 3, 8};
     ASSERT_TRUE(m.zum_markt());
-    // While the eggs are offered: a save keeps them apart, eggs are collected, the restaurant
-    // takes beef.
+    // The offer is saved at once, as open under its id, and the eggs are no longer in store.
+    EXPECT_EQ(rahmen.gespeichert, 1);
     Json d = Json::object();
     m.nach_json(d);
     EXPECT_EQ(d["lager"]["ei"], 0);
-    EXPECT_EQ(d["unterwegs"]["ei"]["menge"], 5);
+    ASSERT_EQ(d["markt_offen"].size(), 1u);
+    EXPECT_EQ(d["markt_offen"][0]["ware"], "ei");
+    EXPECT_EQ(d["markt_offen"][0]["menge"], 5);
+    EXPECT_EQ(d["markt_offen"][0]["preis"], 2);
+    ASSERT_EQ(kennungen.size(), 1u);
+    EXPECT_EQ(d["markt_offen"][0]["kennung"], kennungen[0]);
+    // Meanwhile eggs are collected and the restaurant takes beef.
     m.eier_im_nest = 4;
     ASSERT_TRUE(m.sammle_eier());
     EXPECT_EQ(m.nimm("rind", 2), 2);
     engine::Scheduler::instance().run_frame(0.016);
     engine::Scheduler::instance().run_frame(0.016);
     EXPECT_EQ(angebote, (std::vector<std::string>{"ei 5 2", "rind 3 8"}));
+    ASSERT_EQ(kennungen.size(), 2u);
+    EXPECT_NE(kennungen[0], kennungen[1]);
     EXPECT_EQ(m.lager, (std::array<int64_t, 3>{4, 0, 0}));  // the collected eggs wait for the next trip
     EXPECT_DOUBLE_EQ(rahmen.kasse, 5 * 2 + 3 * 8);
     EXPECT_EQ(m.verkauft, 8);
-    d = Json::object();
-    m.nach_json(d);
-    EXPECT_FALSE(d.contains("unterwegs"));
+    EXPECT_TRUE(m.markt_offen.empty());
+}
+
+TEST_F(RanchModellTest, OffeneAngeboteWerdenBeimStartGeklaert) {
+    struct Fall {
+        const char* name;
+        std::optional<bool> antwort;
+        std::array<int64_t, 3> lager;
+        int64_t verkauft;
+        size_t offen;
+    };
+    for (const Fall& f : {
+             Fall{"steht_auf_dem_markt", true, {1, 0, 0}, 3, 0},
+             Fall{"kam_nie_an", false, {1, 3, 0}, 0, 0},
+             Fall{"keine_antwort_bleibt_offen", std::nullopt, {1, 0, 0}, 0, 1},
+         }) {
+        SCOPED_TRACE(f.name);
+        RanchModell x{8};
+        x._neu();
+        const auto d = sulvan::lies_json_objekt(
+            R"({"lager":{"ei":1},"markt_offen":[{"kennung":"ranch-1","ware":"milch","menge":3,"preis":4},)"
+            R"({"kennung":"","ware":"ei","menge":2},{"kennung":"ranch-2","ware":"tomate","menge":2},)"
+            R"({"kennung":"ranch-3","ware":"ei","menge":0}]})");
+        ASSERT_TRUE(d.has_value());
+        x.aus_json(*d);
+        // Never counted as still in store; records without an id, ware or quantity are dropped.
+        EXPECT_EQ(x.lager, (std::array<int64_t, 3>{1, 0, 0}));
+        ASSERT_EQ(x.markt_offen.size(), 1u);
+        EXPECT_EQ(x.markt_offen[0].menge, 3);
+        std::vector<std::string> gefragt;
+        const std::optional<bool> antwort = f.antwort;
+        x.markt_frage = [&gefragt, antwort](std::string k) -> engine::Async<std::optional<bool>> {
+            gefragt.push_back(k);
+            co_await engine::next_frame();
+            co_return antwort;
+        };
+        x.klaere_markt();
+        x.klaere_markt();  // once per run
+        engine::Scheduler::instance().run_frame(0.016);
+        EXPECT_EQ(gefragt, (std::vector<std::string>{"ranch-1"}));
+        EXPECT_EQ(x.lager, f.lager);
+        EXPECT_EQ(x.verkauft, f.verkauft);
+        EXPECT_EQ(x.markt_offen.size(), f.offen);
+        EXPECT_EQ(x.eigener_rahmen().gespeichert, f.antwort.has_value() ? 1 : 0);
+    }
 }
 
 TEST_F(RanchModellTest, MarktOhneServer) {
@@ -556,7 +610,10 @@ TEST_F(RanchModellTest, SpeichernUndLaden) {
     m.preis_takt = 0.1;
     Json d = Json::object();
     m.nach_json(d);
-    for (const char* k : {"version", "zeit", "auftrag", "preis_takt", "unterwegs"}) EXPECT_FALSE(d.contains(k)) << k;
+    for (const char* k : {"version", "zeit", "auftrag", "preis_takt"}) EXPECT_FALSE(d.contains(k)) << k;
+    m.markt_offen = {{"ranch-7", r::RIND, 10, 8}};
+    d = Json::object();
+    m.nach_json(d);
 
     RanchModell x{99};
     x.aus_json(d);
@@ -611,12 +668,6 @@ TEST_F(RanchModellTest, LadenMitVorgabenUndSchaeden) {
              ASSERT_EQ(x.rinder.size(), 2u);
              EXPECT_DOUBLE_EQ(x.rinder[0].wachs, 1);
              EXPECT_EQ(x.lager, (std::array<int64_t, 3>{0, 0, 0}));
-         }},
-        {"unbeantwortetes_angebot_kommt_zurueck",
-         R"({"lager":{"ei":2},"unterwegs":{"ei":{"menge":5,"preis":2},"milch":{"menge":"x"}}})",
-         [](const RanchModell& x) {
-             EXPECT_EQ(x.lager, (std::array<int64_t, 3>{7, 0, 0}));
-             EXPECT_FALSE(x.auf_markt);
          }},
     };
     for (const Fall& f : faelle) {

@@ -17,12 +17,7 @@ constexpr engine::Color GEWINN = engine::Color::hex("#ffd66b");
 constexpr engine::Color AUSGABE = engine::Color::hex("#ffb08a");
 
 engine::Async<bool> abgelehnt() { co_return false; }
-
-int gut_von(std::string_view ware) {
-    for (int i = 0; i < GUETER; ++i)
-        if (WAREN[static_cast<size_t>(i)] == ware) return i;
-    return -1;
-}
+engine::Async<std::optional<bool>> keine_antwort() { co_return std::nullopt; }
 
 bool in_rechteck(engine::Vec2 p, float links, float rechts, float oben, float unten) {
     return p.x >= links && p.x <= rechts && p.y >= oben && p.y <= unten;
@@ -30,12 +25,19 @@ bool in_rechteck(engine::Vec2 p, float links, float rechts, float oben, float un
 
 }  // namespace
 
+int ranch::gut_von(std::string_view ware) {
+    for (int i = 0; i < GUETER; ++i)
+        if (WAREN[static_cast<size_t>(i)] == ware) return i;
+    return -1;
+}
+
 RanchModell::RanchModell(uint64_t seed) : zufall(seed) {
-    markt = [](std::string ware, int64_t menge, double p) -> engine::Async<bool> {
-        Online* online = Stadt ? Online::von(*Stadt) : nullptr;
+    markt = [](std::string ware, int64_t menge, double p, std::string /*kennung*/) -> engine::Async<bool> {
+        Online* online = stadt_online();
         if (!online) return abgelehnt();
         return online->markt_anbieten(std::move(ware), menge, p);
     };
+    markt_frage = [](std::string) { return keine_antwort(); };
     bot_bericht = [](std::string_view was, int64_t n) {
         if (Stadt) Stadt->bot_melde(was, n);
     };

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,8 @@ inline constexpr Verbrauch FRISST_PRO_H{0.05, 0.15, 0.12};
 enum Gut { EI = 0, MILCH = 1, RIND = 2 };
 inline constexpr int GUETER = 3;
 inline constexpr std::array<std::string_view, GUETER> WAREN{"ei", "milch", "rind"};
+// The good of a ware name, -1 for a ware the ranch does not hold.
+int gut_von(std::string_view ware);
 
 struct Spanne {
     int min, max;
@@ -89,6 +92,16 @@ inline constexpr float HUHN_TEMPO = 40;  // px per second
 inline constexpr double HUHN_WARTET_MIN = 1, HUHN_WARTET_MAX = 4;
 
 inline constexpr int AUFTRAEGE = 3;
+
+// Goods sent to the market whose answer has not come: saved under the id they were offered
+// with, so the next start can ask the server what became of them.
+struct Angebot {
+    std::string kennung;
+    int gut = EI;
+    int64_t menge = 0;
+    int preis = 0;
+};
+inline constexpr size_t ANGEBOTE_OFFEN_MAX = 32;  // more are never kept (a damaged file)
 }  // namespace ranch
 
 struct Huhn {
@@ -120,11 +133,10 @@ struct RanchBericht {
 // Where the welcome-back totals sit in the frame's record.
 enum RanchSumme { S_EIER = 0, S_KUEHE = 1, S_GEWACHSEN = 2, S_NACHGEFUELLT = 3, S_HUNGER_MIN = 4 };
 
-// Goods sent to the market whose answer has not come yet.
-struct Unterwegs {
-    int64_t menge = 0;
-    int preis = 0;
-};
+// Offers goods on the player market under an id of the client's; true when the server took them.
+using RanchMarkt = std::function<engine::Async<bool>(std::string ware, int64_t menge, double preis, std::string kennung)>;
+// Whether the server knows an offer of that id; no value when there is no clear answer.
+using RanchMarktFrage = std::function<engine::Async<std::optional<bool>>(std::string kennung)>;
 
 class RanchModell : public ViertelModell, public Lager {
 public:
@@ -141,16 +153,17 @@ public:
     std::array<int64_t, ranch::GUETER> lager{};
     std::array<int, ranch::GUETER> preis = ranch::START_PREIS;
     int64_t verkauft = 0;
+    std::vector<ranch::Angebot> markt_offen;  // goods out on offers still waiting for an answer
 
     // --- live state (not saved)
     double preis_takt = ranch::PREIS_TAKT_START;
-    bool auf_markt = false;
-    std::array<Unterwegs, ranch::GUETER> unterwegs{};
+    bool auf_markt = false;  // a trip of this run waits for the market
     engine::Random zufall;
 
-    // Offers goods on the player market; true when the server took them. Default: the city's
-    // online part, refused when there is none.
-    std::function<engine::Async<bool>(std::string ware, int64_t menge, double preis)> markt;
+    // The market hooks. Default: offers through the city's online part (refused when there is
+    // none); the question about an earlier offer has no answer yet, so it stays open.
+    RanchMarkt markt;
+    RanchMarktFrage markt_frage;
     // Where the bot's chores are reported. Default: the city's ledger.
     std::function<void(std::string_view was, int64_t n)> bot_bericht;
 
@@ -185,6 +198,9 @@ public:
     // Takes the whole store to the market, good by good; the answers come frames later.
     bool zum_markt();
     bool kann_zum_markt() const { return !auf_markt && lager_wert() > 0; }
+    // Asks the market, once per run, about the offers an earlier run left open: known ones stand
+    // on the market (their money comes through it), unknown ones come back into the store.
+    void klaere_markt();
     // A left press no control took: nest, trough, cows, cattle, in this order.
     bool klick(engine::Vec2 pos);
 
@@ -208,6 +224,11 @@ private:
     void _fuelle_trog();
     bool _automat_fuellt();
     engine::Async<void> _fahre_zum_markt();
+    engine::Async<void> _klaere(ranch::Angebot a);
+    std::string _neue_kennung();
+    void _schliesse_angebot(const std::string& kennung);
+
+    bool geklaert_ = false;
 
     engine::TaskGroup aufgaben_;  // the market trip, cancelled with the model
 };

@@ -45,12 +45,14 @@ void RanchModell::nach_json(Json& d) const {
     std::copy(preis.begin(), preis.end(), preise.begin());
     d["preis"] = gueter_nach_json(preise);
     d["verkauft"] = verkauft;
-    // Goods out on an offer are no longer in the store; they are kept apart until settled.
-    Json weg = Json::object();
-    for (size_t i = 0; i < GUETER; ++i)
-        if (unterwegs[i].menge > 0)
-            weg[std::string(WAREN[i])] = {{"menge", unterwegs[i].menge}, {"preis", unterwegs[i].preis}};
-    if (!weg.empty()) d["unterwegs"] = std::move(weg);
+    // Goods out on an offer are no longer in the store; they are kept under their id until settled.
+    Json offen = Json::array();
+    for (const Angebot& a : markt_offen)
+        offen.push_back({{"kennung", a.kennung},
+                         {"ware", WAREN[static_cast<size_t>(a.gut)]},
+                         {"menge", a.menge},
+                         {"preis", a.preis}});
+    d["markt_offen"] = std::move(offen);
 }
 
 // The ranch never writes more animals than its limits or entries that are not records; a file
@@ -78,18 +80,22 @@ void RanchModell::aus_json(const Json& d) {
     automat = lies_bool(d, "automat", false);
     const Json lager_j = lies_objekt(d, "lager");
     const Json preis_j = lies_objekt(d, "preis");
-    const Json weg_j = lies_objekt(d, "unterwegs");
     for (size_t i = 0; i < GUETER; ++i) {
         const std::string ware(WAREN[i]);
         lager[i] = std::clamp<int64_t>(lies_ganz(lager_j, ware, 0), 0, LAGER_MAX);
         preis[i] = static_cast<int>(std::clamp<int64_t>(lies_ganz(preis_j, ware, START_PREIS[i]),
                                                         PREIS_SPANNE[i].min, PREIS_SPANNE[i].max));
-        // An offer whose answer the game did not live to see comes back into the store.
-        const int64_t weg = std::clamp<int64_t>(lies_ganz(lies_objekt(weg_j, ware), "menge", 0), 0, LAGER_MAX);
-        lager[i] = std::min(LAGER_MAX, lager[i] + weg);
-        unterwegs[i] = {};
     }
     verkauft = std::clamp<int64_t>(lies_ganz(d, "verkauft", 0), 0, LAGER_MAX);
+    markt_offen.clear();
+    for (const Json& o : lies_liste(d, "markt_offen")) {
+        const int g = o.is_object() ? gut_von(lies_text(o, "ware")) : -1;
+        const int64_t menge = g >= 0 ? std::clamp<int64_t>(lies_ganz(o, "menge", 0), 0, LAGER_MAX) : 0;
+        const std::string kennung = g >= 0 ? lies_text(o, "kennung") : std::string();
+        if (menge <= 0 || kennung.empty() || markt_offen.size() >= ANGEBOTE_OFFEN_MAX) continue;
+        const Spanne sp = PREIS_SPANNE[static_cast<size_t>(g)];
+        markt_offen.push_back({kennung, g, menge, static_cast<int>(std::clamp<int64_t>(lies_ganz(o, "preis", sp.min), sp.min, sp.max))});
+    }
     preis_takt = PREIS_TAKT_START;
     auf_markt = false;
 }

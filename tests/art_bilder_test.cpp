@@ -164,6 +164,14 @@ const Expected PICTURES[] = {
     {"bilder/sprites/r_rohr.png", Format::Png, 112, 112, true},
     {"bilder/sprites/r_fenster.png", Format::Png, 112, 112, true},
     {"bilder/sprites/r_dach.png", Format::Png, 112, 112, true},
+    // The rocket base: its night scene (written as RGBA like every picture of the pipeline) and
+    // the sprites at the sizes the screen draws them.
+    {"bilder/rakete_hintergrund.png", Format::Png, 1280, 720, true},
+    {"bilder/sprites/rakete.png", Format::Png, 110, 330, true},
+    {"bilder/sprites/booster.png", Format::Png, 100, 190, true},
+    {"bilder/sprites/landeschiff.png", Format::Png, 300, 60, true},
+    {"bilder/sprites/flamme.png", Format::Png, 80, 170, true},
+    {"bilder/sprites/rauch.png", Format::Png, 220, 130, true},
 };
 
 std::string pack(const char* path) { return std::string(SULVAN_ASSETS_DIR) + "/" + path; }

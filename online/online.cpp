@@ -57,7 +57,8 @@ engine::Async<ServerAntwort> Online::_anfrage(std::string methode, std::string p
     return server_.anfrage(std::move(methode), std::move(pfad), std::move(inhalt));
 }
 
-engine::Async<bool> Online::markt_anbieten(std::string ware, int64_t menge, double preis, nlohmann::json daten) {
+engine::Async<bool> Online::markt_anbieten(std::string ware, int64_t menge, double preis, nlohmann::json daten,
+                                           std::string kennung) {
     const std::string code = _code_fuer_url();
     if (code.empty() || stadt_._offline()) co_return false;
     Json inhalt = Json::object();
@@ -66,8 +67,20 @@ engine::Async<bool> Online::markt_anbieten(std::string ware, int64_t menge, doub
     inhalt["menge"] = menge;
     inhalt["preis"] = preis;
     if (!daten.is_null()) inhalt["daten"] = std::move(daten);
+    if (!kennung.empty()) inhalt["kennung"] = std::move(kennung);
     ServerAntwort a = co_await _anfrage("POST", "/markt/anbieten", std::move(inhalt));
     co_return a.ok();
+}
+
+engine::Async<std::optional<bool>> Online::markt_kennung_bekannt(std::string kennung) {
+    const std::string code = _code_fuer_url();
+    if (code.empty() || stadt_._offline() || kennung.empty()) co_return std::nullopt;
+    std::string pfad = "/markt/kennung?code=" + url_kodiert(code) + "&kennung=" + url_kodiert(kennung);
+    ServerAntwort a = co_await _anfrage("GET", std::move(pfad), nullptr);
+    // Only a clear yes or no settles an offer; anything else leaves it open.
+    const bool klar = a.ok() && a.daten.is_object() && a.daten.contains("bekannt") && a.daten["bekannt"].is_boolean();
+    if (!klar) co_return std::nullopt;
+    co_return lies_bool(a.daten, "bekannt", false);
 }
 
 engine::Async<nlohmann::json> Online::rangliste() {

@@ -71,9 +71,13 @@ public:
 
     // --- requests
     engine::Async<ServerAntwort> _anfrage(std::string methode, std::string pfad, nlohmann::json inhalt);
-    // False without a code or offline, else whether the server took the offer (200).
+    // False without a code or offline, else whether the server took the offer (200). An offer
+    // sent under an id of the client's (`kennung`) can be asked about later.
     engine::Async<bool> markt_anbieten(std::string ware, int64_t menge, double preis,
-                                       nlohmann::json daten = nullptr);
+                                       nlohmann::json daten = nullptr, std::string kennung = {});
+    // Whether the server holds an offer sent under that id (also one bought or withdrawn since);
+    // no value without a code, offline or without a clear answer.
+    engine::Async<std::optional<bool>> markt_kennung_bekannt(std::string kennung);
     // The leaderboard answer on 200, else an empty object.
     engine::Async<nlohmann::json> rangliste();
     SpielServer& server() { return server_; }

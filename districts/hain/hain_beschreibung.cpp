@@ -1,13 +1,16 @@
-// The hain district as the city knows it. Its model and screen are not built yet: the map
-// leaves it out until the factories below are set.
+// The orange grove as the city knows it. Its screen is not built yet: the map leaves it out
+// until the screen's factory below is set.
+#include <memory>
+
 #include "districts/frame/beschreibung.h"
+#include "districts/hain/hain_modell.h"
 
 namespace sulvan {
 
 const ViertelBeschreibung& hain_beschreibung() {
     static const ViertelBeschreibung b{
         .werte = {.id = "hain",
-                  .datei = "hain.json",
+                  .datei = HAIN_DATEI,
                   .bot = true,
                   .auftrag_praefix = "HA",
                   .titel = "V_HAIN",
@@ -18,6 +21,7 @@ const ViertelBeschreibung& hain_beschreibung() {
         .enten_orte = {{1200, 600}, {80, 600}, {640, 250}},
         .selbsttest = {{.id = "hain", .rang = 4}},
         .bietet = {Schnittstelle::Lager, Schnittstelle::Funk},
+        .modell = [](uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<HainModell>(seed); },
     };
     return b;
 }

@@ -1,0 +1,111 @@
+// The grove's store as others see it: the sale through the player market, offers whose answer
+// never came, and the restaurant taking oranges.
+#include <algorithm>
+#include <cstdio>
+
+#include "core/stadt_daten.h"
+#include "core/texte.h"
+#include "districts/hain/hain_modell.h"
+#include "online/online.h"
+
+namespace sulvan {
+
+using namespace hain;
+
+namespace {
+
+engine::Async<bool> abgelehnt() { co_return false; }
+engine::Async<std::optional<bool>> keine_antwort() { co_return std::nullopt; }
+
+const engine::Vec2 UEBER_KISTE{KISTE_X, BODEN_Y - 90};
+
+}  // namespace
+
+MarktHaken markt_der_stadt() {
+    return [](std::string ware, int64_t menge, double p, std::string kennung) -> engine::Async<bool> {
+        Online* online = stadt_online();
+        if (!online) return abgelehnt();
+        return online->markt_anbieten(std::move(ware), menge, p, nullptr, std::move(kennung));
+    };
+}
+
+MarktFrage markt_frage_der_stadt() {
+    return [](std::string kennung) -> engine::Async<std::optional<bool>> {
+        Online* online = stadt_online();
+        if (!online) return keine_antwort();
+        return online->markt_kennung_bekannt(std::move(kennung));
+    };
+}
+
+std::string HainModell::_neue_kennung() {
+    char text[24];
+    std::snprintf(text, sizeof text, "hain-%016llx", static_cast<unsigned long long>(zufall.next_u64()));
+    return text;
+}
+
+bool HainModell::verkaufen() {
+    if (!kann_verkaufen()) return false;
+    // Quantity and price are those of the press. The oranges leave the store now, so what the
+    // restaurant or the parrot take while the market answers is never sold as well; until the
+    // answer they are saved as an open offer, never as still in store.
+    MarktAngebot a{_neue_kennung(), lager, preis};
+    lager = 0;
+    auf_markt = true;
+    markt_offen.push_back(a);
+    speichere();
+    aufgaben_.spawn(_verkaufe(std::move(a)));
+    return true;
+}
+
+engine::Async<void> HainModell::_verkaufe(MarktAngebot a) {
+    bool angenommen = false;
+    if (markt) angenommen = co_await markt("orange", a.menge, static_cast<double>(a.preis), a.kennung);
+    auf_markt = false;
+    std::erase_if(markt_offen, [&](const MarktAngebot& o) { return o.kennung == a.kennung; });
+    verkauft += a.menge;
+    if (angenommen) {
+        _melde(schluessel("MK_AUF_MARKT"), {a.menge, a.preis}, UEBER_KISTE, true);
+        _melde(schluessel("MK_ERKLAERUNG"), {}, UEBER_KISTE, true, true);
+    } else {
+        // Any failure is a direct sale at the price of the press.
+        const int64_t erloes = a.menge * a.preis;
+        muenzen() += static_cast<double>(erloes);
+        _melde(schluessel("H_VERKAUFT"), {a.menge, erloes}, UEBER_KISTE, true);
+    }
+    speichere();
+}
+
+void HainModell::klaere_markt() {
+    if (geklaert_) return;
+    geklaert_ = true;
+    for (const MarktAngebot& a : std::vector<MarktAngebot>(markt_offen)) aufgaben_.spawn(_klaere(a));
+}
+
+engine::Async<void> HainModell::_klaere(MarktAngebot a) {
+    std::optional<bool> bekannt;
+    if (markt_frage) bekannt = co_await markt_frage(a.kennung);
+    // No answer: the offer stays open and is asked about again at the next start.
+    if (!bekannt) co_return;
+    std::erase_if(markt_offen, [&](const MarktAngebot& o) { return o.kennung == a.kennung; });
+    if (*bekannt) {
+        // The server took it: it stands on the market, its money comes when someone buys.
+        verkauft += a.menge;
+        _melde(schluessel("MK_AUF_MARKT"), {a.menge, a.preis}, UEBER_KISTE, true);
+    } else {
+        lager += a.menge;  // it never reached the market: back into the store
+    }
+    speichere();
+}
+
+int64_t HainModell::menge(std::string_view ware) const { return ware == "orange" ? lager : 0; }
+
+int64_t HainModell::nimm(std::string_view ware, int64_t n) {
+    if (ware != "orange" || n <= 0) return 0;
+    const int64_t genommen = std::min(n, lager);
+    if (genommen <= 0) return 0;
+    lager -= genommen;
+    speichere();
+    return genommen;
+}
+
+}  // namespace sulvan

@@ -77,6 +77,13 @@ bool ist_ware(std::string_view ware) {
     return std::find(WAREN.begin(), WAREN.end(), ware) != WAREN.end();
 }
 
+bool kennung_gueltig(std::string_view kennung) {
+    if (kennung.empty() || kennung.size() > 64) return false;
+    return std::all_of(kennung.begin(), kennung.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
+
 Antwort Markt::liste(const std::string& code) {
     std::lock_guard lock(k_.db.sperre());
     auto mein_name = name_von(k_.db, code);
@@ -120,6 +127,11 @@ Antwort Markt::anbieten(std::string_view body) {
     auto preis = im_bereich(*d, "preis", 1, MAX_PREIS);
     if (!menge) return antwort_fehler(400, "menge ungueltig");
     if (!preis) return antwort_fehler(400, "preis ungueltig");
+    std::optional<std::string> kennung;
+    if (feld(*d, "kennung")) {
+        kennung = lies_text(*d, "kennung");
+        if (!kennung || !kennung_gueltig(*kennung)) return antwort_fehler(400, "kennung ungueltig");
+    }
     std::optional<std::string> daten;
     int64_t wohnungen = 0;
     if (strasse) {
@@ -133,6 +145,12 @@ Antwort Markt::anbieten(std::string_view body) {
     Transaktion t(k_.db);
     if (!t.offen()) return antwort_fehler(500, "Datenbankfehler");
     if (!name_von(k_.db, code)) return antwort_unbekannt();
+    if (kennung) {
+        // The same offer sent again (its first answer was lost) is taken once.
+        Anweisung schon(k_.db, "SELECT angebot FROM kennungen WHERE code = ? AND kennung = ?");
+        schon.bind(1, code).bind(2, *kennung);
+        if (schon.zeile()) return antwort_ok({{"ok", true}, {"id", schon.ganz(0)}});
+    }
     Anweisung z(k_.db, "SELECT COUNT(*) FROM angebote WHERE code = ?");
     z.bind(1, code);
     int64_t offen = z.zeile() ? z.ganz(0) : 0;
@@ -146,6 +164,13 @@ Antwort Markt::anbieten(std::string_view body) {
     a.bind(6, wohnungen).bind(7, k_.jetzt());
     if (!a.ausfuehren()) return antwort_fehler(500, "Datenbankfehler");
     int64_t id = k_.db.letzte_id();
+    if (kennung) {
+        Anweisung alt(k_.db, "DELETE FROM kennungen WHERE code = ? AND erstellt < ?");
+        alt.bind(1, code).bind(2, k_.jetzt() - KENNUNG_HALTEN_S);
+        Anweisung neu(k_.db, "INSERT INTO kennungen (code, kennung, angebot, erstellt) VALUES (?, ?, ?, ?)");
+        neu.bind(1, code).bind(2, *kennung).bind(3, id).bind(4, k_.jetzt());
+        if (!alt.ausfuehren() || !neu.ausfuehren()) return antwort_fehler(500, "Datenbankfehler");
+    }
     if (!t.bestaetige()) return antwort_fehler(500, "Datenbankfehler");
     return antwort_ok({{"ok", true}, {"id", id}});
 }
@@ -222,6 +247,17 @@ Antwort Markt::erloese(const std::string& code) {
     if (a.fehler() || !weg.ausfuehren() || !t.bestaetige())
         return antwort_fehler(500, "Datenbankfehler");
     return antwort_ok({{"erloese", liste}});
+}
+
+Antwort Markt::kennung(const std::string& code, const std::string& kennung) {
+    if (!kennung_gueltig(kennung)) return antwort_fehler(400, "kennung ungueltig");
+    std::lock_guard lock(k_.db.sperre());
+    if (!name_von(k_.db, code)) return antwort_unbekannt();
+    Anweisung a(k_.db, "SELECT 1 FROM kennungen WHERE code = ? AND kennung = ?");
+    a.bind(1, code).bind(2, kennung);
+    const bool bekannt = a.zeile();
+    if (a.fehler()) return antwort_fehler(500, "Datenbankfehler");
+    return antwort_ok({{"bekannt", bekannt}});
 }
 
 }  // namespace sulvan::server

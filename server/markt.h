@@ -21,6 +21,10 @@ inline constexpr int64_t MAX_PREIS = 1000000;  // coins per piece (a street: the
 inline constexpr std::string_view OHNE_NAMEN = "Anonym";
 
 bool ist_ware(std::string_view ware);
+// An id a client sends its offer under: 1 to 64 letters, digits, "-" or "_".
+bool kennung_gueltig(std::string_view kennung);
+// Ids are forgotten after this long (no client waits a year for an answer).
+inline constexpr double KENNUNG_HALTEN_S = 365.0 * 24 * 3600;
 
 class Markt {
 public:
@@ -31,6 +35,8 @@ public:
     Antwort kaufen(std::string_view body);            // POST /markt/kaufen
     Antwort zurueck(std::string_view body);           // POST /markt/zurueck
     Antwort erloese(const std::string& code);         // GET /markt/erloes?code=
+    // GET /markt/kennung?code=&kennung=: whether an offer was taken under that id.
+    Antwort kennung(const std::string& code, const std::string& kennung);
 
 private:
     Kontext k_;

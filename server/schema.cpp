@@ -58,7 +58,16 @@ bool lege_schema_an(Datenbank& db) {
                " ware TEXT NOT NULL,"
                " menge INTEGER NOT NULL,"
                " taler INTEGER NOT NULL)") &&
-           db.fuehre_aus("CREATE INDEX IF NOT EXISTS erloese_code ON erloese(code)");
+           db.fuehre_aus("CREATE INDEX IF NOT EXISTS erloese_code ON erloese(code)") &&
+           // The ids clients send their offers under, kept after the offer is bought or
+           // withdrawn, so a client that never saw the answer can still ask about it.
+           db.fuehre_aus(
+               "CREATE TABLE IF NOT EXISTS kennungen ("
+               " code TEXT NOT NULL REFERENCES spiele(code),"
+               " kennung TEXT NOT NULL,"
+               " angebot INTEGER NOT NULL,"
+               " erstellt REAL NOT NULL,"
+               " PRIMARY KEY (code, kennung))");
 }
 
 }  // namespace sulvan::server

@@ -180,6 +180,11 @@ void SpielServer::Innen::routen() {
         if (!code) return;
         mit_code(req, res, [&] { return markt.erloese(*code); });
     });
+    http.Get("/api/markt/kennung", [this](const Req& req, Res& res) {
+        auto code = code_aus(req.get_param_value("code"), res);
+        if (!code) return;
+        mit_code(req, res, [&] { return markt.kennung(*code, req.get_param_value("kennung")); });
+    });
     post("/api/markt/anbieten", [this](const Req& req, Res& res, const std::string& body) {
         mit_code(req, res, [&] { return markt.anbieten(body); });
     });

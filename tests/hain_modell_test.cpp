@@ -16,6 +16,7 @@
 #include "core_test_plattform.h"
 #include "districts/frame/aufholen.h"
 #include "engine/task.h"
+#include "online_geraet.h"
 
 namespace {
 
@@ -651,3 +652,50 @@ TEST_F(HainModellTest, SelbsttestBesteht) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- against the real server
+
+namespace online_fall {
+
+using online_test::Geraet;
+
+// The game closed while its offer was on the way: the next start asks the server and neither
+// loses the oranges nor keeps them twice.
+TEST(HainMarktOnline, GeschlossenWaehrendDesAngebotsWirdBeimNaechstenStartGeklaert) {
+    sulvan::test::TestServer server;
+    ASSERT_TRUE(server.start());
+    Geraet g(server.base_url());
+    g.starte();
+    sulvan::Stadt = g.stadt.get();
+    ASSERT_TRUE(online_test::warte({&g}, g.online->abgleichen()));
+    ASSERT_TRUE(online_test::ruhig({&g}));
+
+    Json gespeichert = Json::object();
+    {
+        HainModell vorher{21};
+        vorher.lager = 12;
+        vorher.preis = 2;
+        ASSERT_TRUE(vorher.verkaufen());
+        vorher.nach_json(gespeichert);  // written at the press
+        EXPECT_EQ(gespeichert["lager"], 0);
+    }  // closed before the answer came; the request is already out
+    ASSERT_TRUE(online_test::ruhig({&g}));
+    auto markt = sulvan::test::hole(server.base_url(), "/markt?code=" + g.stadt->code);
+    ASSERT_EQ(markt.daten["angebote"].size(), 1u);
+
+    // a second open offer that never reached the server
+    gespeichert["markt_offen"].push_back({{"kennung", "hain-nie"}, {"menge", 5}, {"preis", 3}});
+    const double kasse = g.stadt->muenzen;
+    HainModell danach{22};
+    danach.aus_json(gespeichert);
+    danach.klaere_markt();
+    ASSERT_TRUE(online_test::bis({&g}, [&] { return danach.markt_offen.empty(); }));
+    EXPECT_EQ(danach.verkauft, 12);  // on the market: sold, paid when someone buys
+    EXPECT_EQ(danach.lager, 5);      // back in the store
+    EXPECT_DOUBLE_EQ(g.stadt->muenzen, kasse);
+    EXPECT_EQ(sulvan::test::hole(server.base_url(), "/markt?code=" + g.stadt->code).daten["angebote"].size(), 1u);
+    engine::Scheduler::instance().reset();
+    sulvan::Stadt = nullptr;
+}
+
+}  // namespace online_fall

@@ -166,6 +166,11 @@ TEST_F(OnlineAntwort, MarktAnbietenUndRangliste) {
     ASSERT_EQ(markt.daten["angebote"].size(), 1u);
     EXPECT_EQ(markt.daten["angebote"][0].value("ware", ""), "tomate");
 
+    // An offer under the client's id: the server knows it afterwards, an id never sent it does not.
+    EXPECT_EQ(warte({&g}, g.online->markt_anbieten("orange", 4, 2.0, nullptr, "hain-1")), std::optional<bool>(true));
+    EXPECT_EQ(warte({&g}, g.online->markt_kennung_bekannt("hain-1")), std::optional<std::optional<bool>>(true));
+    EXPECT_EQ(warte({&g}, g.online->markt_kennung_bekannt("hain-2")), std::optional<std::optional<bool>>(false));
+
     auto liste = warte({&g}, g.online->rangliste());
     ASSERT_TRUE(liste);
     EXPECT_TRUE(liste->contains("kategorien"));
@@ -174,6 +179,8 @@ TEST_F(OnlineAntwort, MarktAnbietenUndRangliste) {
     ASSERT_TRUE(liste);
     EXPECT_EQ(*liste, json::object());
     EXPECT_EQ(warte({&g}, g.online->markt_anbieten("tomate", 1, 1)), std::optional<bool>(false));
+    // no server: no answer, so an open offer stays open
+    EXPECT_EQ(warte({&g}, g.online->markt_kennung_bekannt("hain-1")), std::optional<std::optional<bool>>(std::in_place, std::nullopt));
 }
 
 }  // namespace

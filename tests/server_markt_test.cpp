@@ -1,6 +1,8 @@
 // The market between players: offers, atomic purchases, withdrawals and proceeds.
 #include "support/test_server.h"
 
+#include "online/spielcode.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -243,6 +245,43 @@ TEST_F(ServerMarkt, ListAnswersForAnyWellFormedCode) {
     EXPECT_EQ(a.daten["mein_name"], "");
     ASSERT_EQ(a.daten["angebote"].size(), 1u);
     EXPECT_EQ(a.daten["angebote"][0]["eigen"], false);
+}
+
+// A client that closed before the answer came asks at its next start whether the offer it sent
+// under its own id was taken; an offer sent again under that id is taken once.
+TEST_F(ServerMarkt, OffersUnderAClientIdAreTakenOnceAndKnownAfterwards) {
+    auto bekannt = [&](const std::string& code, const std::string& kennung) {
+        return hole(url(), "/markt/kennung?code=" + code + "&kennung=" + kennung);
+    };
+    json body = {{"code", verkaeufer}, {"ware", "orange"}, {"menge", 12}, {"preis", 3}, {"kennung", "hain-00ff"}};
+    auto erst = sende(url(), "/markt/anbieten", body);
+    ASSERT_EQ(erst.status, 200);
+    auto nochmal = sende(url(), "/markt/anbieten", body);
+    ASSERT_EQ(nochmal.status, 200);
+    EXPECT_EQ(nochmal.daten["id"], erst.daten["id"]);
+    EXPECT_EQ(liste(verkaeufer)["angebote"].size(), 1u);
+
+    EXPECT_EQ(bekannt(verkaeufer, "hain-00ff").daten, json({{"bekannt", true}}));
+    EXPECT_EQ(bekannt(verkaeufer, "hain-0100").daten, json({{"bekannt", false}}));
+    EXPECT_EQ(bekannt(kaeufer, "hain-00ff").daten, json({{"bekannt", false}}));  // ids belong to their code
+    // bought out, the offer is gone from the list, but its id is still known
+    ASSERT_EQ(kaufe(kaeufer, erst.daten["id"], 12).status, 200);
+    EXPECT_TRUE(liste(verkaeufer)["angebote"].empty());
+    EXPECT_EQ(bekannt(verkaeufer, "hain-00ff").daten, json({{"bekannt", true}}));
+    // the same id after the sale is still the same offer: nothing new appears
+    EXPECT_EQ(sende(url(), "/markt/anbieten", body).status, 200);
+    EXPECT_TRUE(liste(verkaeufer)["angebote"].empty());
+
+    for (const std::string& schlecht : std::vector<std::string>{"", "mit leer", "a/b", std::string(65, 'x'), "ö"}) {
+        SCOPED_TRACE(schlecht);
+        json b2 = body;
+        b2["kennung"] = schlecht;
+        EXPECT_EQ(sende(url(), "/markt/anbieten", b2).status, 400);
+        EXPECT_EQ(bekannt(verkaeufer, sulvan::url_kodiert(schlecht)).status, 400);
+    }
+    body["kennung"] = 7;
+    EXPECT_EQ(sende(url(), "/markt/anbieten", body).status, 400);
+    EXPECT_EQ(bekannt("MOND-0000-STERN", "hain-00ff").status, 404);
 }
 
 TEST_F(ServerMarkt, ActionsOfUnknownCodesAnswer404) {

@@ -6,7 +6,6 @@
 #include "core/stadt_daten.h"
 #include "core/texte.h"
 #include "districts/hain/hain_modell.h"
-#include "online/online.h"
 
 namespace sulvan {
 
@@ -14,28 +13,9 @@ using namespace hain;
 
 namespace {
 
-engine::Async<bool> abgelehnt() { co_return false; }
-engine::Async<std::optional<bool>> keine_antwort() { co_return std::nullopt; }
-
 const engine::Vec2 UEBER_KISTE{KISTE_X, BODEN_Y - 90};
 
 }  // namespace
-
-MarktHaken markt_der_stadt() {
-    return [](std::string ware, int64_t menge, double p, std::string kennung) -> engine::Async<bool> {
-        Online* online = stadt_online();
-        if (!online) return abgelehnt();
-        return online->markt_anbieten(std::move(ware), menge, p, nullptr, std::move(kennung));
-    };
-}
-
-MarktFrage markt_frage_der_stadt() {
-    return [](std::string kennung) -> engine::Async<std::optional<bool>> {
-        Online* online = stadt_online();
-        if (!online) return keine_antwort();
-        return online->markt_kennung_bekannt(std::move(kennung));
-    };
-}
 
 std::string HainModell::_neue_kennung() {
     char text[24];

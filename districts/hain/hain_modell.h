@@ -21,6 +21,7 @@
 #include "districts/frame/viertel_modell.h"
 #include "engine/random.h"
 #include "engine/task.h"
+#include "online/markt_haken.h"
 
 namespace sulvan {
 
@@ -119,15 +120,6 @@ struct MarktAngebot {
     int64_t menge = 0;
     int preis = 0;
 };
-
-// Offers goods on the player market under an id; true when the server took them.
-using MarktHaken = std::function<engine::Async<bool>(std::string ware, int64_t menge, double preis, std::string kennung)>;
-// Whether the server holds an offer sent under an id: true, false, or no answer.
-using MarktFrage = std::function<engine::Async<std::optional<bool>>(std::string kennung)>;
-// Both through the city's online part; without one every offer is refused and no question
-// has an answer.
-MarktHaken markt_der_stadt();
-MarktFrage markt_frage_der_stadt();
 
 class HainModell : public ViertelModell, public Lager {
 public:

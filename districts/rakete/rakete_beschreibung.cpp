@@ -25,7 +25,9 @@ const ViertelBeschreibung& rakete_beschreibung() {
         .selbsttest = {{.id = "rakete", .rang = 8}},
         .bietet = {Schnittstelle::Funk},
         .braucht = {{Schnittstelle::Wetter, true}},
-        .modell = [](uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<RaketeModell>(seed); },
+        .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> {
+            return std::make_unique<RaketeModell>(seed);
+        },
     };
     return b;
 }

@@ -127,8 +127,8 @@ TEST(FrameWerte, DescriptorsMatchTheCitysTable) {
         if (w.auftraege > 0) {
             EXPECT_FALSE(w.auftrag_praefix.empty());
         }
-        // Model and screen come together: a district is either built or not yet.
-        EXPECT_EQ(static_cast<bool>(b->modell), static_cast<bool>(b->ansicht));
+        // A screen needs its model (the self-check's scratch copy is built from it).
+        if (b->ansicht) EXPECT_TRUE(b->modell);
     }
 }
 

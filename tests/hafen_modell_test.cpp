@@ -43,6 +43,7 @@ struct HafenModellTest : ::testing::Test {
 
     void SetUp() override {
         s = &stadt.starte();
+        m.eigener_rahmen().stadt_kasse = true;
         m.eigener_rahmen().auftrag_nr = h::AUFTRAEGE;
     }
     void TearDown() override { engine::Scheduler::instance().reset(); }

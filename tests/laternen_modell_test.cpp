@@ -91,6 +91,7 @@ public:
 
 // Writes the street's file as the district frame does, so the model's save can be read back.
 struct DateiRahmen : sulvan::FreierRahmen {
+    DateiRahmen() { stadt_kasse = true; }
     const LaternenModell* m = nullptr;
     engine::DataFolder* daten = nullptr;
     void speichere() override {

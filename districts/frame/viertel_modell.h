@@ -65,7 +65,7 @@ public:
     double uhr = 0;           // zeit()
     double wand_uhr = 1.7e9;  // jetzt()
     double kasse = 0;         // muenzen() while stadt_kasse is off
-    bool stadt_kasse = true;  // a model outside a district pays from the city's balance
+    bool stadt_kasse = false;  // on: pays from the city's balance (models tested against a city)
     bool still = false;       // leise()
     std::vector<Meldung> meldungen;
     std::vector<std::string> pruef_zeilen;

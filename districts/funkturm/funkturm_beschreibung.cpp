@@ -19,7 +19,7 @@ const ViertelBeschreibung& funk_beschreibung() {
         .enten_orte = {{1180, 600}, {90, 620}, {900, 300}},
         .selbsttest = {{.id = "funk", .rang = 7}},
         .braucht = {{Schnittstelle::Funk, true}, {Schnittstelle::Wetter, true}},
-        .modell = [](uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<FunkModell>(seed); },
+        .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<FunkModell>(seed); },
     };
     return b;
 }

@@ -42,6 +42,8 @@ BootZustand zustand_aus_text(std::string_view s) {
 }
 
 HafenModell::HafenModell(uint64_t seed) : zufall(seed) {
+    // Outside a district (its tests, a self-check's scenarios) it pays from the city.
+    eigener_rahmen().stadt_kasse = true;
     markt = [](std::string ware, int64_t menge, double p) -> engine::Async<bool> {
         Online* online = Stadt ? Online::von(*Stadt) : nullptr;
         if (!online) return abgelehnt();

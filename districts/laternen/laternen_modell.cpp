@@ -22,6 +22,8 @@ void Motten::entferne(int i) {
 
 LaternenModell::LaternenModell(const engine::Clock& uhr, engine::DataFolder& daten, uint64_t seed)
     : zufall(seed), uhr_(uhr), daten_(daten) {
+    // Outside a district (its tests, the trade's parts) it pays from the city, as it always has.
+    eigener_rahmen().stadt_kasse = true;
     _neues_spiel();
 }
 

@@ -25,7 +25,7 @@ const ViertelBeschreibung& park_beschreibung() {
         .pflege_schluessel = "K_PFLEGE_PARK",
         .selbsttest = {{.id = "park", .rang = 5}},
         .bietet = {Schnittstelle::Funk},
-        .modell = [](uint64_t seed) { return std::make_unique<ParkModell>(seed); },
+        .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<ParkModell>(seed); },
     };
     return b;
 }

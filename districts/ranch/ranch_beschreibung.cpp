@@ -23,7 +23,7 @@ const ViertelBeschreibung& ranch_beschreibung() {
         .enten_orte = {{1160, 500}, {200, 480}, {860, 500}},
         .selbsttest = {{.id = "ranch", .rang = 13}},
         .bietet = {Schnittstelle::Lager, Schnittstelle::Funk},
-        .modell = [](uint64_t seed) { return std::make_unique<RanchModell>(seed); },
+        .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<RanchModell>(seed); },
     };
     return b;
 }

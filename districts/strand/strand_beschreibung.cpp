@@ -20,7 +20,7 @@ const ViertelBeschreibung& strand_beschreibung() {
         .selbsttest = {{.id = "strand", .rang = 3}},
         .bietet = {Schnittstelle::Funk},
         .braucht = {{Schnittstelle::Wetter, false}},
-        .modell = [](uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<StrandModell>(seed); },
+        .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<StrandModell>(seed); },
     };
     return b;
 }

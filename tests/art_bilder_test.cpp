@@ -172,6 +172,17 @@ const Expected PICTURES[] = {
     {"bilder/sprites/landeschiff.png", Format::Png, 300, 60, true},
     {"bilder/sprites/flamme.png", Format::Png, 80, 170, true},
     {"bilder/sprites/rauch.png", Format::Png, 220, 130, true},
+    // The ranch: its yard at night, the gear at its place and the animals, drawn at the size shown
+    // (the cattle are scaled down from theirs as they grow).
+    {"bilder/ranch_hintergrund.png", Format::Png, 1280, 720, true},
+    {"bilder/sprites/huhn_nest.png", Format::Png, 120, 80, true},
+    {"bilder/sprites/trog_voll.png", Format::Png, 170, 80, true},
+    {"bilder/sprites/trog_leer.png", Format::Png, 170, 80, true},
+    {"bilder/sprites/futterautomat.png", Format::Png, 90, 160, true},
+    {"bilder/sprites/huhn.png", Format::Png, 56, 52, true},
+    {"bilder/sprites/kuh.png", Format::Png, 200, 150, true},
+    {"bilder/sprites/kalb.png", Format::Png, 130, 100, true},
+    {"bilder/sprites/rind.png", Format::Png, 170, 130, true},
 };
 
 std::string pack(const char* path) { return std::string(SULVAN_ASSETS_DIR) + "/" + path; }

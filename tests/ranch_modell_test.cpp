@@ -569,6 +569,7 @@ TEST_F(RanchModellTest, MarktOhneServer) {
         RanchModell x{3};
         x._neu();
         if (!mit_stadt) x.markt = nullptr;
+        x.eigener_rahmen().stadt_kasse = false;
         x.eigener_rahmen().kasse = 1;
         x.lager = {3, 1, 5};
         ASSERT_TRUE(x.zum_markt());
@@ -587,6 +588,7 @@ TEST_F(RanchModellTest, MarktOnlineOhneSpielcode) {
     s.code.clear();
     RanchModell x{5};
     x._neu();
+    x.eigener_rahmen().stadt_kasse = false;
     x.lager = {2, 0, 0};
     ASSERT_TRUE(x.zum_markt());
     EXPECT_FALSE(x.auf_markt);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "districts/frame/beschreibung.h"
-#include "districts/ranch/ranch_modell.h"
+#include "districts/ranch/ranch_ansicht.h"
 
 namespace sulvan {
 
@@ -23,7 +23,10 @@ const ViertelBeschreibung& ranch_beschreibung() {
         .enten_orte = {{1160, 500}, {200, 480}, {860, 500}},
         .selbsttest = {{.id = "ranch", .rang = 13}},
         .bietet = {Schnittstelle::Lager, Schnittstelle::Funk},
-        .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<RanchModell>(seed); },
+        .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> {
+            return std::make_unique<RanchModell>(seed);
+        },
+        .ansicht = [](engine::Platform& p) -> std::unique_ptr<Viertel> { return std::make_unique<RanchAnsicht>(p); },
     };
     return b;
 }

@@ -5,7 +5,6 @@
 
 #include "core/stadt_daten.h"
 #include "core/texte.h"
-#include "online/online.h"
 
 namespace sulvan {
 
@@ -15,9 +14,6 @@ namespace {
 
 constexpr engine::Color GEWINN = engine::Color::hex("#ffd66b");
 constexpr engine::Color AUSGABE = engine::Color::hex("#ffb08a");
-
-engine::Async<bool> abgelehnt() { co_return false; }
-engine::Async<std::optional<bool>> keine_antwort() { co_return std::nullopt; }
 
 bool in_rechteck(engine::Vec2 p, float links, float rechts, float oben, float unten) {
     return p.x >= links && p.x <= rechts && p.y >= oben && p.y <= unten;
@@ -31,13 +27,7 @@ int ranch::gut_von(std::string_view ware) {
     return -1;
 }
 
-RanchModell::RanchModell(uint64_t seed) : zufall(seed) {
-    markt = [](std::string ware, int64_t menge, double p, std::string /*kennung*/) -> engine::Async<bool> {
-        Online* online = stadt_online();
-        if (!online) return abgelehnt();
-        return online->markt_anbieten(std::move(ware), menge, p);
-    };
-    markt_frage = [](std::string) { return keine_antwort(); };
+RanchModell::RanchModell(uint64_t seed) : zufall(seed), markt(markt_der_stadt()), markt_frage(markt_frage_der_stadt()) {
     bot_bericht = [](std::string_view was, int64_t n) {
         if (Stadt) Stadt->bot_melde(was, n);
     };

@@ -22,6 +22,7 @@
 #include "engine/geometry.h"
 #include "engine/random.h"
 #include "engine/task.h"
+#include "online/markt_haken.h"
 
 namespace sulvan {
 
@@ -133,11 +134,6 @@ struct RanchBericht {
 // Where the welcome-back totals sit in the frame's record.
 enum RanchSumme { S_EIER = 0, S_KUEHE = 1, S_GEWACHSEN = 2, S_NACHGEFUELLT = 3, S_HUNGER_MIN = 4 };
 
-// Offers goods on the player market under an id of the client's; true when the server took them.
-using RanchMarkt = std::function<engine::Async<bool>(std::string ware, int64_t menge, double preis, std::string kennung)>;
-// Whether the server knows an offer of that id; no value when there is no clear answer.
-using RanchMarktFrage = std::function<engine::Async<std::optional<bool>>(std::string kennung)>;
-
 class RanchModell : public ViertelModell, public Lager {
 public:
     explicit RanchModell(uint64_t seed = engine::Random::entropy_seed());
@@ -160,10 +156,10 @@ public:
     bool auf_markt = false;  // a trip of this run waits for the market
     engine::Random zufall;
 
-    // The market hooks. Default: offers through the city's online part (refused when there is
-    // none); the question about an earlier offer has no answer yet, so it stays open.
-    RanchMarkt markt;
-    RanchMarktFrage markt_frage;
+    // The market hooks. Default: the city's online part (an offer is refused and a question
+    // has no answer when there is none).
+    MarktHaken markt;
+    MarktFrage markt_frage;
     // Where the bot's chores are reported. Default: the city's ledger.
     std::function<void(std::string_view was, int64_t n)> bot_bericht;
 

@@ -707,6 +707,7 @@ TEST_F(FarmMarktTest, ServerNimmtAnLehntAbOderFehlt) {
 
         FarmModell m{3};
         m._neu();
+        m.eigener_rahmen().stadt_kasse = false;
         m.eigener_rahmen().kasse = 10;
         m.lager = {0, 4};
         m.preis = {2, 7};

@@ -1,5 +1,8 @@
-// The farm district as the city knows it. Its model and screen are not built yet: the map
-// leaves it out until the factories below are set.
+// The farm district as the city knows it: frame values, map pin, care key, music, duck spots,
+// self-check rank, the store and the radio devices it offers, and its factories.
+#include <memory>
+
+#include "districts/farm/farm_ansicht.h"
 #include "districts/frame/beschreibung.h"
 
 namespace sulvan {
@@ -19,6 +22,8 @@ const ViertelBeschreibung& farm_beschreibung() {
         .enten_orte = {{1170, 330}, {840, 230}, {640, 340}},
         .selbsttest = {{.id = "farm", .rang = 11}},
         .bietet = {Schnittstelle::Lager, Schnittstelle::Funk},
+        .modell = [](engine::Platform&, uint64_t seed) { return std::unique_ptr<ViertelModell>(std::make_unique<FarmModell>(seed)); },
+        .ansicht = [](engine::Platform& p) { return std::unique_ptr<Viertel>(std::make_unique<FarmAnsicht>(p)); },
     };
     return b;
 }

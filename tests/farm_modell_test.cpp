@@ -731,4 +731,37 @@ TEST_F(FarmMarktTest, ServerNimmtAnLehntAbOderFehlt) {
     }
 }
 
+TEST_F(FarmMarktTest, OffeneAngeboteKlaerenSichMitDemServer) {
+    sulvan::test::TestServer server;
+    ASSERT_TRUE(server.start());
+    online_test::Geraet g(server.base_url());
+    g.starte();
+    sulvan::Stadt = g.stadt.get();
+    ASSERT_TRUE(online_test::warte({&g}, g.online->abgleichen()));
+    ASSERT_TRUE(online_test::ruhig({&g}));
+
+    // The game ends right after the press: what is on disk is the farm of that moment.
+    Json auf_platte = Json::object();
+    {
+        FarmModell m{3};
+        m._neu();
+        m.lager = {8, 0};
+        ASSERT_TRUE(m.verkaufen(Sorte::Tomate));
+        m.nach_json(auf_platte);
+        ASSERT_TRUE(online_test::bis({&g}, [&] { return !m.auf_markt; }));  // the server took it
+    }
+    // And an offer that never reached the server.
+    auf_platte["markt_offen"].push_back({{"kennung", "farm-nie-gesendet"}, {"ware", "melone"}, {"menge", 3}, {"preis", 7}});
+
+    FarmModell neu{4};
+    neu.aus_json(auf_platte);
+    ASSERT_EQ(neu.markt_offen.size(), 2u);
+    neu.klaere_markt();
+    ASSERT_TRUE(online_test::bis({&g}, [&] { return neu.markt_offen.empty(); }));
+    EXPECT_EQ(neu.lager_von(Sorte::Tomate), 0) << "on the market, not back in the store";
+    EXPECT_EQ(neu.verkauft, 8);
+    EXPECT_EQ(neu.lager_von(Sorte::Melone), 3) << "never offered: back in the store";
+    sulvan::Stadt = nullptr;
+}
+
 }  // namespace

@@ -56,12 +56,16 @@ Beet farm::Beet::neu(Stufe s, bool modem) {
 }
 
 FarmModell::FarmModell(uint64_t seed) : zufall(seed) {
-    markt = [](std::string ware, int64_t menge, double p, std::string /*kennung*/) -> engine::Async<bool> {
+    markt = [](std::string ware, int64_t menge, double p, std::string kennung) -> engine::Async<bool> {
         Online* online = stadt_online();
         if (!online) return abgelehnt();
-        return online->markt_anbieten(std::move(ware), menge, p);
+        return online->markt_anbieten(std::move(ware), menge, p, nullptr, std::move(kennung));
     };
-    markt_frage = [](std::string) { return keine_antwort(); };
+    markt_frage = [](std::string kennung) -> engine::Async<std::optional<bool>> {
+        Online* online = stadt_online();
+        if (!online) return keine_antwort();
+        return online->markt_kennung_bekannt(std::move(kennung));
+    };
     bot_melden = [](std::string_view key, int64_t n) {
         if (Stadt) Stadt->bot_melde(key, n);
     };

@@ -6,14 +6,15 @@ the game lights its status lamp). Each stands on a soft shadow at its bottom; th
 them by their bottom centre. Drawn at twice the shipped size (the viewBox).
 Run it from anywhere; art/render.sh turns the SVGs into the PNGs the game loads.
 """
-import os
 import random
 
-TINTE = "#10142e"   # scene ink: these are part of the place, not figures
-HIER = os.path.dirname(os.path.abspath(__file__))
+import sys
+sys.dont_write_bytecode = True  # leave no cache folder beside the sources
+from ranch_sprite import SCHATTEN_DEF, schreibe_sprite
 
-DEFS = ('<radialGradient id="schatten"><stop offset="0" stop-color="#04061a" stop-opacity="0.45"/>'
-        '<stop offset="1" stop-color="#04061a" stop-opacity="0"/></radialGradient>'
+TINTE = "#10142e"   # scene ink: these are part of the place, not figures
+
+DEFS = (SCHATTEN_DEF +
         '<linearGradient id="wandlicht" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#ffffff" stop-opacity="0.14"/>'
         '<stop offset="1" stop-color="#0a1030" stop-opacity="0.26"/></linearGradient>'
         '<linearGradient id="holz" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9a7458"/>'
@@ -25,13 +26,7 @@ DEFS = ('<radialGradient id="schatten"><stop offset="0" stop-color="#04061a" sto
 
 
 def svg(name, breite, hoehe, teile, kommentar):
-    inhalt = (f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- {kommentar} Written by ranch_geraete.py. -->\n'
-              f'<svg xmlns="http://www.w3.org/2000/svg" width="{breite}" height="{hoehe}" '
-              f'viewBox="0 0 {breite * 2} {hoehe * 2}">\n<defs>{DEFS}</defs>\n' + "\n".join("  " + t for t in teile) + "\n</svg>\n")
-    ordner = os.path.join(HIER, "sprites")
-    os.makedirs(ordner, exist_ok=True)
-    with open(os.path.join(ordner, name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(inhalt)
+    schreibe_sprite(name, breite, hoehe, teile, kommentar, "ranch_geraete.py", DEFS)
 
 
 def halme(zufall, x0, x1, y0, y1, n, farben, breite=2.2, laenge=(8, 18)):

@@ -6,28 +6,15 @@ pixels above its bottom edge, where a soft ground shadow lies; the game draws th
 bottom centre. Drawn at twice the shipped size (the viewBox), so outlines stay fine.
 Run it from anywhere; art/render.sh turns the SVGs into the PNGs the game loads.
 """
-import os
+import sys
+sys.dont_write_bytecode = True  # leave no cache folder beside the sources
+from ranch_sprite import SCHATTEN_DEF, schatten, schreibe_sprite
 
 TINTE = "#2a2858"   # figure outline
-HIER = os.path.dirname(os.path.abspath(__file__))
 
 
 def svg(name, breite, hoehe, teile, kommentar):
-    inhalt = (f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- {kommentar} Written by ranch_tiere.py. -->\n'
-              f'<svg xmlns="http://www.w3.org/2000/svg" width="{breite}" height="{hoehe}" '
-              f'viewBox="0 0 {breite * 2} {hoehe * 2}">\n' + "\n".join("  " + t for t in teile) + "\n</svg>\n")
-    ordner = os.path.join(HIER, "sprites")
-    os.makedirs(ordner, exist_ok=True)
-    with open(os.path.join(ordner, name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(inhalt)
-
-
-def schatten(cx, cy, rx, ry):
-    return (f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="url(#schatten)"/>')
-
-
-SCHATTEN_DEF = ('<radialGradient id="schatten"><stop offset="0" stop-color="#04061a" stop-opacity="0.45"/>'
-                '<stop offset="1" stop-color="#04061a" stop-opacity="0"/></radialGradient>')
+    schreibe_sprite(name, breite, hoehe, teile, kommentar, "ranch_tiere.py")
 
 
 def bein(x0, y0, x1, y1, farbe, breite, huf=None):

@@ -183,6 +183,27 @@ const Expected PICTURES[] = {
     {"bilder/sprites/kuh.png", Format::Png, 200, 150, true},
     {"bilder/sprites/kalb.png", Format::Png, 130, 100, true},
     {"bilder/sprites/rind.png", Format::Png, 170, 130, true},
+    // The beach: its night beach, litter, nests by stage, the hatchling's crawl, the crab, the
+    // two lamp glasses and the light the game tints per lamp.
+    {"bilder/strand_nacht.png", Format::Png, 1280, 720, true},
+    {"bilder/sprites/muell_flasche.png", Format::Png, 48, 48, true},
+    {"bilder/sprites/muell_dose.png", Format::Png, 48, 48, true},
+    {"bilder/sprites/muell_tuete.png", Format::Png, 48, 48, true},
+    {"bilder/sprites/muell_flipflop.png", Format::Png, 48, 48, true},
+    {"bilder/sprites/muell_netz.png", Format::Png, 48, 48, true},
+    {"bilder/sprites/muell_becher.png", Format::Png, 48, 48, true},
+    {"bilder/sprites/nest_zu.png", Format::Png, 96, 64, true},
+    {"bilder/sprites/nest_riss.png", Format::Png, 96, 64, true},
+    {"bilder/sprites/nest_offen.png", Format::Png, 96, 64, true},
+    {"bilder/sprites/baby_lauf_1.png", Format::Png, 40, 40, true},
+    {"bilder/sprites/baby_lauf_2.png", Format::Png, 40, 40, true},
+    {"bilder/sprites/baby_lauf_3.png", Format::Png, 40, 40, true},
+    {"bilder/sprites/baby_lauf_4.png", Format::Png, 40, 40, true},
+    {"bilder/sprites/krabbe.png", Format::Png, 72, 56, true},
+    {"bilder/sprites/strandlaterne_weiss.png", Format::Png, 64, 240, true},
+    {"bilder/sprites/strandlaterne_amber.png", Format::Png, 64, 240, true},
+    {"bilder/sprites/strand_lichtkegel.png", Format::Png, 256, 240, true},
+    {"bilder/sprites/strand_lichtschein.png", Format::Png, 256, 64, true},
 };
 
 std::string pack(const char* path) { return std::string(SULVAN_ASSETS_DIR) + "/" + path; }

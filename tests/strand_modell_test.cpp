@@ -44,6 +44,7 @@ struct StrandModellTest : ::testing::Test {
         sulvan::Stadt = &stadt;
         stadt.lade_texte();
         stadt.texte.setze_sprache("de");
+        r.stadt_kasse = false;
         r.kasse = 100;
         m.verbinde(r);
         m._neu();

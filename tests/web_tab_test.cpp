@@ -70,6 +70,8 @@ struct WebTab : ::testing::Test {
         plattform.reset(new engine::Platform{hp.canvas(), hp.input(), hp.audio(), hp.http(), hp.data(),
                                              hp.resources(), hp.clock(), seite, engine::Args{}});
         sulvan::Spiel::Optionen o;
+        // Only these two: the options start with every district of the game.
+        o.viertel.clear();
         // The beach catches up time away; the park (an action game) never does.
         for (const char* id : {"strand", "park"}) {
             auto b = std::make_unique<sulvan::ViertelBeschreibung>(*sulvan::finde_viertel(sulvan::alle_viertel(), id));

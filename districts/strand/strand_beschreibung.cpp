@@ -1,7 +1,7 @@
-// The beach as the city knows it. Its screen is not built yet: the map leaves it out until the
-// screen's factory below is set.
+// The beach as the city knows it: it reads the harbour's weather, handed over right after its
+// start (so its catch-up always runs calm), and bills its lamp radios to the radio tower.
 #include "districts/frame/beschreibung.h"
-#include "districts/strand/strand_modell.h"
+#include "districts/strand/strand_ansicht.h"
 
 namespace sulvan {
 
@@ -20,7 +20,8 @@ const ViertelBeschreibung& strand_beschreibung() {
         .selbsttest = {{.id = "strand", .rang = 3}},
         .bietet = {Schnittstelle::Funk},
         .braucht = {{Schnittstelle::Wetter, false}},
-        .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<StrandModell>(seed); },
+        .modell = [](engine::Platform&, uint64_t seed) { return std::unique_ptr<ViertelModell>(std::make_unique<StrandModell>(seed)); },
+        .ansicht = [](engine::Platform& p) { return std::unique_ptr<Viertel>(std::make_unique<StrandAnsicht>(p)); },
     };
     return b;
 }

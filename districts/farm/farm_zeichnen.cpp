@@ -122,7 +122,7 @@ void FarmAnsicht::_zeichne_pflanze(engine::Canvas& c, int i) const {
     }
     if (m_.spritzer[static_cast<size_t>(i)] > 0) {
         const float rest = static_cast<float>(m_.spritzer[static_cast<size_t>(i)] / SPRITZER_S);
-        bild_unten(c, "bilder/sprites/spritzer.png", f + engine::Vec2{0, 10 * k}, k * (1.2f - 0.2f * rest), 0,
+        bild_unten(c, "bilder/sprites/spritzer.png", f + engine::Vec2{0, 10 * k}, k * (1.0f - 0.2f * rest), 0,
                    {255, 255, 255, 255}, rest);
     }
 }

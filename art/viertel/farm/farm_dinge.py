@@ -1,43 +1,16 @@
 #!/usr/bin/env python3
 """Writes the farm's other pictures into sprites/: the seed bag, a tomato and a melon in flight,
-the produce crate, the caterpillar, the raccoon, the watering splash and the modem post.
+the produce crate, the caterpillar, the raccoon and the modem post. The watering splash
+(spritzer.png) is the one the grove draws.
 
 Drawn at twice their size (viewBox x2), light from the upper left, figure ink #2a2858, each
 with a soft ground shadow where it stands on the ground.
 """
 import math
-import os
+import sys
 
-TINTE = "#2a2858"
-
-
-def schatten(cx, cy, rx, ry, o=0.4):
-    return f'<ellipse cx="{cx + rx * 0.12:.1f}" cy="{cy:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="#04061a" opacity="{o}"/>'
-
-
-def tomate(x, y, r):
-    kelch = " ".join(f'M{x:.1f} {y - r * 0.82:.1f} L{x + math.cos(math.radians(-90 + i * 72)) * r * 0.55:.1f} '
-                     f'{y - r * 0.72 + math.sin(math.radians(-90 + i * 72)) * r * 0.32:.1f}' for i in range(5))
-    return (f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="#d83a30" stroke="{TINTE}" stroke-width="{max(2.0, r * 0.14):.1f}"/>'
-            f'<path d="M{x - r * 0.85:.1f} {y:.1f} A{r * 0.85:.1f} {r * 0.85:.1f} 0 0 1 {x + r * 0.3:.1f} {y - r * 0.8:.1f} '
-            f'Q{x - r * 0.2:.1f} {y - r * 0.2:.1f} {x - r * 0.85:.1f} {y:.1f} Z" fill="#ff7a5a" opacity="0.75"/>'
-            f'<ellipse cx="{x + r * 0.3:.1f}" cy="{y + r * 0.35:.1f}" rx="{r * 0.55:.1f}" ry="{r * 0.45:.1f}" fill="#8a1a2a" opacity="0.3"/>'
-            f'<ellipse cx="{x - r * 0.38:.1f}" cy="{y - r * 0.42:.1f}" rx="{r * 0.22:.1f}" ry="{r * 0.14:.1f}" fill="#ffffff" opacity="0.75" transform="rotate(-35 {x - r * 0.38:.1f} {y - r * 0.42:.1f})"/>'
-            f'<path d="{kelch}" stroke="#2f7a3a" stroke-width="{max(2.4, r * 0.2):.1f}" stroke-linecap="round"/>')
-
-
-def melone(x, y, rx, ry, cid):
-    streifen = "".join(
-        f'<path d="M{x + k * rx * 0.28:.1f} {y - ry * 1.1:.1f} Q{x + k * rx * 0.36 + rx * 0.1:.1f} {y:.1f} {x + k * rx * 0.28:.1f} {y + ry * 1.1:.1f}" '
-        f'fill="none" stroke="#1a4a2a" stroke-width="{rx * 0.12:.1f}" stroke-linecap="round"/>' for k in range(-3, 4))
-    return (f'<clipPath id="{cid}"><ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{rx:.1f}" ry="{ry:.1f}"/></clipPath>'
-            f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="#2f7a3a"/>'
-            f'<g clip-path="url(#{cid})">{streifen}'
-            f'<ellipse cx="{x - rx * 0.35:.1f}" cy="{y - ry * 0.4:.1f}" rx="{rx * 0.6:.1f}" ry="{ry * 0.45:.1f}" fill="#8fc86a" opacity="0.45"/>'
-            f'<ellipse cx="{x + rx * 0.3:.1f}" cy="{y + ry * 0.3:.1f}" rx="{rx * 0.9:.1f}" ry="{ry * 0.8:.1f}" fill="#0a1030" opacity="0.2"/></g>'
-            f'<ellipse cx="{x - rx * 0.45:.1f}" cy="{y - ry * 0.5:.1f}" rx="{rx * 0.2:.1f}" ry="{ry * 0.12:.1f}" fill="#ffffff" opacity="0.6" transform="rotate(-25 {x - rx * 0.45:.1f} {y - ry * 0.5:.1f})"/>'
-            f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="none" stroke="{TINTE}" stroke-width="3"/>'
-            f'<path d="M{x - rx * 0.55:.1f} {y - ry * 0.8:.1f} q-4 -8 -12 -8" fill="none" stroke="#3f7e44" stroke-width="3.5" stroke-linecap="round"/>')
+sys.dont_write_bytecode = True  # no cache folder beside the sources
+from farm_pflanzen import TINTE, melone_frucht, schatten, schreibe, tomate
 
 
 def samentuete(w, h):
@@ -141,22 +114,6 @@ def waschbaer(w, h):
     return s
 
 
-def spritzer(w, h):
-    # Water splashing up from the soil: a crown of drops and a wet patch.
-    cx, boden = w / 2, h - 14
-    s = [f'<ellipse cx="{cx}" cy="{boden}" rx="74" ry="12" fill="#0d4f74" opacity="0.55"/>',
-         f'<ellipse cx="{cx - 8}" cy="{boden - 2}" rx="46" ry="6" fill="#7fe0ff" opacity="0.35"/>']
-    for i in range(9):
-        a = math.radians(-160 + i * 17.5)
-        l = 46 + (i % 3) * 14
-        x1, y1 = cx + math.cos(a) * l * 1.3, boden + math.sin(a) * l
-        s.append(f'<path d="M{cx + math.cos(a) * 14:.1f} {boden + math.sin(a) * 8:.1f} Q{cx + math.cos(a) * l * 0.8:.1f} {boden + math.sin(a) * l * 1.1:.1f} {x1:.1f} {y1:.1f}" '
-                 f'fill="none" stroke="#7fe0ff" stroke-width="5" stroke-linecap="round" opacity="0.85"/>')
-        s.append(f'<circle cx="{x1:.1f}" cy="{y1 - 4:.1f}" r="{5 + (i % 2) * 2}" fill="#bff3ff" stroke="{TINTE}" stroke-width="1.4"/>'
-                 f'<circle cx="{x1 - 1.5:.1f}" cy="{y1 - 6:.1f}" r="1.6" fill="#ffffff"/>')
-    return s
-
-
 def modem_pfosten(w, h):
     # A short post with a weatherproof radio box, its aerial, and a sprinkler head on top.
     # The game lights the box's lamp (at 23, 44 in pixels) and draws the spray.
@@ -184,25 +141,13 @@ def modem_pfosten(w, h):
 BILDER = {
     "samentuete": (52, 68, samentuete),
     "tomate": (30, 30, lambda w, h: [tomate(w / 2, h / 2 + 2, w / 2 - 5)]),
-    "melone": (46, 36, lambda w, h: [melone(w / 2 + 2, h / 2 + 2, w / 2 - 6, h / 2 - 6, "fm")]),
+    "melone": (46, 36, lambda w, h: [melone_frucht(w / 2 + 2, h / 2 + 2, w / 2 - 6, h / 2 - 6, am_boden=False)]),
     "tomatenkiste": (120, 84, kiste),
     "raupe": (60, 34, raupe),
     "waschbaer": (124, 84, waschbaer),
-    "spritzer": (84, 56, spritzer),
     "modem_pfosten": (34, 96, modem_pfosten),
 }
 
 
-def main():
-    hier = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sprites")
-    os.makedirs(hier, exist_ok=True)
-    for name, (w, h, zeichne) in BILDER.items():
-        inhalt = "\n".join(zeichne(2 * w, 2 * h))
-        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {2 * w} {2 * h}">\n'
-               f'<!-- {name}: written by farm_dinge.py -->\n{inhalt}\n</svg>\n')
-        with open(os.path.join(hier, f"{name}.svg"), "w") as f:
-            f.write(svg)
-
-
 if __name__ == "__main__":
-    main()
+    schreibe(BILDER, "farm_dinge.py")

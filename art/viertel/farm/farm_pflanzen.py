@@ -62,16 +62,17 @@ def tomate(x, y, r, reif=True, welk=False):
         grund, licht = "#d83a30", "#ff7a5a"
     else:
         grund, licht = "#6aa040", "#a8d870"
-    s = [f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="{grund}" stroke="{TINTE}" stroke-width="2.2"/>',
+    s = [f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="{grund}" stroke="{TINTE}" stroke-width="{max(2.2, r * 0.14):.1f}"/>',
          f'<path d="M{x - r * 0.85:.1f} {y:.1f} A{r * 0.85:.1f} {r * 0.85:.1f} 0 0 1 {x + r * 0.3:.1f} {y - r * 0.8:.1f} '
          f'Q{x - r * 0.2:.1f} {y - r * 0.2:.1f} {x - r * 0.85:.1f} {y:.1f} Z" fill="{licht}" opacity="0.75"/>',
+         f'<ellipse cx="{x + r * 0.3:.1f}" cy="{y + r * 0.35:.1f}" rx="{r * 0.55:.1f}" ry="{r * 0.45:.1f}" fill="#6a1a2a" opacity="0.25"/>',
          f'<ellipse cx="{x - r * 0.38:.1f}" cy="{y - r * 0.42:.1f}" rx="{r * 0.22:.1f}" ry="{r * 0.14:.1f}" fill="#ffffff" opacity="{0.25 if welk else 0.7}" transform="rotate(-35 {x - r * 0.38:.1f} {y - r * 0.42:.1f})"/>']
     # The green star of the calyx on top.
     kelch = []
     for i in range(5):
         a = math.radians(-90 + i * 72)
         kelch.append(f'M{x:.1f} {y - r * 0.8:.1f} L{x + math.cos(a) * r * 0.55:.1f} {y - r * 0.8 + math.sin(a) * r * 0.3 + r * 0.1:.1f}')
-    s.append(f'<path d="{" ".join(kelch)}" stroke="{STIEL_WELK if welk else "#2f7a3a"}" stroke-width="2.6" stroke-linecap="round"/>')
+    s.append(f'<path d="{" ".join(kelch)}" stroke="{STIEL_WELK if welk else "#2f7a3a"}" stroke-width="{max(2.6, r * 0.2):.1f}" stroke-linecap="round"/>')
     return "".join(s)
 
 
@@ -96,8 +97,8 @@ def bluete(x, y, r=7, farbe="#ffd84a"):
             f'<circle cx="{x - r * 0.5:.1f}" cy="{y - r * 0.6:.1f}" r="{r * 0.9:.1f}" fill="#fff3c4" opacity="0.25"/>')
 
 
-def schatten(cx, cy, rx, ry):
-    return f'<ellipse cx="{cx + rx * 0.12:.1f}" cy="{cy:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="#04061a" opacity="0.38"/>'
+def schatten(cx, cy, rx, ry, deckung=0.38):
+    return f'<ellipse cx="{cx + rx * 0.12:.1f}" cy="{cy:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="#04061a" opacity="{deckung}"/>'
 
 
 def stab(x, boden, oben, neigung=0.0):
@@ -235,8 +236,8 @@ def ranke(x, y, r, rechts=True):
             f'fill="none" stroke="{STIEL}" stroke-width="2" stroke-linecap="round"/>')
 
 
-def melone_frucht(x, y, rx, ry):
-    s = [f'<ellipse cx="{x + rx * 0.1:.1f}" cy="{y + ry * 0.92:.1f}" rx="{rx * 1.05:.1f}" ry="{ry * 0.28:.1f}" fill="#04061a" opacity="0.4"/>',
+def melone_frucht(x, y, rx, ry, am_boden=True):
+    s = [f'<ellipse cx="{x + rx * 0.1:.1f}" cy="{y + ry * 0.92:.1f}" rx="{rx * 1.05:.1f}" ry="{ry * 0.28:.1f}" fill="#04061a" opacity="0.4"/>' if am_boden else "",
          f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="#2f7a3a" stroke="{TINTE}" stroke-width="2.6"/>']
     # Dark stripes along the melon, clipped to it.
     cid = f"m{int(x)}{int(rx)}"
@@ -309,16 +310,18 @@ STUFEN = {
 }
 
 
-def main():
+def schreibe(bilder, erzeuger):
+    """Writes each picture of {name: (width, height, drawer)} as sprites/<name>.svg, drawn at
+    twice its size."""
     hier = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sprites")
     os.makedirs(hier, exist_ok=True)
-    for name, (w, h, zeichne) in STUFEN.items():
+    for name, (w, h, zeichne) in bilder.items():
         inhalt = "\n".join(zeichne(2 * w, 2 * h))
         svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {2 * w} {2 * h}">\n'
-               f'<!-- {name}: written by farm_pflanzen.py -->\n{inhalt}\n</svg>\n')
+               f'<!-- {name}: written by {erzeuger} -->\n{inhalt}\n</svg>\n')
         with open(os.path.join(hier, f"{name}.svg"), "w") as f:
             f.write(svg)
 
 
 if __name__ == "__main__":
-    main()
+    schreibe(STUFEN, "farm_pflanzen.py")

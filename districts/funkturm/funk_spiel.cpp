@@ -116,7 +116,8 @@ bool FunkModell::_peile(double f) {
     muenzen() += LOHN_STOERER;
     fund = Fund{stoerung->quelle, FUND_S};
     stoerung.reset();
-    _schwebe("T_GEFUNDEN", trf("T_GEFUNDEN", {static_cast<int>(LOHN_STOERER)}), hinweis, GUT);
+    // Above the source board that takes the panel's place.
+    _schwebe("T_GEFUNDEN", trf("T_GEFUNDEN", {static_cast<int>(LOHN_STOERER)}), {hinweis.x, SPEKTRUM.y - 20}, GUT);
     speichere();
     return true;
 }

@@ -1,6 +1,7 @@
 // The radio tower as the city knows it. It reads every billed district's radio devices and the
 // harbour's storm, both before its start (its catch-up bills the devices as they are then).
 #include "districts/frame/beschreibung.h"
+#include "districts/funkturm/funk_ansicht.h"
 #include "districts/funkturm/funk_modell.h"
 
 namespace sulvan {
@@ -20,6 +21,7 @@ const ViertelBeschreibung& funk_beschreibung() {
         .selbsttest = {{.id = "funk", .rang = 7}},
         .braucht = {{Schnittstelle::Funk, true}, {Schnittstelle::Wetter, true}},
         .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<FunkModell>(seed); },
+        .ansicht = [](engine::Platform& p) -> std::unique_ptr<Viertel> { return std::make_unique<FunkAnsicht>(p); },
     };
     return b;
 }

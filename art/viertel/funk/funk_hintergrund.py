@@ -88,7 +88,7 @@ def himmel():
     sterne = []
     for _ in range(170):
         x, y = zufall.uniform(0, W), zufall.uniform(56, 380)
-        if math.hypot(x - 455, y - 128) < 80 or abs(x - 650) < 70:
+        if math.hypot(x - 530, y - 100) < 80 or abs(x - 650) < 70:
             continue
         r = zufall.choice([0.8, 1.0, 1.2, 1.5, 1.8])
         o = zufall.uniform(0.35, 0.9) * (1 - y / 560)
@@ -97,10 +97,11 @@ def himmel():
     for x, y in [(380, 250), (880, 90), (1180, 200), (990, 320)]:
         add(f'<path d="M{x} {y - 6} L{x + 1.4} {y - 1.4} L{x + 6} {y} L{x + 1.4} {y + 1.4} L{x} {y + 6} '
             f'L{x - 1.4} {y + 1.4} L{x - 6} {y} L{x - 1.4} {y - 1.4} Z" fill="#fff3c4" opacity="0.8"/>')
-    add('<circle cx="455" cy="128" r="130" fill="url(#mond)"/>')
-    add('<circle cx="455" cy="128" r="30" fill="#fff3c4"/>')
-    add('<circle cx="446" cy="120" r="6" fill="#e8dcb0" opacity="0.7"/><circle cx="465" cy="138" r="4" fill="#e8dcb0" opacity="0.6"/>'
-        '<circle cx="461" cy="114" r="3" fill="#e8dcb0" opacity="0.5"/>')
+    # The moon between the control panel and the mast, where nothing covers it.
+    add('<circle cx="530" cy="100" r="120" fill="url(#mond)"/>')
+    add('<circle cx="530" cy="100" r="26" fill="#fff3c4"/>')
+    add('<circle cx="522" cy="93" r="5" fill="#e8dcb0" opacity="0.7"/><circle cx="539" cy="109" r="3.5" fill="#e8dcb0" opacity="0.6"/>'
+        '<circle cx="535" cy="88" r="2.6" fill="#e8dcb0" opacity="0.5"/>')
     # Soft night clouds drifting past the mast's middle.
     for cx, cy, s in [(890, 170, 1.0), (250, 300, 0.8), (1130, 300, 0.7)]:
         add(f'<g opacity="0.35" fill="#5a4a90" transform="translate({cx} {cy}) scale({s})">'

@@ -38,6 +38,7 @@ struct RaketeModellTest : ::testing::Test {
     std::vector<std::string> klaenge;
 
     void SetUp() override {
+        rahmen.stadt_kasse = false;
         rahmen.kasse = 1000;
         m.verbinde(rahmen);
         m.bei_klang = [this](const std::string& id) { klaenge.push_back(id); };

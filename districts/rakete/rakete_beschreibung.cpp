@@ -2,7 +2,7 @@
 // "auftrag" of rakete.json is its active mission), a silent catch-up without threshold, the
 // harbour's weather read before its start, and its radio satellites for the radio tower.
 #include "districts/frame/beschreibung.h"
-#include "districts/rakete/rakete_modell.h"
+#include "districts/rakete/rakete_ansicht.h"
 
 namespace sulvan {
 
@@ -28,6 +28,7 @@ const ViertelBeschreibung& rakete_beschreibung() {
         .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> {
             return std::make_unique<RaketeModell>(seed);
         },
+        .ansicht = [](engine::Platform& p) -> std::unique_ptr<Viertel> { return std::make_unique<RaketeAnsicht>(p); },
     };
     return b;
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/texte.h"
 #include "districts/frame/viertel_modell.h"
 #include "engine/geometry.h"
 #include "engine/random.h"
@@ -56,9 +57,9 @@ struct Typ {
     double gruen;            // half width of the green corridor
 };
 inline constexpr std::array<Typ, 3> TYPEN{{
-    {"R_TYP_WETTER", 140, 170, 0.38},
-    {"R_TYP_FUNK", 120, 150, 0.38},
-    {"R_TYP_FORSCHUNG", 220, 280, 0.26},
+    {schluessel("R_TYP_WETTER"), 140, 170, 0.38},
+    {schluessel("R_TYP_FUNK"), 120, 150, 0.38},
+    {schluessel("R_TYP_FORSCHUNG"), 220, 280, 0.26},
 }};
 inline constexpr int TYP_FUNK = 1;
 

@@ -122,6 +122,8 @@ void RahmenLeiste::setze_texte(std::string muenzen, std::string uhr, std::string
     muenzen_->set_text(std::move(muenzen));
     uhr_->set_text(std::move(uhr));
     aufgabe_box_->set_visible(!aufgabe.empty());
+    // Laid out anew from its text, so the box shrinks again when the text gets shorter.
+    if (aufgabe != aufgabe_->text()) aufgabe_box_->set_size({aufgabe_box_->size().x, 0});
     aufgabe_->set_text(std::move(aufgabe));
     hinweis_->set_text(std::move(hinweis));
 }

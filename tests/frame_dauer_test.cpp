@@ -128,7 +128,9 @@ TEST(FrameWerte, DescriptorsMatchTheCitysTable) {
             EXPECT_FALSE(w.auftrag_praefix.empty());
         }
         // A screen needs its model (the self-check's scratch copy is built from it).
-        if (b->ansicht) EXPECT_TRUE(b->modell);
+        if (b->ansicht) {
+            EXPECT_TRUE(b->modell);
+        }
     }
 }
 

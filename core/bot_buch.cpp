@@ -13,9 +13,9 @@ Json bot_nach_json(const Bot& b) {
     return Json{{"bis", b.bis}, {"bericht", bericht}};
 }
 
-Bot bot_aus_json(const Json& d) {
+Bot bot_aus_json(const Json& d, double jetzt) {
     Bot b;
-    b.bis = lies_real(d, "bis", 0.0);
+    b.bis = lies_zeit(d, "bis", 0.0, jetzt);
     const Json bericht = lies_objekt(d, "bericht");
     for (const auto& [was, n] : bericht.items())
         if (n.is_number()) b.bericht[was] = als_ganz(n, 0);

@@ -27,7 +27,8 @@ struct Bot {
 };
 
 Json bot_nach_json(const Bot& b);
-// "bis" real (missing 0.0); "bericht" only when it is an object, counts cut to whole numbers.
-Bot bot_aus_json(const Json& d);
+// "bis" real (missing 0.0), held between 0 and a few years after `jetzt`; "bericht" only when
+// it is an object, counts cut to whole numbers.
+Bot bot_aus_json(const Json& d, double jetzt);
 
 }  // namespace sulvan

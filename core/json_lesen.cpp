@@ -1,7 +1,10 @@
 #include "core/json_lesen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "engine/json_depth.h"
 
 namespace sulvan {
 
@@ -16,6 +19,7 @@ const Json* finde(const Json& obj, std::string_view key) {
 }  // namespace
 
 std::optional<Json> lies_json_objekt(std::string_view text) {
+    if (!engine::json_depth_within(text)) return std::nullopt;
     Json j = Json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     return j;
@@ -31,20 +35,20 @@ int64_t ganz_teil(double v) {
 }
 
 int64_t als_ganz(const Json& v, int64_t def) {
-    if (v.is_number_integer() && !v.is_number_unsigned()) return v.get<int64_t>();
-    if (v.is_number_unsigned()) {
-        uint64_t u = v.get<uint64_t>();
-        return u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
-                   ? std::numeric_limits<int64_t>::max()
-                   : static_cast<int64_t>(u);
+    constexpr auto GRENZE = static_cast<int64_t>(WERT_GRENZE);
+    if (v.is_number_unsigned()) return static_cast<int64_t>(std::min<uint64_t>(v.get<uint64_t>(), GRENZE));
+    if (v.is_number_integer()) return std::clamp<int64_t>(v.get<int64_t>(), -GRENZE, GRENZE);
+    if (v.is_number_float()) {
+        double d = v.get<double>();
+        return std::isfinite(d) ? ganz_teil(std::clamp(d, -WERT_GRENZE, WERT_GRENZE)) : def;
     }
-    if (v.is_number_float()) return ganz_teil(v.get<double>());
     return def;
 }
 
 double als_real(const Json& v, double def) {
-    if (v.is_number()) return v.get<double>();
-    return def;
+    if (!v.is_number()) return def;
+    double d = v.get<double>();
+    return std::isfinite(d) ? std::clamp(d, -WERT_GRENZE, WERT_GRENZE) : def;
 }
 
 double lies_real(const Json& obj, std::string_view key, double def) {
@@ -55,6 +59,10 @@ double lies_real(const Json& obj, std::string_view key, double def) {
 int64_t lies_ganz(const Json& obj, std::string_view key, int64_t def) {
     const Json* v = finde(obj, key);
     return v ? als_ganz(*v, def) : def;
+}
+
+double lies_zeit(const Json& obj, std::string_view key, double def, double jetzt) {
+    return std::clamp(lies_real(obj, key, def), 0.0, std::max(0.0, jetzt) + ZEIT_VORAUS_S);
 }
 
 std::string lies_text(const Json& obj, std::string_view key, const std::string& def) {

@@ -25,12 +25,12 @@ Json kredit_nach_json(const Kredit& k) {
     return Json{{"rest", k.rest}, {"rate", k.rate}, {"zeit", k.zeit}, {"zins_zeit", k.zins_zeit}};
 }
 
-Kredit kredit_aus_json(const Json& d) {
+Kredit kredit_aus_json(const Json& d, double jetzt) {
     Kredit k;
     k.rest = lies_ganz(d, "rest", 0);
     k.rate = lies_ganz(d, "rate", 100);
-    k.zeit = lies_real(d, "zeit", 0.0);
-    k.zins_zeit = lies_real(d, "zins_zeit", k.zeit);
+    k.zeit = lies_zeit(d, "zeit", 0.0, jetzt);
+    k.zins_zeit = lies_zeit(d, "zins_zeit", k.zeit, jetzt);
     return k;
 }
 

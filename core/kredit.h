@@ -17,7 +17,8 @@ struct Kredit {
 };
 
 Json kredit_nach_json(const Kredit& k);
-// Rebuilt key by key; a missing "zins_zeit" takes the value of "zeit".
-Kredit kredit_aus_json(const Json& d);
+// Rebuilt key by key; a missing "zins_zeit" takes the value of "zeit". The clocks are held
+// between 0 and a few years after `jetzt`.
+Kredit kredit_aus_json(const Json& d, double jetzt);
 
 }  // namespace sulvan

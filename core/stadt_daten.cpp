@@ -137,8 +137,8 @@ void StadtDaten::_lies_stadt(const Json& d, bool fehlend_behalten) {
     intro_gesehen = lies_bool(d, "intro", fehlend_behalten ? intro_gesehen : false);
     rad_tag = lies_text(d, "rad", fehlend_behalten ? rad_tag : std::string());
     spielername = lies_text(d, "name", fehlend_behalten ? spielername : std::string());
-    if (hat_objekt(d, "kredit")) kredit = kredit_aus_json(d["kredit"]);
-    if (hat_objekt(d, "bot")) bot = bot_aus_json(d["bot"]);
+    if (hat_objekt(d, "kredit")) kredit = kredit_aus_json(d["kredit"], jetzt());
+    if (hat_objekt(d, "bot")) bot = bot_aus_json(d["bot"], jetzt());
     _lies_extras(d);
 }
 
@@ -199,6 +199,20 @@ void StadtDaten::schalte_ton() {
 
 void StadtDaten::nachricht_zeigen(const std::string& text) { ton_schicht_->zeige_nachricht(text); }
 
+void StadtDaten::_melde_reparaturen() {
+    std::vector<engine::Repair> reparaturen = platform_.data.take_repairs();
+    if (reparaturen.empty()) return;
+    std::string geladen, ohne;
+    for (const engine::Repair& r : reparaturen) {
+        std::string& liste = r.from_backup ? geladen : ohne;
+        liste += (liste.empty() ? "" : ", ") + r.name;
+    }
+    std::string zeile;
+    if (!geladen.empty()) zeile = fmt(texte.tr("SICHERUNG_GELADEN"), {geladen});
+    if (!ohne.empty()) zeile += (zeile.empty() ? "" : "  ·  ") + fmt(texte.tr("SICHERUNG_FEHLT"), {ohne});
+    nachricht_zeigen(zeile);
+}
+
 // ---------------------------------------------------------------- online and ticks
 
 void StadtDaten::hochladen() {
@@ -207,6 +221,7 @@ void StadtDaten::hochladen() {
 
 void StadtDaten::update(double dt) {
     musik_->update(dt);
+    _melde_reparaturen();
     ton_schicht_->takt(dt);
 
     kredit_takt_ -= dt;

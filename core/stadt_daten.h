@@ -116,6 +116,9 @@ public:
     void klang(const std::string& id, bool schleife = true);
     void schalte_ton();
     void nachricht_zeigen(const std::string& text);
+    // Tells the player when the data folder found a save damaged: loaded from its backup, or
+    // set aside without one.
+    void _melde_reparaturen();
     Musik& musik() { return *musik_; }
     // The layer with the mute button and the notice line; the App puts it into its stack.
     TonSchicht& ton_schicht() { return *ton_schicht_; }

@@ -83,7 +83,8 @@ public:
 private:
     std::string data_dir_;
     std::unique_ptr<ResourcePack> resources_;
-    std::unique_ptr<DataFolder> data_;
+    std::unique_ptr<DataFolder> disk_;
+    std::unique_ptr<DataFolder> data_;  // the disk folder, guarded as the game's is
     std::unique_ptr<Http> http_;
     std::unique_ptr<OffscreenCanvas> canvas_;
     FakeInput input_;

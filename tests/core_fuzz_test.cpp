@@ -29,8 +29,11 @@ const std::string CSV_VORLAGE =
     "UHR,%02d:%02d Uhr,%02d:%02d\n";
 
 // Token-ish pieces that make mutations reach deeper than random bytes alone.
+const std::string TIEF = std::string(70, '[') + std::string(70, ']');
+const std::string SEHR_TIEF = std::string(100000, '[');
 const char* const STUECKE[] = {"{", "}", "[", "]", "\"", ",", ":", "null", "true", "-", "1e999", "0.5",
-                               "\\", "\\u0000", "\n", "\r\n", "%", "%d", "%s", "%99999d", "\xff", "\xc3"};
+                               "\\", "\\u0000", "\n", "\r\n", "%", "%d", "%s", "%99999d", "\xff", "\xc3",
+                               TIEF.c_str(), SEHR_TIEF.c_str(), "-1e308", "9223372036854775807"};
 
 std::string mutiere(const std::string& vorlage, engine::Random& z) {
     std::string s = vorlage;
@@ -60,9 +63,12 @@ std::string mutiere(const std::string& vorlage, engine::Random& z) {
 
 // Valid JSON with values of every kind in random places: the wrong-type paths of the loader.
 std::string vertausche_werte(engine::Random& z) {
+    Json tief = Json::array();
+    for (int i = 0; i < 80; ++i) tief = Json::array({tief});
     const Json WERTE[] = {Json(), Json(true), Json(-1), Json(0), Json(3.7), Json(-1e300), Json(1e300),
+                          Json(-1.7976931348623157e308), Json(INT64_MAX), Json(INT64_MIN),
                           Json(18446744073709551615ULL), Json("x"), Json::array({1, "a"}),
-                          Json::object({{"rest", "x"}}), Json::object()};
+                          Json::object({{"rest", "x"}}), Json::object(), tief};
     Json d = Json::parse(STADT_VORLAGE);
     int schritte = z.range(1, 5);
     for (int i = 0; i < schritte; ++i) {
@@ -94,6 +100,13 @@ TEST(CoreFuzz, StadtDateien) {
         s.hatte_spielstand = false;
         s._lade_lokal();
         gelesen += s.hatte_spielstand;
+        // What came in lies within what a game can reach.
+        const double spaetestens = core_test::T0 + 1e7 + sulvan::ZEIT_VORAUS_S;  // the clock stays below T0 + 1e7
+        ASSERT_TRUE(std::isfinite(s.muenzen) && std::fabs(s.muenzen) <= sulvan::WERT_GRENZE) << inhalt;
+        ASSERT_LE(std::abs(s.kredit.rest), int64_t(sulvan::WERT_GRENZE)) << inhalt;
+        ASSERT_LE(std::abs(s.enten.gesamt), int64_t(sulvan::WERT_GRENZE)) << inhalt;
+        for (double zeit : {s.bot.bis, s.kredit.zeit, s.kredit.zins_zeit})
+            ASSERT_TRUE(zeit >= 0 && zeit <= spaetestens) << inhalt;
         // Whatever came in, the loan and bot keep working and the next save is a valid file.
         t.uhr.set(core_test::T0 + z.uniform(0, 1e7));
         s._kredit_abbuchen();
@@ -106,8 +119,9 @@ TEST(CoreFuzz, StadtDateien) {
         s._lade_lokal();
         EXPECT_TRUE(s.hatte_spielstand);
     }
-    // The mutations must leave a good share of parseable files, or the test proves little.
-    EXPECT_GT(gelesen, 1500);
+    // The mutations must leave a good share of parseable files, or the test proves little
+    // (values nested too deep make a file unreadable on purpose).
+    EXPECT_GT(gelesen, 1200);
 }
 
 TEST(CoreFuzz, TextTabellenUndFormate) {

@@ -145,7 +145,7 @@ TEST(CoreKredit, TaktErstNachFuenfDannJedeMinute) {
 
 TEST(CoreKredit, JsonRundreise) {
     sulvan::Kredit k{7, 50, 1.5, 2.5};
-    sulvan::Kredit z = sulvan::kredit_aus_json(sulvan::kredit_nach_json(k));
+    sulvan::Kredit z = sulvan::kredit_aus_json(sulvan::kredit_nach_json(k), k.zeit);
     EXPECT_EQ(z.rest, 7);
     EXPECT_EQ(z.rate, 50);
     EXPECT_DOUBLE_EQ(z.zeit, 1.5);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/sdl/disk_files.h"
@@ -114,6 +118,38 @@ TEST_F(EngineDataFolder, FullDiskDuringAWriteKeepsTheOldFile) {
     EXPECT_EQ(data.read("laternen.json"), "alter Stand");
     EXPECT_EQ(other_entries(root_, {"laternen.json"}), 0);  // no half-written temporary file left
     EXPECT_TRUE(data.write("laternen.json", std::string(5000, 'x')));  // next save goes through
+}
+
+TEST_F(EngineDataFolder, KilledWritesLeaveAWholeFileAndTheirLeftoversGoAtStart) {
+    engine::DiskDataFolder data(root_);
+    const std::string alt(300000, 'a'), neu(300000, 'b');
+    ASSERT_TRUE(data.write("laternen.json", alt));
+    for (int runde = 0; runde < 20; ++runde) {
+        pid_t kind = fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            for (;;) {
+                data.write("laternen.json", neu);
+                data.write("laternen.json", alt);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + 700 * runde));
+        kill(kind, SIGKILL);
+        waitpid(kind, nullptr, 0);
+        auto inhalt = data.read("laternen.json");
+        ASSERT_TRUE(inhalt == alt || inhalt == neu) << "round " << runde << ": the save is not whole";
+    }
+    // Kills between creating the temporary file and the rename leave it behind; the next
+    // start clears them, and only them.
+    ASSERT_TRUE(data.write("geraet.txt", "abc"));
+    std::ofstream(root_ + "/.versteckt") << "x";
+    std::ofstream(root_ + "/ohne.json.tmp-abcdef") << "x";
+    std::ofstream(root_ + "/.kurz.tmp-abc") << "x";
+    data.remove_stale_temporaries();
+    EXPECT_EQ(other_entries(root_, {"laternen.json", "geraet.txt", ".versteckt", "ohne.json.tmp-abcdef", ".kurz.tmp-abc"}), 0);
+    std::ofstream(root_ + "/.stadt.json.tmp-Q1w2E3") << "{\"halb";
+    EXPECT_EQ(data.remove_stale_temporaries(), 1);
+    EXPECT_EQ(data.read("laternen.json").value_or("").size(), alt.size());
 }
 
 TEST_F(EngineDataFolder, ResourcePackReadsInsideItsRootOnly) {

@@ -99,6 +99,21 @@ bool DiskDataFolder::write(const std::string& name, const std::string& content) 
     return true;
 }
 
+int DiskDataFolder::remove_stale_temporaries() {
+    // The names write() gives them: ".NAME.tmp-" and six characters of mkstemp.
+    auto is_temporary = [](const std::string& f) {
+        size_t mark = f.rfind(".tmp-");
+        return f.size() > 1 && f[0] == '.' && mark != std::string::npos && mark > 1 && f.size() - mark == 11;
+    };
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir_, ec)) {
+        const std::string f = entry.path().filename().string();
+        if (is_temporary(f) && entry.is_regular_file(ec) && ::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
 bool DiskDataFolder::exists(const std::string& name) const {
     std::error_code ec;
     return safe_file_name(name) && fs::is_regular_file(dir_ + "/" + name, ec);

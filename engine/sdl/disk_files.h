@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/files.h"
+#include "engine/guarded_folder.h"
 
 namespace engine {
 
@@ -16,9 +17,28 @@ public:
     bool exists(const std::string& name) const override;
     bool remove(const std::string& name) override;
     const std::string& dir() const { return dir_; }
+    // A write killed between creating its temporary file and the rename leaves that file
+    // behind; called at start, while no write of this game runs. Gives how many went.
+    int remove_stale_temporaries();
 
 private:
     std::string dir_;
+};
+
+// The data folder as the game gets it: on disk, guarded (every save keeps a backup), and rid of
+// the temporary files that killed writes left behind.
+class SaveFolder {
+public:
+    explicit SaveFolder(std::string dir) : disk_(std::move(dir)), guarded_(disk_) {
+        disk_.remove_stale_temporaries();
+    }
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+    DataFolder& folder() { return guarded_; }
+
+private:
+    DiskDataFolder disk_;
+    GuardedFolder guarded_;
 };
 
 // Read-only files below a root folder; absolute paths and ".." parts are refused.

@@ -120,7 +120,8 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options) : clock_(options.now
     data_dir_ = tmpl;
     resources_ = std::make_unique<DiskResourcePack>(options.resources_dir.empty() ? find_assets_dir()
                                                                                   : options.resources_dir);
-    data_ = std::make_unique<DiskDataFolder>(data_dir_);
+    disk_ = std::make_unique<DiskDataFolder>(data_dir_);
+    data_ = std::make_unique<GuardedFolder>(*disk_);
     http_ = std::make_unique<CurlHttp>();
     canvas_ = std::make_unique<OffscreenCanvas>(*resources_);
     platform_ = std::unique_ptr<Platform>(new Platform{*canvas_, input_, audio_, *http_, *data_, *resources_, clock_,

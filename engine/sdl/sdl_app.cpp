@@ -91,14 +91,14 @@ int finish(std::unique_ptr<Screen>& root) {
 int run_offscreen(const LoopOptions& o, RootFactory& make_root) {
     SDL_Init(SDL_INIT_EVENTS);  // still turns Ctrl+C into a close request
     DiskResourcePack resources(find_assets_dir());
-    DiskDataFolder data(default_data_dir());
+    SaveFolder data(default_data_dir());
     CurlHttp http;
     OffscreenCanvas canvas(resources);
     SdlInput input;
     SilentAudio audio;
     SystemClock clock;
     NoPage page;
-    Platform platform{canvas, input, audio, http, data, resources, clock, page, Args{o.game_args}};
+    Platform platform{canvas, input, audio, http, data.folder(), resources, clock, page, Args{o.game_args}};
     auto root = make_root(platform);
     if (!root) return 1;
 
@@ -151,14 +151,14 @@ int run_window(const LoopOptions& o, RootFactory& make_root, SDL_Window* window)
     int code = 0;
     {
         DiskResourcePack resources(find_assets_dir());
-        DiskDataFolder data(default_data_dir());
+        SaveFolder data(default_data_dir());
         CurlHttp http;
         SdlCanvas canvas(renderer, resources);
         SdlInput input;
         auto audio = make_desktop_audio(resources);
         SystemClock clock;
         NoPage page;
-        Platform platform{canvas, input, *audio, http, data, resources, clock, page, Args{o.game_args}};
+        Platform platform{canvas, input, *audio, http, data.folder(), resources, clock, page, Args{o.game_args}};
         auto root = make_root(platform);
         auto last = std::chrono::steady_clock::now();
         if (!root) request_quit(1);

@@ -506,7 +506,7 @@ TEST_F(FunkTest, SaveKeysRoundTripAndBadValuesTakeTheirDefaults) {
          {1, 1, 0.05}, {false, false, false}, 300, 0, 3},
         {R"({"antennen":{"gesund":0.2},"kasse":-1,"plattformen":-1,"gefunden":2.9})", {1, 1, 1}, {false, false, false}, 0, 2, 0},
         {R"({"antennen":[{"gesund":5},{"gesund":null},{"gesund":0.5},{"gesund":0.1}],"kasse":1e308,"gefunden":1e300})",
-         {1, 1, 0.5}, {false, false, false}, 300, INT64_MAX, 0},
+         {1, 1, 0.5}, {false, false, false}, 300, int64_t(sulvan::WERT_GRENZE), 0},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.datei);

@@ -165,6 +165,8 @@ TEST_F(FunkSchirm, ControlPanelListsTheDistrictsInOrder) {
     frames(0.05);
     EXPECT_EQ(aufgabe().substr(0, 45), "Control panel: 24 devices, 13.0 Taler an hour");
     EXPECT_NE(aufgabe().find("\nInterference active: half fees only!"), std::string::npos);
+    frames(0.3);
+    zeichne("funk_leitstand_en.png");
 
     for (Geraete& q : quellen) q.n = 0;
     frames(0.05);

@@ -69,7 +69,7 @@ void FarmModell::_raupe_live(double dt) {
     b.stufe = Stufe::TBluete;
     b.rest_min = NACHWUCHS_MIN;
     b.reif_h = 0;
-    _schwebe(schluessel("FM_ANGEFRESSEN"), {}, raupe_pos(), false);
+    _schwebe(schluessel("FM_ANGEFRESSEN"), {}, raupe_pos(), VERLUST);
     raupe.reset();
 }
 
@@ -89,7 +89,7 @@ void FarmModell::_waschbaer_live(double dt) {
     w.am_beet_s += dt;
     if (w.am_beet_s < WASCHBAER_KLAUT_S) return;
     _leere(w.beet, beet(w.beet).letzte);
-    _schwebe(schluessel("FM_GEKLAUT"), {}, w.pos + engine::Vec2{0, -80}, false);
+    _schwebe(schluessel("FM_GEKLAUT"), {}, w.pos + engine::Vec2{0, -80}, VERLUST);
     waschbaer.reset();
 }
 
@@ -123,11 +123,11 @@ bool FarmModell::klick(engine::Vec2 pos) {
             _ernte(i, false);
         } else if (b.welk()) {
             _leere(i, std::nullopt);  // cleared by hand: the bot leaves it empty
-            _schwebe(schluessel("FM_ABGERAEUMT"), {}, fuss(i) + engine::Vec2{0, -90 * skala(i)}, false);
+            _schwebe(schluessel("FM_ABGERAEUMT"), {}, fuss(i) + engine::Vec2{0, -90 * skala(i)}, HINWEIS);
         } else if (b.bepflanzt() && b.wasser < GIESSEN_UNTER) {
             _beet(i).wasser = 1.0;
             spritzer[static_cast<size_t>(i)] = SPRITZER_S;
-            _schwebe(schluessel("H_GEGOSSEN"), {}, fuss(i) + engine::Vec2{0, -90 * skala(i)}, false);
+            _schwebe(schluessel("H_GEGOSSEN"), {}, fuss(i) + engine::Vec2{0, -90 * skala(i)}, HINWEIS);
         }
         return true;
     }

@@ -18,10 +18,6 @@ namespace {
 engine::Async<bool> abgelehnt() { co_return false; }
 engine::Async<std::optional<bool>> keine_antwort() { co_return std::nullopt; }
 
-constexpr engine::Color GEWINN{255, 214, 107, 255};
-constexpr engine::Color VERLUST{255, 138, 138, 255};
-constexpr engine::Color HELL{235, 244, 255, 255};
-
 const engine::Vec2 UEBER_KISTE = KISTE + engine::Vec2{-60, -90};
 
 // Where a bed's floating texts start: above a full-grown plant.
@@ -233,7 +229,7 @@ bool FarmModell::saeen(Sorte s) {
     if (!kann_saeen(s)) return false;
     muenzen() -= werte(s).samen;
     _saeen(auswahl, s);
-    _schwebe(schluessel("FM_GESAET"), {}, ueber(auswahl), false);
+    _schwebe(schluessel("FM_GESAET"), {}, ueber(auswahl), HINWEIS);
     speichere();
     return true;
 }
@@ -265,10 +261,10 @@ bool FarmModell::im_feld(int i, engine::Vec2 pos) {
 
 // ---------------------------------------------------------------- messages
 
-void FarmModell::_schwebe(std::string_view key, std::initializer_list<Arg> werte, engine::Vec2 pos, bool gut) {
+void FarmModell::_schwebe(std::string_view key, std::initializer_list<Arg> werte, engine::Vec2 pos, engine::Color farbe) {
     // Quiet in the catch-up: no text is looked up or built there.
     if (leise()) return;
-    melde(Meldung{trf(key, werte), pos, gut ? GEWINN : HELL, false, std::string(key)});
+    melde(Meldung{trf(key, werte), pos, farbe, false, std::string(key)});
 }
 
 void FarmModell::_ansage(std::string_view key) {

@@ -174,7 +174,8 @@ private:
     void _besucher_kommen(double dt);
     void _raupe_live(double dt);
     void _waschbaer_live(double dt);
-    void _schwebe(std::string_view key, std::initializer_list<Arg> werte, engine::Vec2 pos, bool gut = true);
+    void _schwebe(std::string_view key, std::initializer_list<Arg> werte, engine::Vec2 pos,
+                  engine::Color farbe = farm::GEWINN);
     void _ansage(std::string_view key);
     void _bot_melde(std::string_view key, int64_t n = 1);
     std::string _neue_kennung();

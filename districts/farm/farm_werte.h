@@ -109,6 +109,11 @@ inline constexpr double WASCHBAER_KLAUT_S = 6;
 inline constexpr float WASCHBAER_KLICK_R = 70, WASCHBAER_KLICK_HOEHE = 60;
 inline constexpr int WASCHBAER_LOHN = 2;
 
+// --- floating texts: a gain, a plain note, a loss
+inline constexpr engine::Color GEWINN{255, 214, 107, 255};
+inline constexpr engine::Color HINWEIS{235, 244, 255, 255};
+inline constexpr engine::Color VERLUST{255, 138, 138, 255};
+
 // --- animations (real seconds)
 
 inline constexpr double FLUG_S = 0.7;        // produce flying to the crate

@@ -14,7 +14,6 @@ namespace sulvan {
 
 namespace {
 
-constexpr engine::Color ROT{255, 96, 96, 255};
 constexpr engine::Color WEISS{255, 255, 255, 255};
 
 float abstand(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }

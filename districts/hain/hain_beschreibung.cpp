@@ -21,7 +21,9 @@ const ViertelBeschreibung& hain_beschreibung() {
         .enten_orte = {{1200, 600}, {80, 600}, {640, 250}},
         .selbsttest = {{.id = "hain", .rang = 4}},
         .bietet = {Schnittstelle::Lager, Schnittstelle::Funk},
-        .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<HainModell>(seed); },
+        .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> {
+            return std::make_unique<HainModell>(seed);
+        },
     };
     return b;
 }

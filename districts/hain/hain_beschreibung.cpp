@@ -1,9 +1,9 @@
-// The orange grove as the city knows it. Its screen is not built yet: the map leaves it out
-// until the screen's factory below is set.
+// The orange grove as the city knows it: one of the restaurant's stores, and its sprinklers
+// are radio devices.
 #include <memory>
 
 #include "districts/frame/beschreibung.h"
-#include "districts/hain/hain_modell.h"
+#include "districts/hain/hain_ansicht.h"
 
 namespace sulvan {
 
@@ -24,6 +24,7 @@ const ViertelBeschreibung& hain_beschreibung() {
         .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> {
             return std::make_unique<HainModell>(seed);
         },
+        .ansicht = [](engine::Platform& p) { return std::unique_ptr<Viertel>(std::make_unique<HainAnsicht>(p)); },
     };
     return b;
 }

@@ -204,6 +204,20 @@ const Expected PICTURES[] = {
     {"bilder/sprites/strandlaterne_amber.png", Format::Png, 64, 240, true},
     {"bilder/sprites/strand_lichtkegel.png", Format::Png, 256, 240, true},
     {"bilder/sprites/strand_lichtschein.png", Format::Png, 256, 64, true},
+    // The orange grove: trees stand on their bottom edge and fill their height (a full tree is
+    // 262 high, a young one 0.7 and a sapling 0.35 of it, as the screen scales them).
+    {"bilder/hain_hintergrund.png", Format::Png, 1280, 720, true},
+    {"bilder/sprites/baum_setzling.png", Format::Png, 96, 92, true},
+    {"bilder/sprites/baum_jung.png", Format::Png, 160, 184, true},
+    {"bilder/sprites/baum_bluete.png", Format::Png, 230, 262, true},
+    {"bilder/sprites/baum_reif.png", Format::Png, 230, 262, true},
+    {"bilder/sprites/baum_blatt.png", Format::Png, 230, 262, true},
+    {"bilder/sprites/baum_trocken.png", Format::Png, 230, 262, true},
+    {"bilder/sprites/orange.png", Format::Png, 28, 28, true},
+    {"bilder/sprites/kiste_voll.png", Format::Png, 118, 78, true},
+    {"bilder/sprites/sprinkler.png", Format::Png, 52, 64, true},
+    {"bilder/sprites/papagei.png", Format::Png, 92, 88, true},
+    {"bilder/sprites/spritzer.png", Format::Png, 0, 0, true},
 };
 
 std::string pack(const char* path) { return std::string(SULVAN_ASSETS_DIR) + "/" + path; }

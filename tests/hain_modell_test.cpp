@@ -37,6 +37,7 @@ struct HainModellTest : ::testing::Test {
 
     void SetUp() override {
         s = &stadt.starte();
+        rahmen.stadt_kasse = false;  // the balance is the frame's own, so each case sets it
         m.verbinde(rahmen);
         rahmen.auftrag_nr = h::AUFTRAEGE;
         rahmen.kasse = 100;
@@ -409,6 +410,7 @@ TEST_F(HainModellTest, OffeneAngeboteWerdenBeimStartGeklaert) {
         SCOPED_TRACE(f.name);
         HainModell g{5};
         sulvan::FreierRahmen r;
+        r.stadt_kasse = false;
         g.verbinde(r);
         g.aus_json(Json::parse(R"({"lager":2,"verkauft":4,"markt_offen":[{"kennung":"hain-1","menge":12,"preis":2},
                                    {"menge":3}, {"kennung":"hain-leer","menge":0}, 7]})"));

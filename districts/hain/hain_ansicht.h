@@ -41,6 +41,8 @@ protected:
 
 private:
     void _zeichne_platz(engine::Canvas& c, int platz) const;
+    void _zeichne_erde(engine::Canvas& c, float x) const;
+    void _zeichne_auswahl(engine::Canvas& c, int platz) const;
     void _zeichne_unterzeile(engine::Canvas& c, int platz) const;
     void _zeichne_flug(engine::Canvas& c) const;
     void _zeichne_papagei(engine::Canvas& c) const;

@@ -13,7 +13,8 @@ using namespace hain;
 
 namespace {
 
-const engine::Vec2 UEBER_KISTE{KISTE_X, BODEN_Y - 90};
+// Over the crate, but far enough from the edge that a long sale line stays on screen.
+const engine::Vec2 UEBER_KISTE{KISTE_X - 100, BODEN_Y - 100};
 
 }  // namespace
 

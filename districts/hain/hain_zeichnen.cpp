@@ -17,8 +17,8 @@ namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
 constexpr float BALKEN_B = 60, BALKEN_H = 8;
-constexpr float BALKEN_Y = BODEN_Y + 12;   // the water bar under the tree's foot
-constexpr float ZEILE_Y = BODEN_Y + 26;    // the line under the bar
+constexpr float BALKEN_Y = BODEN_Y + 16;   // the water bar under the tree's foot
+constexpr float ZEILE_Y = BODEN_Y + 30;    // the line under the bar
 constexpr float KISTE_FUSS = BODEN_Y + 30;  // the crate stands a little in front of the trees
 constexpr float SPRINKLER_ABSTAND = 82;     // right of a place's foot
 constexpr float FLUG_BOGEN = 130;           // how high an orange flies above its straight way
@@ -96,23 +96,11 @@ void HainAnsicht::_zeichne_platz(engine::Canvas& c, int platz) const {
     const size_t i = static_cast<size_t>(platz);
     const Baum& b = m_.baeume[i];
     const float x = PLATZ_X[i];
-    if (platz == m_.auswahl) {
-        // A gold smile on the ground marks the place the buttons act on.
-        c.arc({x, BODEN_Y - 60}, 96, 0.3f * PI, 0.7f * PI, GOLD.with_alpha(0.9f), 6);
-    }
     if (m_.bewaesserung)
         bild_unten(c, "bilder/sprites/sprinkler.png", {x + SPRINKLER_ABSTAND, BODEN_Y + 4});
     if (b.leer()) {
-        // A patch of dug soil waits for a sapling.
-        const engine::Vec2 erde[] = {{x - 62, BODEN_Y + 2}, {x - 48, BODEN_Y - 10}, {x, BODEN_Y - 14},
-                                     {x + 48, BODEN_Y - 10}, {x + 62, BODEN_Y + 2},  {x + 40, BODEN_Y + 8},
-                                     {x - 40, BODEN_Y + 8}};
-        const engine::Vec2 rand[] = {{x - 66, BODEN_Y + 4}, {x - 50, BODEN_Y - 13}, {x, BODEN_Y - 17},
-                                     {x + 50, BODEN_Y - 13}, {x + 66, BODEN_Y + 4},  {x + 42, BODEN_Y + 11},
-                                     {x - 42, BODEN_Y + 11}};
-        c.fill_polygon(rand, engine::Color::hex("#10142e"));
-        c.fill_polygon(erde, engine::Color::hex("#4a3438"));
-        c.fill_rect({x - 36, BODEN_Y - 8, 44, 4}, engine::Color::hex("#6a4c4c"), 2);
+        _zeichne_erde(c, x);
+        _zeichne_auswahl(c, platz);
         return;
     }
     const std::string bild = baum_bild(platz);
@@ -122,8 +110,32 @@ void HainAnsicht::_zeichne_platz(engine::Canvas& c, int platz) const {
     const float schwung = (b.stufe == Stufe::Setzling ? 0.045f : 0.018f) *
                           static_cast<float>(std::sin(zeit * 1.2 + platz * 1.7));
     bild_unten(c, bild, {x, BODEN_Y}, groesse, schwung);
+    _zeichne_auswahl(c, platz);
     if (b.durstig() && b.stufe != Stufe::Setzling && blinkt(zeit, 0.9, 0.55))
         ausrufezeichen(c, {x, BODEN_Y - HainModell::hoehe(b.stufe) - 40});
+}
+
+// A patch of dug soil that waits for a sapling: a low mound lit from the upper left, with clods.
+void HainAnsicht::_zeichne_erde(engine::Canvas& c, float x) const {
+    const float y = BODEN_Y;
+    const engine::Vec2 rand[] = {{x - 68, y + 5}, {x - 54, y - 12}, {x - 20, y - 19}, {x + 22, y - 18},
+                                 {x + 56, y - 10}, {x + 68, y + 5},  {x + 40, y + 12}, {x - 40, y + 12}};
+    const engine::Vec2 erde[] = {{x - 64, y + 3}, {x - 51, y - 9}, {x - 19, y - 16}, {x + 21, y - 15},
+                                 {x + 53, y - 8}, {x + 64, y + 3}, {x + 38, y + 9},  {x - 38, y + 9}};
+    const engine::Vec2 licht[] = {{x - 50, y - 6}, {x - 18, y - 13}, {x + 18, y - 12}, {x - 6, y - 6}, {x - 40, y - 1}};
+    c.fill_polygon(rand, engine::Color::hex("#10142e"));
+    c.fill_polygon(erde, engine::Color::hex("#4a3438"));
+    c.fill_polygon(licht, engine::Color::hex("#6a4c4c"));
+    for (const engine::Vec2 k : {engine::Vec2{-30, -2}, engine::Vec2{6, -9}, engine::Vec2{34, -2}, engine::Vec2{-8, 3}})
+        c.fill_circle({x + k.x, y + k.y}, 3.5f, engine::Color::hex("#7a5a58"));
+}
+
+// A gold smile under the tree's foot marks the place the buttons act on.
+void HainAnsicht::_zeichne_auswahl(engine::Canvas& c, int platz) const {
+    if (platz != m_.auswahl) return;
+    const float x = PLATZ_X[static_cast<size_t>(platz)];
+    c.arc({x, BODEN_Y - 148}, 156, 0.33f * PI, 0.67f * PI, engine::Color{20, 14, 40, 200}, 10);
+    c.arc({x, BODEN_Y - 148}, 156, 0.33f * PI, 0.67f * PI, GOLD, 5);
 }
 
 void HainAnsicht::_zeichne_unterzeile(engine::Canvas& c, int platz) const {

@@ -253,9 +253,9 @@ def schuppen():
         f'<path d="M{x0 + 96} {fuss} L{x0 + 112} {traufe + 8} M{x0 + 116} {fuss} L{x0 + 130} {traufe + 10}" stroke="#a0805a" stroke-width="2.5"/>'
         + "".join(f'<path d="M{x0 + 98 + k * 3.2:.0f} {fuss - 14 - k * 22} H{x0 + 117 + k * 3:.0f}" stroke="#a0805a" stroke-width="3"/>'
                   for k in range(5)) + '</g>\n')
-    add(f'<path d="M{x0 - 30} {fuss + 8} q-4 -30 10 -36 q14 -4 18 4 q10 14 4 32 Z" fill="#b8a070" stroke="{INK}" stroke-width="2"/>'
-        f'<path d="M{x0 - 24} {fuss - 20} q6 -4 12 0" stroke="{INK}" stroke-width="1.5" fill="none"/>\n')
-    add(f'<g transform="translate({x0 - 66} {fuss - 4})">'
+    add(f'<path d="M{x0 + 50} {fuss + 2} q-4 -30 10 -36 q14 -4 18 4 q10 14 4 32 Z" fill="#b8a070" stroke="{INK}" stroke-width="2"/>'
+        f'<path d="M{x0 + 56} {fuss - 26} q6 -4 12 0" stroke="{INK}" stroke-width="1.5" fill="none"/>\n')
+    add(f'<g transform="translate({x0 + 24} {fuss - 2})">'
         f'<path d="M-14 0 L-10 -26 H10 L14 0 Z" fill="#4a7a9a" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>'
         f'<path d="M10 -20 L30 -34" stroke="{INK}" stroke-width="5" stroke-linecap="round"/><path d="M10 -20 L30 -34" stroke="#4a7a9a" stroke-width="2.5" stroke-linecap="round"/>'
         f'<path d="M-8 -26 Q0 -40 8 -26" fill="none" stroke="{INK}" stroke-width="3"/>'

@@ -1,0 +1,52 @@
+// The orange grove's catch-up over 14 days away: 20,160 one-minute steps over five growing
+// trees without irrigation, with the bot hired for the whole time (watering and harvesting
+// throughout), the clock of each step set as the frame sets it.
+#include <benchmark/benchmark.h>
+
+#include "core/stadt_daten.h"
+#include "districts/frame/aufholen.h"
+#include "districts/hain/hain_modell.h"
+#include "engine/headless.h"
+
+namespace {
+
+using namespace sulvan::hain;
+
+void BM_HainAufholen14TageMitBot(benchmark::State& state) {
+    engine::HeadlessPlatform hp;
+    sulvan::StadtDaten stadt(hp.platform(), 1);
+    sulvan::Stadt = &stadt;
+    const double jetzt = hp.clock().now();
+    int64_t schritte = 0;
+    sulvan::AufholSummen summen;
+    std::vector<double> ergebnis;
+    sulvan::HainModell m(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        m._neu();
+        for (sulvan::Baum& b : m.baeume) b = m._baum(sulvan::Stufe::Setzling);
+        m.eigener_rahmen().still = true;
+        stadt.bot.bis = jetzt + 1e9;
+        stadt.bot.bericht.clear();
+        summen = {};
+        state.ResumeTiming();
+        m._vor_aufholen(MAX_WEG_H);
+        sulvan::aufhol_schleife(MAX_WEG_H, jetzt, [&](int64_t, double moment) {
+            stadt.sim_zeit = moment;
+            m._aufhol_schritt(sulvan::AUFHOL_SCHRITT_H, summen);
+            if (stadt.bot_aktiv()) m._bot();
+        });
+        stadt.sim_zeit = 0;
+        ergebnis = m._aufhol_summen(summen);
+        benchmark::DoNotOptimize(ergebnis);
+        schritte += sulvan::aufhol_schritte(MAX_WEG_H);
+    }
+    state.counters["schritte/s"] = benchmark::Counter(static_cast<double>(schritte), benchmark::Counter::kIsRate);
+    state.counters["gereift"] = ergebnis.empty() ? 0 : ergebnis[0];
+    state.counters["orangen"] = static_cast<double>(stadt.bot.bericht["orangen"]);
+    state.counters["gegossen"] = static_cast<double>(stadt.bot.bericht["gegossen"]);
+    sulvan::Stadt = nullptr;
+}
+BENCHMARK(BM_HainAufholen14TageMitBot)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -217,7 +217,7 @@ const Expected PICTURES[] = {
     {"bilder/sprites/kiste_voll.png", Format::Png, 118, 78, true},
     {"bilder/sprites/sprinkler.png", Format::Png, 52, 64, true},
     {"bilder/sprites/papagei.png", Format::Png, 92, 88, true},
-    {"bilder/sprites/spritzer.png", Format::Png, 84, 56, true},  // the farm's, shared
+    {"bilder/sprites/spritzer.png", Format::Png, 120, 76, true},  // the farm's splash too
 };
 
 std::string pack(const char* path) { return std::string(SULVAN_ASSETS_DIR) + "/" + path; }

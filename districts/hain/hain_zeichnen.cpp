@@ -21,8 +21,7 @@ constexpr float BALKEN_Y = BODEN_Y + 16;   // the water bar under the tree's foo
 constexpr float ZEILE_Y = BODEN_Y + 30;    // the line under the bar
 constexpr float KISTE_FUSS = BODEN_Y + 30;  // the crate stands a little in front of the trees
 constexpr float SPRINKLER_ABSTAND = 82;     // right of a place's foot
-constexpr float FLUG_BOGEN = 130;
-constexpr float SPRITZER_GROESSE = 1.4f;    // the shared splash, grown to a tree's foot           // how high an orange flies above its straight way
+constexpr float FLUG_BOGEN = 130;           // how high an orange flies above its straight way
 const engine::Vec2 KISTE_ZIEL{KISTE_X, KISTE_FUSS - 56};
 
 constexpr engine::Color WASSER_BLAU{127, 224, 255, 255};
@@ -86,7 +85,7 @@ void HainAnsicht::_zeichne(engine::Canvas& c) const {
     for (int i = 0; i < PLAETZE; ++i) _zeichne_platz(c, i);
     if (m_.lager > 0) bild_unten(c, "bilder/sprites/kiste_voll.png", {KISTE_X, KISTE_FUSS});
     for (const Spritzer& s : m_.spritzer)
-        bild_unten(c, "bilder/sprites/spritzer.png", s.pos, SPRITZER_GROESSE,
+        bild_unten(c, "bilder/sprites/spritzer.png", s.pos, 1.0f,
                    0, static_cast<float>(std::clamp(s.rest / SPRITZER_S, 0.0, 1.0)));
     for (int i = 0; i < PLAETZE; ++i) _zeichne_unterzeile(c, i);
     _zeichne_flug(c);

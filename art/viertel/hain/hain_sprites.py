@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the orange grove's sprites into sprites/: the tree in its stages, the dry tree, an
-orange, the full crate, the sprinkler and the parrot. The splash where a tree is watered is the
-one the farm draws (art/viertel/farm), shared under its name.
+"""Writes the orange grove's sprites into sprites/: the tree in its stages, the dry tree, the
+splash (the farm draws it too), an orange, the full crate, the sprinkler and the parrot.
 
 The game draws a tree with the middle of its bottom edge on the ground line and scales it to
 its stage's height (a sapling 0.35, a young tree 0.7 of a full one, 262 px), so every tree
@@ -229,6 +228,20 @@ def kleinkram():
     # an orange, drawn at twice its size
     svg("orange", 28, 28, orange(26, 30, 19) .replace('stroke-width="1.2"', 'stroke-width="2"'),
         "One orange with a leaf, as it flies from a tree to the crate.", faktor=2)
+
+    # a splash of water: drops flying up and out, a small puddle, in sea cyan
+    s = '  <ellipse cx="120" cy="138" rx="92" ry="14" fill="#7fe0ff" opacity="0.35"/>\n'
+    s += '  <ellipse cx="120" cy="138" rx="56" ry="8" fill="#bff3ff" opacity="0.5"/>\n'
+    for w, l, r in ((-150, 80, 9), (-125, 96, 11), (-100, 108, 10), (-80, 102, 12), (-60, 92, 10), (-35, 78, 9),
+                    (-138, 54, 7), (-90, 64, 8), (-48, 56, 7)):
+        a = math.radians(w)
+        x, y = 120 + math.cos(a) * l, 132 + math.sin(a) * l
+        s += (f'  <path d="M120 132 L{x:.1f} {y:.1f}" stroke="#7fe0ff" stroke-width="{r * 0.7:.1f}" stroke-linecap="round" opacity="0.45"/>\n'
+              f'  <ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{r:.1f}" ry="{r * 1.25:.1f}" fill="#7fe0ff" stroke="{INK}" stroke-width="2.4" '
+              f'transform="rotate({w + 90} {x:.1f} {y:.1f})"/>\n'
+              f'  <ellipse cx="{x - r * 0.3:.1f}" cy="{y - r * 0.4:.1f}" rx="{r * 0.35:.1f}" ry="{r * 0.5:.1f}" fill="#ffffff" opacity="0.8" '
+              f'transform="rotate({w + 90} {x:.1f} {y:.1f})"/>\n')
+    svg("spritzer", 120, 76, s, "A splash of water where a tree was watered: drops flying up over a puddle.", faktor=2)
 
     # the crate: wooden slats, full of oranges, a label in the grove's colour
     s = schatten(118, 150, 100, 9)

@@ -71,7 +71,7 @@ inline constexpr float SCHIFF_HOEHE = 60;
 inline constexpr float BOOSTER_FALL_PX = 560;
 inline constexpr engine::Rect KURS_BALKEN{650, 96, 380, 34};
 inline constexpr engine::Rect HOEHENMESSER{1180, 150, 40, 360};
-inline constexpr engine::Rect TAFEL{760, 170, 400, 300};
+inline constexpr engine::Rect TAFEL{760, 170, 400, 240};  // its height as three offers fill it
 }  // namespace rakete
 
 enum class Phase { Frei, Aufbau, Bereit, Betankt, Countdown, Aufstieg, Landung, Ergebnis };

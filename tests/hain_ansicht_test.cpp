@@ -202,6 +202,14 @@ TEST_F(HainSchirm, KnoepfeZeigenSichWieSieSollen) {
     EXPECT_TRUE(v->bewaesserung_knopf().visible());
     v->bewaesserung_knopf().press();
     EXPECT_FALSE(m().bewaesserung);
+    // all three buttons at once still leave the title room, in English too
+    m().auswahl = 3;
+    stadt.texte.setze_sprache("en");
+    frames(0.05);
+    EXPECT_TRUE(v->setzling_knopf().visible());
+    EXPECT_LT(v->leiste().titel_label().global_rect().x + v->leiste().titel_label().global_rect().w, v->verkaufen_knopf().global_rect().x);
+    foto("hain_alle_knoepfe_en.png");
+    stadt.texte.setze_sprache("de");
     m().bewaesserung = true;
     frames(0.05);
     EXPECT_FALSE(v->bewaesserung_knopf().visible());

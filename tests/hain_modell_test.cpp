@@ -696,6 +696,17 @@ TEST(HainMarktOnline, GeschlossenWaehrendDesAngebotsWirdBeimNaechstenStartGeklae
     EXPECT_EQ(danach.lager, 5);      // back in the store
     EXPECT_DOUBLE_EQ(g.stadt->muenzen, kasse);
     EXPECT_EQ(sulvan::test::hole(server.base_url(), "/markt?code=" + g.stadt->code).daten["angebote"].size(), 1u);
+
+    // the server gone: a sale waits for no answer in vain, it is paid at the price of the press
+    server.stop();
+    danach.preis = 4;
+    ASSERT_TRUE(danach.verkaufen());
+    danach.preis = 1;
+    ASSERT_TRUE(online_test::bis({&g}, [&] { return !danach.auf_markt; }));
+    EXPECT_DOUBLE_EQ(danach.muenzen(), 20);
+    EXPECT_EQ(danach.lager, 0);
+    EXPECT_TRUE(danach.markt_offen.empty());
+    EXPECT_EQ(danach.verkauft, 17);
     engine::Scheduler::instance().reset();
     sulvan::Stadt = nullptr;
 }

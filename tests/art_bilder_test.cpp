@@ -218,6 +218,25 @@ const Expected PICTURES[] = {
     {"bilder/sprites/sprinkler.png", Format::Png, 52, 64, true},
     {"bilder/sprites/papagei.png", Format::Png, 92, 88, true},
     {"bilder/sprites/spritzer.png", Format::Png, 120, 76, true},  // the farm's splash too
+    // The park run: its background (drawn whole, so the rendering's alpha does not matter), the
+    // runner's poses at the running frames' scale (the cheer 1.28 times as tall) and the things
+    // on the track, shipped at twice the size they are drawn at.
+    {"bilder/park_hintergrund.png", Format::Png, 1280, 720, true},
+    {"bilder/sprites/j_sprung.png", Format::Png, 180, 216, true},
+    {"bilder/sprites/j_stolpern.png", Format::Png, 200, 216, true},
+    {"bilder/sprites/j_klimmzug.png", Format::Png, 180, 315, true},
+    {"bilder/sprites/j_jubel.png", Format::Png, 200, 276, true},
+    {"bilder/sprites/p_bank.png", Format::Png, 192, 132, true},
+    {"bilder/sprites/p_stamm.png", Format::Png, 168, 96, true},
+    {"bilder/sprites/p_pfuetze.png", Format::Png, 208, 56, true},
+    {"bilder/sprites/p_gans.png", Format::Png, 144, 140, true},
+    {"bilder/sprites/p_huetchen.png", Format::Png, 96, 96, true},
+    {"bilder/sprites/p_muenze.png", Format::Png, 60, 60, true},
+    {"bilder/sprites/p_reck.png", Format::Png, 264, 324, true},
+    {"bilder/sprites/p_ziel.png", Format::Png, 368, 544, true},
+    {"bilder/sprites/p_herz.png", Format::Png, 60, 56, true},
+    {"bilder/sprites/p_flasche_klein.png", Format::Png, 48, 84, true},
+    {"bilder/sprites/p_mond.png", Format::Png, 280, 280, true},
 };
 
 std::string pack(const char* path) { return std::string(SULVAN_ASSETS_DIR) + "/" + path; }

@@ -218,10 +218,10 @@ const Expected PICTURES[] = {
     {"bilder/sprites/sprinkler.png", Format::Png, 52, 64, true},
     {"bilder/sprites/papagei.png", Format::Png, 92, 88, true},
     {"bilder/sprites/spritzer.png", Format::Png, 120, 76, true},  // the farm's splash too
-    // The park run: its background (drawn whole, so the rendering's alpha does not matter), the
+    // The park run: its background two screens wide (drawn whole, so its alpha does not matter), the
     // runner's poses at the running frames' scale (the cheer 1.28 times as tall) and the things
     // on the track, shipped at twice the size they are drawn at.
-    {"bilder/park_hintergrund.png", Format::Png, 1280, 720, true},
+    {"bilder/park_hintergrund.png", Format::Png, 2560, 720, true},
     {"bilder/sprites/j_sprung.png", Format::Png, 180, 216, true},
     {"bilder/sprites/j_stolpern.png", Format::Png, 200, 216, true},
     {"bilder/sprites/j_klimmzug.png", Format::Png, 180, 315, true},

@@ -30,6 +30,7 @@ struct ParkModellTest : ::testing::Test {
 
     void SetUp() override {
         rahmen.wand_uhr = 1'780'000'000;
+        rahmen.stadt_kasse = false;
         m.verbinde(rahmen);
         m._neu();
     }
@@ -467,6 +468,7 @@ TEST_F(ParkModellTest, AGoodPlayerReachesTheFinishAndANonJumperStopsWithinAMinut
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
         ParkModell n{seed};
         sulvan::FreierRahmen r;
+        r.stadt_kasse = false;
         n.verbinde(r);
         n._neu();
         ASSERT_TRUE(n.starte());

@@ -1,7 +1,6 @@
-// The park district as the city knows it. Its screen is not built yet: the map leaves it out
-// until the screen's factory below is set.
+// The park as the city knows it: a run to play, nothing that runs in the background.
 #include "districts/frame/beschreibung.h"
-#include "districts/park/park_modell.h"
+#include "districts/park/park_ansicht.h"
 
 namespace sulvan {
 
@@ -25,7 +24,13 @@ const ViertelBeschreibung& park_beschreibung() {
         .pflege_schluessel = "K_PFLEGE_PARK",
         .selbsttest = {{.id = "park", .rang = 5}},
         .bietet = {Schnittstelle::Funk},
-        .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<ParkModell>(seed); },
+        .modell =
+            [](engine::Platform& p, uint64_t seed) {
+                auto m = std::make_unique<ParkModell>(seed);
+                m->setze_uhr(&p.clock);
+                return std::unique_ptr<ViertelModell>(std::move(m));
+            },
+        .ansicht = [](engine::Platform& p) { return std::unique_ptr<Viertel>(std::make_unique<ParkAnsicht>(p)); },
     };
     return b;
 }

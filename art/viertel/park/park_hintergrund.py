@@ -1,20 +1,22 @@
 #!/usr/bin/env python3
 """Writes bilder/park_hintergrund.svg, the park run's background: a night park seen from the
-side, 1280 x 720, the runner's lane on the near straight of a rust-red track (her feet at y 652),
-the far straight across a lawn with a fountain, trees, lanterns and a kiosk, the city's lights
-on the hills behind.
+side, 2560 x 720 (two screens wide), the runner's lane on the near straight of a rust-red track (her feet at y 652),
+the far straight across a lawn with a fountain, a bandstand, a kiosk, trees and lanterns, the
+city's lights on the hills behind.
 
 The game scrolls it left with her steps and mirrors every second copy, so both edges meet their
 own mirror image: nothing lopsided stands at an edge (a lantern stands right on each edge, so
 the seam shows a whole one), hill lines are flat where they meet an edge, the lane dashes sit
-on a 64 px beat, and there is no text. The moon is drawn by the game, standing still over the
+on a 64 px beat, and there is no text. A thing at x comes back mirrored 2 x and 5120 - 2 x
+further on, so the ones a player would notice twice (fountain, bandstand, kiosk, radio mast)
+stand between 640 and 1920, where no screen ever shows the same one twice. The moon is drawn by the game, standing still over the
 scrolling park (sprites/p_mond.svg). Run it from anywhere; art/render.sh renders the SVG.
 """
 import math
 import os
 import random
 
-W, H = 1280, 720
+W, H = 2560, 720
 TINTE = "#10142e"
 BORD = 596          # the near track's kerb
 BAHN = 606          # the near track begins
@@ -86,15 +88,16 @@ def huegel_pfad(linie, unten):
 def himmel():
     add(f'<rect width="{W}" height="{RASEN + 20}" fill="url(#himmel)"/>')
     sterne = []
-    for _ in range(140):
+    for _ in range(280):
         x, y = zufall.uniform(0, W), zufall.uniform(6, 330)
         r = zufall.choice([0.8, 1.0, 1.2, 1.5, 1.8])
         o = zufall.uniform(0.35, 0.9) * (1 - y / 480)
         sterne.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r}" opacity="{o:.2f}"/>')
     add('<g fill="#ffffff">' + "".join(sterne) + "</g>")
-    add(wolke(560, 130, 170))
-    add(wolke(1080, 236, 120))
-    for x, y in [(420, 70), (760, 150), (1010, 56), (1190, 170), (600, 40)]:
+    for x, y, b in ((560, 130, 170), (1080, 236, 120), (1700, 110, 190), (2250, 210, 140)):
+        add(wolke(x, y, b))
+    for x, y in [(420, 70), (760, 150), (1010, 56), (1190, 170), (600, 40), (1460, 60), (1880, 180), (2120, 80),
+                 (2420, 140)]:
         add(f'<path d="M{x} {y - 6} L{x + 1.4} {y - 1.4} L{x + 6} {y} L{x + 1.4} {y + 1.4} L{x} {y + 6} '
             f'L{x - 1.4} {y + 1.4} L{x - 6} {y} L{x - 1.4} {y - 1.4} Z" fill="#fff3c4" opacity="0.8"/>')
 
@@ -110,7 +113,7 @@ def wolke(cx, cy, b):
 
 def stadt():
     """The city on the hills beyond the park: roofs, a few lit windows, the radio mast."""
-    fern = welle(384, [(10, 2, 0.3), (6, 5, 1.1), (3, 9, 0.2)])
+    fern = welle(384, [(10, 4, 0.3), (6, 10, 1.1), (3, 18, 0.2)])
     add(f'<path d="{huegel_pfad(fern, RASEN + 20)}" fill="#2a2758"/>')
     haeuser = []
     lichter = []
@@ -134,14 +137,14 @@ def stadt():
     add('<g fill="#ffd66b" opacity="0.55" filter="url(#weich)">' + "".join(lichter) + "</g>")
     add('<g fill="#ffd66b" opacity="0.9">' + "".join(lichter) + "</g>")
     # the radio tower far off, its red lamps awake
-    mx, my = 380, fern(380) + 10
+    mx, my = 1760, fern(1760) + 10
     add(f'<path d="M{mx - 9},{f(my)} L{mx},{f(my - 118)} L{mx + 9},{f(my)} M{mx - 6},{f(my - 40)} L{mx + 6},{f(my - 40)} '
         f'M{mx - 4},{f(my - 76)} L{mx + 4},{f(my - 76)}" fill="none" stroke="#6a6a98" stroke-width="2.2" '
         f'stroke-linejoin="round"/>')
     for dy in (118, 76):
         add(f'<circle cx="{mx}" cy="{f(my - dy)}" r="7" fill="#ff8a8a" opacity="0.35" filter="url(#weich)"/>'
             f'<circle cx="{mx}" cy="{f(my - dy)}" r="2.6" fill="#ff8a8a"/>')
-    nah = welle(420, [(8, 3, 0.9), (5, 7, 0.4)])
+    nah = welle(420, [(8, 6, 0.9), (5, 14, 0.4)])
     add(f'<path d="{huegel_pfad(nah, RASEN + 20)}" fill="#1e2a4a"/>')
 
 
@@ -168,9 +171,12 @@ def pappel(cx, fuss, h):
 
 def baumreihe():
     """The dense trees behind the lawn; a crown stands on each edge for the mirrored seam."""
-    for x, h in ((120, 120), (250, 96), (700, 130), (1120, 110)):
+    for x, h in ((120, 120), (250, 96), (700, 130), (1120, 110), (1480, 124), (1990, 100), (2300, 118)):
         add(pappel(x, RASEN + 4, h))
-    xs = [0, 70, 150, 215, 300, 390, 455, 540, 610, 700, 790, 860, 930, 1010, 1090, 1160, 1220, W]
+    xs = [0]
+    while xs[-1] < W - 110:
+        xs.append(xs[-1] + zufall.uniform(60, 92))
+    xs.append(W)
     for i, x in enumerate(xs):
         r = 34 if x in (0, W) else zufall.uniform(26, 44)
         cy = RASEN - r * 0.55 + (0 if x in (0, W) else zufall.uniform(-8, 4))
@@ -189,7 +195,7 @@ def rasen():
     add(f'<rect x="0" y="{FERN_BAHN + 22}" width="{W}" height="3" fill="#1a3a32" opacity="0.6"/>')
     # tufts of grass, lighter where the moon catches them
     halme = []
-    for _ in range(160):
+    for _ in range(320):
         x, y = zufall.uniform(0, W), zufall.uniform(FERN_BAHN + 30, BORD - 6)
         h = 3 + (y - FERN_BAHN) / 30
         halme.append(f'<path d="M{f(x)},{f(y)} l-1.5,{f(-h)} M{f(x + 2)},{f(y)} l1,{f(-h * 1.2)} M{f(x + 4)},{f(y)} l2,{f(-h * 0.8)}"/>')
@@ -269,6 +275,39 @@ def kiosk(cx, fuss):
     return "".join(s)
 
 
+def pavillon(cx, fuss):
+    """The bandstand on the lawn: white posts under a round violet roof, lit inside, with a
+    string of small lamps along the eaves."""
+    b, h = 150, 70
+    s = [f'<ellipse cx="{cx}" cy="{fuss - 40}" rx="130" ry="70" fill="url(#lichtfleck)"/>',
+         f'<ellipse cx="{cx + 12}" cy="{fuss + 2}" rx="{b * 0.6:.0f}" ry="8" fill="url(#schatten)"/>',
+         # the floor, the lit back wall between the posts
+         f'<path d="M{cx - b / 2 - 6},{fuss} h{b + 12} v-8 h-{b + 12} Z" fill="#5e5a86" stroke="{TINTE}" stroke-width="2"/>',
+         f'<rect x="{cx - b / 2 + 6}" y="{fuss - h - 8}" width="{b - 12}" height="{h}" fill="#ffd66b" opacity="0.28"/>']
+    for i in range(5):
+        x = cx - b / 2 + 4 + i * (b - 8) / 4
+        s.append(f'<rect x="{f(x - 3.5)}" y="{fuss - h - 8}" width="7" height="{h}" rx="2" fill="#e8e4f4" stroke="{TINTE}" stroke-width="1.8"/>')
+    # a railing between the posts
+    s.append(f'<path d="M{cx - b / 2 + 4},{fuss - 26} H{cx + b / 2 - 4}" stroke="#e8e4f4" stroke-width="3"/>')
+    gelaender = "".join(f'<path d="M{f(cx - b / 2 + 10 + i * 10)},{fuss - 26} V{fuss - 8}"/>' for i in range(14))
+    s.append(f'<g stroke="#c9c4e0" stroke-width="1.6">{gelaender}</g>')
+    # the roof: a low cone with a finial
+    dach_y = fuss - h - 8
+    s.append(f'<path d="M{cx - b / 2 - 16},{dach_y} Q{cx},{dach_y - 62} {cx + b / 2 + 16},{dach_y} '
+             f'Q{cx},{dach_y + 12} {cx - b / 2 - 16},{dach_y} Z" fill="#4a3a6a" stroke="{TINTE}" stroke-width="2.2" stroke-linejoin="round"/>')
+    s.append(f'<path d="M{cx - b / 2 - 6},{dach_y - 4} Q{cx - 30},{dach_y - 40} {cx},{dach_y - 36}" fill="none" stroke="#ffffff" '
+             f'stroke-width="2" opacity="0.25" stroke-linecap="round"/>')
+    s.append(f'<path d="M{cx},{dach_y - 34} v-14" stroke="{TINTE}" stroke-width="3"/><circle cx="{cx}" cy="{dach_y - 50}" r="4" '
+             f'fill="#ffd66b" stroke="{TINTE}" stroke-width="1.4"/>')
+    for i in range(11):
+        t = i / 10
+        x = cx - b / 2 - 12 + t * (b + 24)
+        y = dach_y + 4 + 5 * math.sin(t * math.pi)
+        s.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="4.5" fill="#ffd66b" opacity="0.45" filter="url(#weich)"/>'
+                 f'<circle cx="{f(x)}" cy="{f(y)}" r="1.8" fill="#fff3c4"/>')
+    return "".join(s)
+
+
 def baum(cx, fuss, r):
     stamm_h = r * 1.5
     s = [f'<ellipse cx="{cx + 20}" cy="{fuss + 2}" rx="{r * 1.1:.0f}" ry="8" fill="url(#schatten)"/>',
@@ -317,7 +356,7 @@ def hecke(x0, x1, fuss, h):
 
 
 def gluehwuermchen():
-    for _ in range(14):
+    for _ in range(28):
         x, y = zufall.uniform(60, W - 60), zufall.uniform(FERN_BAHN + 30, BORD - 30)
         add(f'<circle cx="{f(x)}" cy="{f(y)}" r="5" fill="#ffd66b" opacity="0.3" filter="url(#weich)"/>'
             f'<circle cx="{f(x)}" cy="{f(y)}" r="1.6" fill="#fff3c4"/>')
@@ -331,11 +370,11 @@ def bahn():
     add(f'<rect x="0" y="{BAHN}" width="{W}" height="4" fill="#04061a" opacity="0.3"/>')
     # the grain of the tartan, so the ground reads as moving
     koerner = []
-    for _ in range(900):
+    for _ in range(1800):
         x, y = zufall.uniform(0, W), zufall.uniform(BAHN + 4, H)
         koerner.append(f'<rect x="{f(x)}" y="{f(y)}" width="{f(zufall.uniform(2, 5))}" height="1.4" rx="0.7"/>')
-    add('<g fill="#b25a4a" opacity="0.35">' + "".join(koerner[:450]) + "</g>")
-    add('<g fill="#4a1e22" opacity="0.35">' + "".join(koerner[450:]) + "</g>")
+    add('<g fill="#b25a4a" opacity="0.35">' + "".join(koerner[:900]) + "</g>")
+    add('<g fill="#4a1e22" opacity="0.35">' + "".join(koerner[900:]) + "</g>")
     for y, breite in ((626, 3.2), (680, 3.6)):
         striche = "".join(f'<rect x="{x - 20}" y="{y}" width="40" height="{breite}" rx="{breite / 2}"/>' for x in range(0, W + 1, 64))
         add(f'<g fill="#f4f0ff" opacity="0.78">{striche}</g>')
@@ -348,19 +387,22 @@ def main():
     stadt()
     baumreihe()
     rasen()
-    add(kiosk(900, FERN_BAHN - 2))
-    add(busch(180, 548, 90, 34, 5))
-    add(busch(470, 556, 70, 28, 3))
-    add(busch(1150, 552, 80, 30, 4))
-    add(brunnen(640, 562))
-    add(baum(300, BORD - 14, 46))
-    add(baum(1010, BORD - 14, 40))
+    add(kiosk(760, FERN_BAHN - 2))
+    for x, fuss, b, h, n in ((180, 548, 90, 34, 5), (560, 556, 70, 28, 3), (1380, 552, 80, 30, 4),
+                             (1780, 550, 96, 34, 5), (2180, 556, 76, 28, 3), (2440, 548, 84, 32, 4)):
+        add(busch(x, fuss, b, h, n))
+    add(brunnen(1160, 562))
+    add(pavillon(1590, 556))
+    for x, r in ((300, 46), (960, 40), (1930, 48), (2330, 42)):
+        add(baum(x, BORD - 14, r))
     gluehwuermchen()
-    for x0, x1 in ((-40, 170), (220, 370), (470, 810), (910, 1130), (1180, W + 40)):
-        add(hecke(x0, x1, BORD, 22))
+    # lanterns on the kerb, one on each edge (whole at the mirrored seam); the hedge between them
+    laternen = [round(W * i / 6) for i in range(7)]
+    for a, b in zip(laternen, laternen[1:]):
+        add(hecke(a + 40, b - 40, BORD, 22))
+    add(hecke(-40, 0 - 12, BORD, 22))
     bahn()
-    # lanterns on the kerb: one on each edge (whole at the mirrored seam) and two between
-    for x in (0, 420, 860, W):
+    for x in laternen:
         add(laterne(x, BORD + 2))
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
     with open(OUT, "w", encoding="utf-8") as out:

@@ -1,0 +1,313 @@
+// The park screen run headless with the real text table and pictures: the board before and
+// after a run, the keys and clicks of a run, the bar with its leaving rule, the music, the
+// runner's pictures, the bottle, the save file and the self check on a scratch copy. Renders go
+// to the test picture folder to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/stadt_daten.h"
+#include "districts/frame/rahmen_leiste.h"
+#include "districts/frame/selbsttest_kopie.h"
+#include "districts/park/park_ansicht.h"
+#include "engine/headless.h"
+#include "engine/task.h"
+#include "support/testbilder.h"
+#include "ui/button.h"
+#include "ui/label.h"
+#include "ui/panel.h"
+
+namespace sulvan {
+const ViertelBeschreibung& park_beschreibung();
+}
+
+namespace {
+
+using sulvan::Ding;
+using sulvan::DingArt;
+using sulvan::ParkAnsicht;
+using sulvan::ParkZustand;
+namespace p = sulvan::park;
+
+struct ParkSchirm : ::testing::Test {
+    engine::HeadlessPlatform hp{engine::HeadlessOptions{}};
+    sulvan::StadtDaten stadt{hp.platform(), 3};
+    std::unique_ptr<ParkAnsicht> park;
+    int zur_karte = 0;
+
+    void SetUp() override {
+        sulvan::Stadt = &stadt;
+        stadt.texte.setze_sprache("de");
+        stadt.muenzen = 100;
+        baue();
+    }
+    void TearDown() override {
+        park.reset();
+        engine::Scheduler::instance().reset();
+        sulvan::Stadt = nullptr;
+    }
+    void baue() {
+        park = std::make_unique<ParkAnsicht>(hp.platform(), 21);
+        park->zur_karte.verbinde([this] { ++zur_karte; });
+        park->starte();
+        park->setze_aktiv(true);
+        frames(1.0 / 60);
+    }
+    sulvan::ParkModell& m() { return park->modell(); }
+    void frames(double s, double dt = 1.0 / 60) {
+        for (double t = 0; t < s - 1e-9; t += dt) {
+            hp.clock().advance(dt);
+            park->update(dt);
+            engine::Scheduler::instance().run_frame(dt);
+        }
+    }
+    bool taste(engine::Key k, bool wiederholt = false) {
+        engine::Event e;
+        e.type = engine::EventType::KeyDown;
+        e.key = k;
+        e.repeat = wiederholt;
+        return park->on_event(e);
+    }
+    bool klick(engine::Vec2 pos) {
+        engine::Event e;
+        e.type = engine::EventType::MouseDown;
+        e.pos = pos;
+        e.button = engine::MouseButton::Left;
+        const bool genommen = park->on_event(e);
+        e.type = engine::EventType::MouseUp;
+        park->on_event(e);
+        return genommen;
+    }
+    void zeichne(const std::string& name) {
+        hp.canvas().begin_frame();
+        hp.canvas().clear();
+        park->draw(hp.canvas());
+        hp.canvas().save_png(testbilder::pfad(name));
+    }
+    std::string musik() { return stadt.musik().klang_id(); }
+    // A run that stands just before a bar, nothing else on the track.
+    void bis_zum_reck() {
+        ASSERT_TRUE(taste(engine::Key::Space));
+        m().strecke = (p::STATION_ALLE_M - 1) * p::PX_PRO_M;
+        m().naechste_station = 1e9;
+        m().naechstes_ding = 1e9;
+        m().dinge = {Ding{DingArt::Reck, p::LAEUFER_X + 12}};
+        frames(0.1);
+        ASSERT_EQ(m().zustand, ParkZustand::Station);
+    }
+};
+
+TEST_F(ParkSchirm, TheBoardInvitesToARunAndTheMapShowsTheParkWithFullBreath) {
+    EXPECT_FALSE(park->fenster_offen) << "the park has no intro";
+    EXPECT_EQ(park->leiste().titel_label().text(), "Park");
+    EXPECT_TRUE(park->tafel().visible());
+    EXPECT_EQ(park->tafel_titel(), "Parklauf");
+    EXPECT_EQ(park->tafel_text(),
+              "Lauf 1000 Meter bis ins Ziel und spring über alles, was im Weg steht. Bestweite: 0 m · 0-mal im Ziel"
+              "\n\nPuste: 3 / 3");
+    EXPECT_EQ(park->los_knopf().caption(), "Loslaufen");
+    EXPECT_FALSE(park->los_knopf().disabled());
+    EXPECT_FALSE(park->flasche_knopf().visible()) << "no bottle at full breath";
+    EXPECT_FALSE(park->lauf_label().visible());
+    EXPECT_TRUE(park->leiste().karte().visible());
+    EXPECT_EQ(park->karten_status(), (sulvan::KartenStatus{1, false}));
+    EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/joggerin_lauf_2.png");
+    zeichne("park_bereit_de.png");
+}
+
+TEST_F(ParkSchirm, ARunPlaysWithKeysAndClicksAndItsMusic) {
+    EXPECT_FALSE(klick({640, 660})) << "a click on the track does not start a run";
+    park->los_knopf().press();
+    EXPECT_EQ(m().zustand, ParkZustand::Lauf);
+    EXPECT_EQ(m().puste, 2);
+    frames(0.05);
+    EXPECT_EQ(musik(), "park_lauf");
+    EXPECT_FALSE(park->tafel().visible());
+    EXPECT_FALSE(park->leiste().karte().visible()) << "no way to the map while running";
+    EXPECT_TRUE(park->lauf_label().visible());
+    EXPECT_EQ(park->lauf_label().text(), "0 / 1000 m · 0 Taler");
+    // Escape is taken but does not leave; a held key does not jump.
+    EXPECT_TRUE(taste(engine::Key::Escape));
+    EXPECT_EQ(zur_karte, 0);
+    EXPECT_TRUE(taste(engine::Key::Up, true));
+    EXPECT_TRUE(m().am_boden);
+    // Up, W and a click each jump from the ground.
+    for (engine::Key k : {engine::Key::Up, engine::key_of_char('w')}) {
+        EXPECT_TRUE(taste(k));
+        EXPECT_FALSE(m().am_boden);
+        frames(0.9);
+        ASSERT_TRUE(m().am_boden);
+    }
+    EXPECT_TRUE(klick({900, 500}));
+    EXPECT_FALSE(m().am_boden);
+    frames(0.2);
+    EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/j_sprung.png");
+    // Put a scene on the track to look at: a coin arc, a bench and a goose.
+    m().dinge = {Ding{DingArt::Bank, 520}, Ding{DingArt::Muenze, 640, 150}, Ding{DingArt::Muenze, 686, 171},
+                 Ding{DingArt::Muenze, 732, 180}, Ding{DingArt::Gans, 900}, Ding{DingArt::Pfuetze, 1120}};
+    m().naechstes_ding = 1e9;
+    m().y = -60;
+    zeichne("park_lauf_de.png");
+}
+
+TEST_F(ParkSchirm, AtABarTheRunnerTapsAndMayLeaveWhichPaysTheRunAndShowsTheBoardOnReturn) {
+    bis_zum_reck();
+    EXPECT_EQ(musik(), "") << "silence at a bar";
+    EXPECT_TRUE(park->leiste().karte().visible());
+    EXPECT_EQ(park->station_zeile(), "Klimmzüge! Tippen: 0 / 12 · noch 4 s");
+    EXPECT_TRUE(taste(engine::Key::Space));
+    EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/j_klimmzug.png");
+    EXPECT_TRUE(klick({700, 400}));
+    EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/joggerin_lauf_2.png");
+    frames(1.1);
+    EXPECT_EQ(park->station_zeile(), "Klimmzüge! Tippen: 2 / 12 · noch 3 s");
+    taste(engine::Key::Space);
+    zeichne("park_reck_de.png");
+
+    const double vorher = stadt.muenzen;
+    EXPECT_TRUE(taste(engine::Key::Escape));
+    EXPECT_EQ(zur_karte, 1);
+    park->setze_aktiv(false);  // what the map does on leaving
+    EXPECT_EQ(m().zustand, ParkZustand::Bereit);
+    EXPECT_EQ(m().laeufe, 1);
+    EXPECT_DOUBLE_EQ(stadt.muenzen, vorher + 2) << "249 m pay 2";
+    park->setze_aktiv(true);
+    frames(1.0 / 60);
+    EXPECT_TRUE(park->tafel().visible());
+    EXPECT_EQ(park->tafel_titel(), "Parklauf");
+}
+
+TEST_F(ParkSchirm, AFinishedRunCheersOnTheBoardWithItsBonusLines) {
+    m().laeufe = 3;  // not the very first run: the day's record pays
+    ASSERT_TRUE(taste(engine::Key::Space));
+    m().strecke = (p::ZIEL_M - 2) * p::PX_PRO_M;
+    m().gesammelt = 9;
+    m().naechstes_ding = 1e9;
+    m().dinge = {Ding{DingArt::Ziel, p::LAEUFER_X + 20}};
+    m().ziel_gesetzt = true;
+    frames(0.2);
+    ASSERT_EQ(m().zustand, ParkZustand::Ende);
+    EXPECT_EQ(musik(), "");
+    EXPECT_DOUBLE_EQ(stadt.muenzen, 100 + 9 + 10 + 15 + 20);
+    EXPECT_EQ(park->tafel_titel(), "Im Ziel!");
+    EXPECT_EQ(park->tafel_text(),
+              "1000 m gelaufen · 9 Taler gesammelt · 10 Taler für die Strecke\nZielbonus: +15 Taler\n"
+              "Bester Lauf des Tages: +20 Taler\n\nPuste: 2 / 3 · nächste in 60 min");
+    EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/j_jubel.png");
+    EXPECT_FLOAT_EQ(park->laeufer_hoehe(), 128 * 1.28f);
+    EXPECT_TRUE(park->flasche_knopf().visible());
+    EXPECT_EQ(park->flasche_knopf().caption(), "Wasserflasche: 25 Taler");
+    zeichne("park_ziel_de.png");
+
+    // The next run's board after three hits names neither finish nor record.
+    ASSERT_TRUE(taste(engine::Key::Space));
+    m().strecke = 120 * p::PX_PRO_M;
+    m().herzen = 1;
+    m().dinge = {Ding{DingArt::Stamm, p::LAEUFER_X}};
+    frames(0.05);
+    ASSERT_EQ(m().zustand, ParkZustand::Ende);
+    EXPECT_EQ(park->tafel_titel(), "Lauf vorbei");
+    EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/joggerin_lauf_2.png");
+}
+
+TEST_F(ParkSchirm, WithoutBreathTheRunWaitsAndABottleHelpsWhenItCanBePaid) {
+    m().puste = 0;
+    m().puste_seit = hp.clock().now() - 20 * 60;
+    stadt.muenzen = 20;
+    frames(1.0 / 60);
+    EXPECT_EQ(park->los_knopf().caption(), "Erst verschnaufen …");
+    EXPECT_TRUE(park->los_knopf().disabled());
+    EXPECT_TRUE(taste(engine::Key::Space));
+    EXPECT_EQ(m().zustand, ParkZustand::Bereit);
+    EXPECT_NE(park->tafel_text().find("Puste: 0 / 3 · nächste in 40 min"), std::string::npos);
+    EXPECT_TRUE(park->flasche_knopf().visible());
+    EXPECT_TRUE(park->flasche_knopf().disabled());
+    zeichne("park_ohne_puste_de.png");
+
+    stadt.muenzen = 30;
+    frames(1.0 / 60);
+    ASSERT_FALSE(park->flasche_knopf().disabled());
+    park->flasche_knopf().press();
+    EXPECT_EQ(m().puste, 1);
+    EXPECT_DOUBLE_EQ(stadt.muenzen, 5);
+    ASSERT_FALSE(park->schwebend.empty());
+    EXPECT_EQ(park->schwebend.back().text, "Erfrischt! +1 Puste");
+    frames(1.0 / 60);
+    EXPECT_FALSE(park->los_knopf().disabled());
+}
+
+TEST_F(ParkSchirm, TheRunnersPictureFollowsHerStateAndSheBlinksWhileProtected) {
+    ASSERT_TRUE(taste(engine::Key::Space));
+    m().naechstes_ding = 1e9;
+    std::string bilder;
+    for (int i = 0; i < 40; ++i) {
+        frames(1.0 / 60);
+        const std::string b = park->laeufer_bild();
+        if (bilder.find(b) == std::string::npos) bilder += b + " ";
+    }
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_NE(bilder.find("joggerin_lauf_" + std::to_string(k)), std::string::npos) << bilder;
+    m().dinge = {Ding{DingArt::Huetchen, p::LAEUFER_X}};
+    frames(1.0 / 60);
+    EXPECT_EQ(m().herzen, 2);
+    EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/j_stolpern.png");
+    ASSERT_FALSE(park->schwebend.empty());
+    EXPECT_EQ(park->schwebend.back().text, "Autsch!");
+    bool dunkel = false, hell = false;
+    for (int i = 0; i < 30; ++i) {
+        frames(1.0 / 60);
+        (park->laeufer_sichtbar() ? hell : dunkel) = true;
+    }
+    EXPECT_TRUE(dunkel && hell);
+    frames(0.5);
+    EXPECT_NE(park->laeufer_bild(), "bilder/sprites/j_stolpern.png");
+    frames(1.0);
+    EXPECT_TRUE(park->laeufer_sichtbar());
+}
+
+TEST_F(ParkSchirm, ParkJsonIsWrittenAtStartAndEndOnlyAndReadBackWithTheBreathOfTheHoursAway) {
+    EXPECT_FALSE(hp.platform().data.exists("park.json")) << "a fresh park writes nothing by itself";
+    frames(6);
+    EXPECT_FALSE(hp.platform().data.exists("park.json")) << "no save tick";
+    ASSERT_TRUE(taste(engine::Key::Space));
+    ASSERT_TRUE(hp.platform().data.exists("park.json"));
+    auto d = sulvan::lies_json_objekt(*hp.platform().data.read("park.json"));
+    ASSERT_TRUE(d);
+    EXPECT_EQ((*d)["version"], 1);
+    EXPECT_EQ((*d)["puste"], 2);
+    EXPECT_FALSE(d->contains("auftrag"));
+    for (const char* key : {"zeit", "puste_seit", "rekord", "tagesrekord", "rekord_tag", "laeufe", "geschafft"})
+        EXPECT_TRUE(d->contains(key)) << key;
+    m().strecke = 333 * p::PX_PRO_M;
+    park->setze_aktiv(false);
+    d = sulvan::lies_json_objekt(*hp.platform().data.read("park.json"));
+    EXPECT_EQ((*d)["rekord"], 333);
+    EXPECT_EQ((*d)["laeufe"], 1);
+
+    // Back after two and a half hours: two breaths are back at once.
+    (*d)["puste"] = 0;
+    (*d)["puste_seit"] = hp.clock().now();
+    hp.platform().data.write("park.json", d->dump());
+    hp.clock().advance(2.5 * 3600);
+    baue();
+    EXPECT_EQ(m().puste, 2);
+    EXPECT_EQ(m().rekord, 333);
+    EXPECT_EQ(m().zustand, ParkZustand::Bereit);
+    EXPECT_FALSE(park->fenster_offen) << "no welcome-back window";
+}
+
+TEST_F(ParkSchirm, TheSelfCheckRunsOnAScratchCopyAndLeavesTheLiveParkAlone) {
+    const sulvan::ViertelBeschreibung& b = sulvan::park_beschreibung();
+    ASSERT_EQ(b.selbsttest.size(), 1u);
+    m().puste = 1;
+    const sulvan::PruefErgebnis e = sulvan::pruefe_teil(b, b.selbsttest[0], *park);
+    EXPECT_EQ(e.fehler, std::vector<std::string>{});
+    EXPECT_EQ(m().puste, 1);
+    EXPECT_EQ(m().laeufe, 0);
+    EXPECT_DOUBLE_EQ(stadt.muenzen, 100);
+    EXPECT_FALSE(hp.platform().data.exists("park.json"));
+}
+
+}  // namespace

@@ -99,6 +99,55 @@ struct ParkSchirm : ::testing::Test {
     }
 };
 
+// A new player's run with the real input: the start button clicked, Space when something comes
+// close, taps at every bar, to the finish.
+TEST_F(ParkSchirm, ANewPlayersRunGoesFromTheStartButtonToTheFinish) {
+    const engine::Rect los = park->los_knopf().global_rect();
+    klick(los.center());
+    ASSERT_EQ(m().zustand, ParkZustand::Lauf);
+    bool bild_lauf = false, bild_reck = false;
+    int spruenge = 0, stopps = 0;
+    bool war_station = false;
+    for (int i = 0; i < 60 * 150 && m().im_lauf(); ++i) {
+        for (const Ding& d : m().dinge) {
+            const double vor = d.x - p::HINDERNIS_HALB - (p::LAEUFER_X + p::LAEUFER_HALB);
+            if (sulvan::ist_hindernis(d.art) && vor > 0 && vor < m().tempo * 0.16 && m().am_boden) {
+                taste(engine::Key::Space);
+                ++spruenge;
+            }
+        }
+        const bool station = m().zustand == ParkZustand::Station;
+        if (station && !war_station) ++stopps;
+        war_station = station;
+        if (station) taste(i % 2 ? engine::Key::Space : engine::Key::Up);
+        frames(1.0 / 60);
+        const bool muenzen_da = std::any_of(m().dinge.begin(), m().dinge.end(), [](const Ding& d) {
+            return d.art == DingArt::Muenze && d.x > 300 && d.x < 1100;
+        });
+        if (!bild_lauf && m().zustand == ParkZustand::Lauf && !m().am_boden && muenzen_da && m().strecke > 3000) {
+            zeichne("park_durchlauf_sprung_de.png");
+            bild_lauf = true;
+        }
+        if (!bild_reck && station && m().station_rest < 2.5) {
+            zeichne("park_durchlauf_reck_de.png");
+            bild_reck = true;
+        }
+    }
+    ASSERT_EQ(m().zustand, ParkZustand::Ende);
+    EXPECT_TRUE(m().ende_werte.ziel) << "ended at " << m().ende_werte.meter << " m";
+    EXPECT_GT(spruenge, 20);
+    EXPECT_EQ(stopps, 3);
+    EXPECT_GE(m().ende_werte.muenzen, 3 * p::STATION_BONUS);
+    EXPECT_EQ(park->tafel_titel(), "Im Ziel!");
+    EXPECT_DOUBLE_EQ(stadt.muenzen, 100 + m().ende_werte.muenzen + 10 + 15) << "the very first run: no daily bonus";
+    frames(0.5);
+    zeichne("park_durchlauf_ziel_de.png");
+    stadt.texte.setze_sprache("en");
+    frames(1.0 / 60);
+    EXPECT_EQ(park->tafel_titel(), "Finished!");
+    zeichne("park_durchlauf_ziel_en.png");
+}
+
 TEST_F(ParkSchirm, TheBoardInvitesToARunAndTheMapShowsTheParkWithFullBreath) {
     EXPECT_FALSE(park->fenster_offen) << "the park has no intro";
     EXPECT_EQ(park->leiste().titel_label().text(), "Park");

@@ -245,7 +245,10 @@ TEST_F(ParkSchirm, AFinishedRunCheersOnTheBoardWithItsBonusLines) {
               "1000 m gelaufen · 9 Taler gesammelt · 10 Taler für die Strecke\nZielbonus: +15 Taler\n"
               "Bester Lauf des Tages: +20 Taler\n\nPuste: 2 / 3 · nächste in 60 min");
     EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/j_jubel.png");
-    EXPECT_FLOAT_EQ(park->laeufer_hoehe(), 128 * 1.28f);
+    // Drawn at the running frames' scale, the cheer's picture makes her 1.28 times as tall.
+    EXPECT_NEAR(hp.canvas().image_size("bilder/sprites/j_jubel.png").y /
+                    hp.canvas().image_size("bilder/sprites/joggerin_lauf_2.png").y,
+                1.28, 0.005);
     EXPECT_TRUE(park->flasche_knopf().visible());
     EXPECT_EQ(park->flasche_knopf().caption(), "Wasserflasche: 25 Taler");
     zeichne("park_ziel_de.png");

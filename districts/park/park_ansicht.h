@@ -25,9 +25,9 @@ public:
     std::string tafel_text() const;
     std::string lauf_zeile() const;
     std::string station_zeile() const;
-    // The picture the runner is drawn with now, and the height she is drawn at.
+    // The picture the runner is drawn with now; all of hers are drawn at one scale, so the
+    // cheer, a taller picture, comes out 1.28 times as tall as a running frame.
     std::string laeufer_bild() const;
-    float laeufer_hoehe() const;
     bool laeufer_sichtbar() const;  // false in the dark beat of her blink after a hit
 
     ui::Panel& tafel() { return *tafel_; }

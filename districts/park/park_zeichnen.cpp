@@ -20,7 +20,6 @@ constexpr float DING_SKALA = 0.5f;
 constexpr float DING_FUSS_PX = 8;
 // The runner's pictures: a 210 px figure on a line 6 px above the bottom.
 constexpr float FIGUR_PX = 210, FIGUR_FUSS_PX = 6;
-constexpr float JUBEL_FAKTOR = 1.28f;
 constexpr double STOLPERN_S = 0.4;
 constexpr double BLINK_S = 0.1;
 constexpr engine::Vec2 MOND{250, 130};
@@ -114,11 +113,6 @@ std::string ParkAnsicht::laeufer_bild() const {
         case ParkZustand::Bereit: break;
     }
     return sprite("joggerin_lauf_2");
-}
-
-float ParkAnsicht::laeufer_hoehe() const {
-    const bool jubel = modell().zustand == ParkZustand::Ende && modell().ende_werte.jubel();
-    return static_cast<float>(LAEUFER_HOEHE) * (jubel ? JUBEL_FAKTOR : 1.0f);
 }
 
 bool ParkAnsicht::laeufer_sichtbar() const {

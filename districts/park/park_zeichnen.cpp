@@ -1,6 +1,7 @@
 // Drawing the park: the background that scrolls with her steps (every second copy mirrored),
 // the moon standing still above it, the things on the track, the runner, and during a run the
 // hearts and the pull-up line.
+#include <algorithm>
 #include <cmath>
 #include <string>
 

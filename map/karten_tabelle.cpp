@@ -1,32 +1,30 @@
 #include "map/karten_tabelle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "core/texte.h"
+#include "districts/viertel_liste.h"
 
 namespace sulvan {
 
+const std::vector<KartenViertel>& karten_viertel() {
+    static const std::vector<KartenViertel> pins = [] {
+        std::vector<std::pair<int, KartenViertel>> reihe;
+        for (const ViertelBeschreibung* b : alle_viertel())
+            if (b->pin) reihe.push_back({b->pin->zeichen_rang, {b->werte.id, b->pin->name, b->pin->rechteck, true, b->pin->farbe}});
+        std::stable_sort(reihe.begin(), reihe.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        std::vector<KartenViertel> v;
+        for (const auto& [rang, kv] : reihe) v.push_back(kv);
+        return v;
+    }();
+    return pins;
+}
+
 std::string_view pflege_schluessel(std::string_view id) {
-    struct Eintrag {
-        std::string_view id, pflege;
-    };
-    static constexpr Eintrag TABELLE[] = {
-        {"laternen", schluessel("K_PFLEGE")},
-        {"strand", schluessel("K_PFLEGE_STRAND")},
-        {"hain", schluessel("K_PFLEGE_HAIN")},
-        {"park", schluessel("K_PFLEGE_PARK")},
-        {"hafen", schluessel("K_PFLEGE_HAFEN")},
-        {"funk", schluessel("K_PFLEGE_FUNK")},
-        {"rakete", schluessel("K_PFLEGE_RAKETE")},
-        {"tower", schluessel("K_PFLEGE_TOWER")},
-        {"farm", schluessel("K_PFLEGE_FARM")},
-        {"restaurant", schluessel("K_PFLEGE_FARM")},
-        {"ranch", schluessel("K_PFLEGE_RANCH")},
-    };
-    for (const auto& e : TABELLE)
-        if (e.id == id) return e.pflege;
-    return {};
+    const ViertelBeschreibung* b = finde_viertel(alle_viertel(), id);
+    return b ? std::string_view(b->pflege_schluessel) : std::string_view();
 }
 
 engine::Rect bild_auf_schirm(engine::Rect r) {
@@ -36,8 +34,8 @@ engine::Rect bild_auf_schirm(engine::Rect r) {
 
 int treffer(engine::Vec2 schirm) {
     int gefunden = -1;
-    for (size_t i = 0; i < VIERTEL.size(); ++i)
-        if (bild_auf_schirm(VIERTEL[i].rechteck).contains(schirm)) gefunden = static_cast<int>(i);
+    for (size_t i = 0; i < karten_viertel().size(); ++i)
+        if (bild_auf_schirm(karten_viertel()[i].rechteck).contains(schirm)) gefunden = static_cast<int>(i);
     return gefunden;
 }
 

@@ -368,8 +368,8 @@ void StadtKarte::zeichne(engine::Canvas& c) const {
 
 void StadtKarte::_zeichne_pins(engine::Canvas& c) const {
     const engine::Color grau{153, 153, 153, 255};
-    for (size_t i = 0; i < VIERTEL.size(); ++i) {
-        const KartenViertel& kv = VIERTEL[i];
+    for (size_t i = 0; i < karten_viertel().size(); ++i) {
+        const KartenViertel& kv = karten_viertel()[i];
         KartenStatus st;
         if (Viertel* v = viertel(kv.id)) st = v->karten_status();
         engine::Rect r = bild_auf_schirm(kv.rechteck);
@@ -422,7 +422,7 @@ bool StadtKarte::eingabe(const engine::Event& e) {
     if (e.type == engine::EventType::MouseDown && e.button == engine::MouseButton::Left) {
         int i = treffer(e.pos);
         if (i < 0) return false;
-        const KartenViertel& kv = VIERTEL[static_cast<size_t>(i)];
+        const KartenViertel& kv = karten_viertel()[static_cast<size_t>(i)];
         if (kv.offen) {
             _betrete(std::string(kv.id));
         } else {

@@ -1,9 +1,21 @@
 #include "overlays/ente.h"
 
+#include "districts/viertel_liste.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace sulvan {
+
+const std::vector<EntenPlaetze>& enten_plaetze() {
+    static const std::vector<EntenPlaetze> plaetze = [] {
+        std::vector<EntenPlaetze> v{{"karte", KARTEN_ENTENORTE}};
+        for (const ViertelBeschreibung* b : alle_viertel())
+            if (b->enten_orte.size() == 3) v.push_back({b->werte.id, {b->enten_orte[0], b->enten_orte[1], b->enten_orte[2]}});
+        return v;
+    }();
+    return plaetze;
+}
 
 namespace {
 
@@ -15,7 +27,7 @@ namespace {
 static_assert(SPRUCH_SCHLUESSEL.size() == SPRUECHE);
 
 const EntenPlaetze* plaetze_von(std::string_view id) {
-    for (const EntenPlaetze& p : PLAETZE)
+    for (const EntenPlaetze& p : enten_plaetze())
         if (p.id == id) return &p;
     return nullptr;
 }
@@ -115,7 +127,7 @@ void Ente::_gefunden() {
     const int nr = zufall_.range(1, SPRUECHE + 1);
     const std::string spruch = stadt_.texte.tr(SPRUCH_SCHLUESSEL[static_cast<size_t>(nr - 1)]);
     stadt_.nachricht_zeigen(fmt(stadt_.texte.tr("ENTE_GEFUNDEN"),
-                                {spruch, LOHN, liste.size(), PLAETZE.size()}));
+                                {spruch, LOHN, liste.size(), enten_plaetze().size()}));
 }
 
 std::vector<std::string> Ente::selbsttest() {

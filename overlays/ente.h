@@ -22,18 +22,10 @@ struct EntenPlaetze {
     std::array<engine::Vec2, 3> orte;    // candidate centres in canvas pixels
 };
 
-inline constexpr std::array<EntenPlaetze, 10> PLAETZE{{
-    {"karte", {{{1128, 190}, {1120, 640}, {700, 470}}}},
-    {"laternen", {{{1205, 470}, {590, 300}, {60, 470}}}},
-    {"strand", {{{200, 590}, {1170, 590}, {760, 520}}}},
-    {"hain", {{{1200, 600}, {80, 600}, {640, 250}}}},
-    {"hafen", {{{1215, 270}, {700, 280}, {1235, 470}}}},
-    {"funk", {{{1180, 600}, {90, 620}, {900, 300}}}},
-    {"rakete", {{{1060, 690}, {400, 560}, {560, 650}}}},
-    {"farm", {{{1170, 330}, {840, 230}, {640, 340}}}},
-    {"ranch", {{{1160, 500}, {200, 480}, {860, 500}}}},
-    {"restaurant", {{{1235, 660}, {720, 600}, {1000, 450}}}},
-}};
+// The map's own places; the districts' come from their descriptors.
+inline constexpr std::array<engine::Vec2, 3> KARTEN_ENTENORTE{{{1128, 190}, {1120, 640}, {700, 470}}};
+// Every screen with a duck: the map first, then each district with three places, in list order.
+const std::vector<EntenPlaetze>& enten_plaetze();
 
 inline constexpr int LOHN = 5;        // Taler per duck
 inline constexpr int SPRUECHE = 8;    // sayings "ENTE_SPRUCH_1" ... "ENTE_SPRUCH_8"

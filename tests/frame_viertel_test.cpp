@@ -355,13 +355,24 @@ TEST_F(FrameViertel, NewDistrictOpensItsIntroAndBadFilesStartPlain) {
         EXPECT_EQ(v->auftrag, 0);
     }
 
-    // Wrong types take their defaults; a task index out of range is held to the task count.
+    // Wrong types take their defaults; a task index out of range is held to the task count; a
+    // "zeit" that is no number tells no save time, so the longest time away is caught up.
     starte_stadt();
     hp->data().write(DATEI, R"({"zeit":"gestern","auftrag":99,"wert":"x"})");
     auto falsch = neues();
     EXPECT_EQ(falsch->wert, 1);
     EXPECT_EQ(falsch->auftrag, 3);
-    EXPECT_TRUE(falsch->momente.empty());
+    EXPECT_EQ(falsch->letzte_aufhol_schritte(), 20160);
+}
+
+// A file that never said when it was saved catches up the whole 14 days.
+TEST_F(FrameViertel, FileWithoutZeitCatchesUpFourteenDays) {
+    hp->data().write(DATEI, R"({"version":1,"auftrag":1,"wert":4})");
+    auto v = neues();
+    EXPECT_EQ(v->letzte_aufhol_schritte(), 20160);
+    ASSERT_TRUE(v->fenster_offen);
+    EXPECT_EQ(v->fenster_art, "zurueck");
+    EXPECT_DOUBLE_EQ(v->zurueck_werte[0], sulvan::MAX_WEG_H);
 }
 
 TEST_F(FrameViertel, NeuSwitchStartsFreshAndTheFirstSaveReplacesTheFile) {
@@ -446,7 +457,7 @@ TEST_F(FrameViertel, SaveTickEveryFiveSecondsAndSperreStopsIt) {
 }
 
 TEST_F(FrameViertel, HeldTickSavesAtTheFirstFrameAllowed) {
-    hp->data().write(DATEI, "{}");
+    hp->data().write(DATEI, Json{{"zeit", jetzt()}}.dump());
     ProbeViertel r(hp->platform());
     r.starte();
     r.flug = true;

@@ -35,7 +35,7 @@ TEST(HafenKarte, MapCreatesTheHarbourAndShowsItsStatus) {
     const sulvan::KartenStatus st = h->karten_status();
     EXPECT_EQ(st.pflege, 1);
     spiel->stadt().texte.setze_sprache("de");
-    const sulvan::StatusZeile z = sulvan::status_zeile(sulvan::VIERTEL[4], st.pflege, st.ereignis, false);
+    const sulvan::StatusZeile z = sulvan::status_zeile(sulvan::karten_viertel()[4], st.pflege, st.ereignis, false);
     EXPECT_FALSE(z.text.empty());
     EXPECT_TRUE(z.abzeichen);
     spiel.reset();

@@ -10,11 +10,11 @@
 namespace {
 
 using map_test::bildpunkt;
-using sulvan::VIERTEL;
+using sulvan::karten_viertel;
 
 std::string getroffen(engine::Vec2 p) {
     int i = sulvan::treffer(p);
-    return i < 0 ? std::string("-") : std::string(VIERTEL[static_cast<size_t>(i)].id);
+    return i < 0 ? std::string("-") : std::string(karten_viertel()[static_cast<size_t>(i)].id);
 }
 
 TEST(MapKarte, ScreenPlacementOfThePicture) {
@@ -84,10 +84,10 @@ protected:
     void TearDown() override { sulvan::Stadt = nullptr; }
 
     const sulvan::KartenViertel& zeile(std::string_view id) {
-        for (const auto& v : VIERTEL)
+        for (const auto& v : karten_viertel())
             if (v.id == id) return v;
         ADD_FAILURE() << id;
-        return VIERTEL[0];
+        return karten_viertel()[0];
     }
 
     engine::HeadlessPlatform hp{map_test::Spielumgebung::optionen({"--neu"})};
@@ -126,7 +126,7 @@ TEST_F(MapStatus, LineAndBadgeFollowCareAndEvent) {
 }
 
 TEST_F(MapStatus, ClosedDistrictSaysSoonAndHasNoBadge) {
-    sulvan::KartenViertel zu = VIERTEL[0];
+    sulvan::KartenViertel zu = karten_viertel()[0];
     zu.offen = false;
     sulvan::StatusZeile z = sulvan::status_zeile(zu, 5, true, true);
     EXPECT_EQ(z.text, "Soon");
@@ -139,7 +139,7 @@ TEST(MapKarteBild, BadgeIsDrawnBesideThePinWhileItBlinks) {
     ASSERT_TRUE(u.karte().gestartet());
     u.karte().intro().hide();
     u.log.status["hafen"] = {2, false};
-    engine::Rect r = sulvan::bild_auf_schirm(VIERTEL[4].rechteck);
+    engine::Rect r = sulvan::bild_auf_schirm(karten_viertel()[4].rechteck);
     engine::Vec2 abzeichen = r.center() + engine::Vec2{14, -26};
     const engine::Color rot = engine::Color::hex("#ff6b3a");
 

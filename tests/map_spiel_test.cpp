@@ -81,7 +81,7 @@ TEST(MapSpiel, EnteringHidesTheBarsAndReturningSavesAndStopsTheMusic) {
         u.frame();
         u.karte().intro().hide();
         u.zeige_maus(bildpunkt(f.bild.x, f.bild.y));
-        EXPECT_EQ(std::string(sulvan::VIERTEL[static_cast<size_t>(u.karte().hover)].id), f.id);
+        EXPECT_EQ(std::string(sulvan::karten_viertel()[static_cast<size_t>(u.karte().hover)].id), f.id);
         u.klick(bildpunkt(f.bild.x, f.bild.y));
         ASSERT_EQ(u.karte().im_viertel, f.id);
         EXPECT_FALSE(u.karte().leisten().visible());

@@ -16,7 +16,7 @@
 namespace {
 
 using sulvan::Ente;
-using sulvan::PLAETZE;
+using sulvan::enten_plaetze;
 
 constexpr double TAG = 86400;
 
@@ -55,7 +55,7 @@ TEST(OverlaysEnte, HashIstFestUndVorzeichenlos) {
 
 TEST(OverlaysEnte, PlatzJeTagUndBildschirm) {
     EntenAufbau a;
-    for (const sulvan::EntenPlaetze& p : PLAETZE) {
+    for (const sulvan::EntenPlaetze& p : enten_plaetze()) {
         std::set<std::pair<float, float>> benutzt;
         for (int tag = 0; tag < 60; ++tag) {
             a.hp.clock().set(1'779'930'000.0 + tag * TAG);  // 01:00 UTC

@@ -135,7 +135,8 @@ void Viertel::_lade() {
     if (werte_.aufhol_schwelle_min < 0) return;
 
     const double jetzt = _jetzt();
-    const double weg_h = weg_stunden(jetzt, lies_real(*d, "zeit", jetzt));
+    // A file without "zeit" never told when it was saved: it catches up the longest time away.
+    const double weg_h = weg_stunden(jetzt, lies_real(*d, "zeit", 0.0));
     if (!modell_->_aufholen_noetig(weg_h, werte_.aufhol_schwelle_min)) return;
 
     holt_auf_ = true;

@@ -1,6 +1,8 @@
-// The tower district as the city knows it. Its model and screen are not built yet: the map
-// leaves it out until the factories below are set.
+// The control tower as the city knows it: no intro, no tasks, no catch-up, no periodic save and
+// no bot; it saves at every shift's start and end. Its care line counts while a full-pay shift
+// can be flown. The map leaves it out until its screen's factory below is set.
 #include "districts/frame/beschreibung.h"
+#include "districts/tower/tower_modell.h"
 
 namespace sulvan {
 
@@ -24,6 +26,7 @@ const ViertelBeschreibung& tower_beschreibung() {
         .pflege_schluessel = "K_PFLEGE_TOWER",
         .selbsttest = {{.id = "tower", .rang = 9}},
         .bietet = {Schnittstelle::Funk},
+        .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<TowerModell>(seed); },
     };
     return b;
 }

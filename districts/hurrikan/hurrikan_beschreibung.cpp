@@ -1,6 +1,10 @@
-// The hurrikan district as the city knows it. Its model and screen are not built yet: the map
-// leaves it out until the factories below are set.
+// The hurricane drill as the city knows it: no place on the map (a quick button enters it), no
+// intro, no periodic save, no catch-up, no tasks and a bar of its own; its music is the
+// harbour's, its floating texts live a second and rise fast.
+#include <memory>
+
 #include "districts/frame/beschreibung.h"
+#include "districts/hurrikan/hurrikan_modell.h"
 
 namespace sulvan {
 
@@ -24,6 +28,9 @@ const ViertelBeschreibung& hurrikan_beschreibung() {
                   .leiste_streifen = false},
         .musik = "hurrikan",
         .selbsttest = {{.id = "hurrikan", .rang = 10}},
+        .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> {
+            return std::make_unique<HurrikanModell>(seed);
+        },
     };
     return b;
 }

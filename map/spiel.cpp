@@ -91,6 +91,8 @@ void Spiel::update(double dt) {
     // The rebuild waits for a frame boundary: the request comes from inside the old map.
     if (neu_laden_) {
         neu_laden_ = false;
+        // The rebuilt map starts on the map: a district's music must not play on there.
+        stadt_->klang("");
         karte_.reset();
         _baue_karte();
         ++neu_geladen_;

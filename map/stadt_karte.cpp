@@ -24,6 +24,9 @@ class Weiche : public ui::Layer {
 public:
     std::function<void(engine::Canvas&)> zeichnen;
     std::function<bool(const engine::Event&)> ereignis;
+    std::function<bool()> text_fokus;
+
+    bool holds_text_focus() const override { return text_fokus && text_fokus(); }
 
 protected:
     void draw_self(engine::Canvas& c) const override {
@@ -58,6 +61,10 @@ StadtKarte::StadtKarte(engine::Platform& platform, StadtDaten& stadt, ui::LayerS
     gezeigt->ereignis = [this](const engine::Event& e) {
         Viertel* v = viertel(im_viertel);
         return v && v->on_event(e);
+    };
+    gezeigt->text_fokus = [this] {
+        Viertel* v = viertel(im_viertel);
+        return v && v->stapel().has_text_focus();
     };
     viertel_schicht_ = std::move(gezeigt);
 
@@ -163,7 +170,7 @@ void StadtKarte::_baue_fenster() {
     ente_ = std::make_unique<Ente>(stadt_, stadt_.zufall.next_u64());
     for (ui::Layer* f : std::initializer_list<ui::Layer*>{rad_.get(), rangliste_.get(), bot_.get(), zeitung_.get()})
         stapel_.attach(*f, KZ_FENSTER);
-    stapel_.attach(*ente_, KZ_ENTE);
+    _setze_ente();
 }
 
 Viertel* StadtKarte::_fuege_ein(const ViertelBeschreibung& b) {
@@ -239,6 +246,7 @@ void StadtKarte::_betrete(const std::string& id) {
     hover = -1;
     leisten_->hide();
     v->setze_aktiv(true);
+    _setze_ente();
     const ViertelBeschreibung* b = finde_viertel(liste_, id);
     stadt_.klang(b && !b->musik.empty() ? b->musik : id);
 }
@@ -247,6 +255,7 @@ void StadtKarte::_zur_karte() {
     for (const auto& [id, v] : viertel_) v->setze_aktiv(false);
     stadt_.klang("");
     im_viertel.clear();
+    _setze_ente();
     leisten_->show();
     stadt_.speichere();
 }
@@ -303,9 +312,19 @@ void StadtKarte::hole_zeit_nach(double sekunden) {
 
 // ---------------------------------------------------------------- frame
 
+void StadtKarte::_setze_ente() {
+    if (!ente_) return;
+    ente_->ort = !im_viertel.empty() ? im_viertel : gestartet_ ? "karte" : "";
+    // In a district the duck sits in the district's own stack, under every window it opens
+    // (intro, welcome back, apartments, trade), so no window shows it and no click passes one.
+    Viertel* v = viertel(im_viertel);
+    ui::LayerStack& ziel = v ? v->stapel() : stapel_;
+    if (ente_->stack() != &ziel) ziel.attach(*ente_, v ? Z_ENTE : KZ_ENTE);
+}
+
 void StadtKarte::update(double dt) {
     zeit += dt;
-    if (ente_) ente_->ort = !im_viertel.empty() ? im_viertel : gestartet_ ? "karte" : "";
+    _setze_ente();
     meldung_rest -= dt;
     ui::Label& zeile = leisten_->meldung();
     zeile.set_visible(meldung_rest > 0 && im_viertel.empty());

@@ -113,6 +113,8 @@ private:
     // The neighbours a district needs before (vor_start) or right after its start.
     Nachbarschaft _nachbarn(const ViertelBeschreibung& b, bool vor_start) const;
     void _beschrifte();
+    // Tells the duck the shown screen and puts it into that screen's stack.
+    void _setze_ente();
     void _zeichne_pins(engine::Canvas& c) const;
     bool _eingabe_gesperrt() const;
     engine::Async<void> _browsertest();

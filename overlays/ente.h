@@ -1,9 +1,10 @@
 #pragma once
 // The duck hunt: every day a duck hides once on the map and once in nine districts, at one of
 // three places per screen. The place depends only on the date and the screen, so it is the
-// same all day on every device. The duck is a picture button on a layer of its own (above
-// the map and the districts, below the notice line and the windows); the map tells it every
-// frame which screen is showing through ort.
+// same all day on every device. The duck is a picture button on a layer of its own, below the
+// notice line and every window: on the map it lies above the map's drawing, in a district the
+// map puts it into the district's own stack, above its drawing and bar and under its windows.
+// The map tells it every frame which screen is showing through ort.
 #include <array>
 #include <cstdint>
 #include <optional>

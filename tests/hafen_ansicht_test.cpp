@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/stadt_daten.h"
 #include "districts/frame/info_fenster.h"
@@ -247,6 +248,33 @@ TEST_F(HafenSchirm, FishingGameOpensOverTheHarbourAndReturns) {
     const std::string datei = hp.data().read("hafen.json").value_or("");
     EXPECT_NE(datei.find("\"angeln\""), std::string::npos);
     EXPECT_NE(datei.find("\"wuermer\""), std::string::npos);
+}
+
+TEST_F(HafenSchirm, FloatingTextsOfTheHarbourStayBehindTheFishingScreen) {
+    schliesse_fenster();
+    h->angeln_knopf().press();
+    frames(0.02);
+    ASSERT_TRUE(h->angel().aktiv);
+    // A boat home and the pelican's theft while the player fishes, right where the rod is drawn
+    // over nothing but the harbour's background.
+    const engine::Rect feld{260, 405, 80, 30};
+    auto bild = [&] {
+        zeichne();
+        std::vector<engine::Color> p;
+        for (int y = 405; y < 435; ++y)
+            for (int x = 260; x < 340; ++x) p.push_back(hp.canvas().pixel(x, y));
+        return p;
+    };
+    const auto vorher = bild();
+    h->_schwebe(feld.center(), "WWWW", engine::Color{255, 0, 255, 255});
+    EXPECT_EQ(bild(), vorher);
+    // Back at the harbour they show again, while they last.
+    h->angel().verlassen();
+    frames(0.02);
+    ASSERT_FALSE(h->schwebend.empty());
+    const auto mit = bild();
+    h->schwebend.clear();
+    EXPECT_NE(mit, bild());
 }
 
 TEST_F(HafenSchirm, LeavingTheHarbourEndsFishingSilently) {

@@ -437,7 +437,7 @@ TEST_F(HafenModellTest, VerkaufOhneOnlineZahltSofortUndVertreibtDenPelikan) {
     EXPECT_FALSE(m.auf_markt);
     EXPECT_DOUBLE_EQ(s->muenzen, 15);
     EXPECT_TRUE(m.pelikan->fliegt_weg);
-    EXPECT_FALSE(m.karten_ereignis());
+    EXPECT_TRUE(m.karten_ereignis()) << "on screen until it is gone";
     EXPECT_EQ(speicherungen, 1);
     EXPECT_FALSE(m.verkaufen());  // empty store
 
@@ -497,8 +497,11 @@ TEST_F(HafenModellTest, PelikanKommtKlautUndFliegt) {
     EXPECT_EQ(m.lager, 0);
     frames(4.0);
     EXPECT_TRUE(m.pelikan->fliegt_weg);
+    // Still on screen on its way out: still an event on the map.
+    EXPECT_TRUE(m.karten_ereignis());
     frames(3.0);
     EXPECT_FALSE(m.pelikan);
+    EXPECT_FALSE(m.karten_ereignis());
 }
 
 TEST_F(HafenModellTest, PelikanLaesstDenFangAnBordInRuhe) {
@@ -521,6 +524,7 @@ TEST_F(HafenModellTest, KlickVerscheuchtPelikanUndMoewe) {
     EXPECT_FALSE(m.klick({h::PELIKAN_ZIEL.x + 61, h::PELIKAN_ZIEL.y - 50}));
     EXPECT_TRUE(m.klick({h::PELIKAN_ZIEL.x + 59, h::PELIKAN_ZIEL.y - 50}));
     EXPECT_TRUE(m.pelikan->fliegt_weg);
+    EXPECT_TRUE(m.karten_ereignis()) << "chased, it is still on screen";
     EXPECT_FALSE(m.klick({h::PELIKAN_ZIEL.x, h::PELIKAN_ZIEL.y - 50}));  // already leaving
     EXPECT_TRUE(m.klick({300, 249}));
     EXPECT_FALSE(m.moewe);

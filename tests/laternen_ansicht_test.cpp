@@ -247,6 +247,52 @@ TEST_F(LaternenAnsicht, NoEventsBeforeTheTasksAndBallsComeFromTheFarSide) {
     EXPECT_TRUE(laterne(ziel).riss);
 }
 
+TEST_F(LaternenAnsicht, LiveEventsOnRadioLanternsReachTheRadioBox) {
+    ohne_fenster();
+    v->auftrag = 4;
+    for (Laterne& l : v->modell.laternen()) {
+        l.funk = true;
+        l.motten.leere();
+        l.riss = false;
+    }
+    // Events until a swarm, a wind and a ball's hit have each happened once on a radio lantern.
+    auto gesehen = [&](std::string_view k) {
+        for (const sulvan::FunkMeldung& m : v->modell.meldungen())
+            if (m.kennung() == k) return true;
+        return false;
+    };
+    for (int k = 0; k < 400000 && !(gesehen("FUNK_MOTTEN") && gesehen("FUNK_SCHIEF") && gesehen("FUNK_RISS")); ++k) {
+        if (!v->ball) v->ereignis_takt = 0;
+        for (Laterne& l : v->modell.laternen())
+            if (l.motten.size() > 1 && !gesehen("FUNK_MOTTEN")) l.motten.leere();
+        v->_ereignisse(0.05);
+    }
+    EXPECT_TRUE(gesehen("FUNK_MOTTEN")) << "the swarm's second moth";
+    EXPECT_TRUE(gesehen("FUNK_SCHIEF"));
+    EXPECT_TRUE(gesehen("FUNK_RISS"));
+    const std::string box = v->funk_box_text();
+    EXPECT_EQ(box.find("\n-"), std::string::npos) << box;
+}
+
+TEST_F(LaternenAnsicht, StagedViewOnASaveWithSeveralStreetsKeepsItsBallAndReports) {
+    // A save with two streets, then the staged view of its events.
+    v->modell.strassen.push_back(v->modell._neue_strasse(1));
+    v->_speichere();
+    const std::string datei = hp->data().read("laternen.json").value_or("");
+    ASSERT_FALSE(datei.empty());
+    starte({"--ereignisbild"});
+    hp->data().write("laternen.json", datei);
+    starte({}, false);
+    ASSERT_EQ(v->modell.strassen.size(), 2u);
+    v->update(1.0 / 60);
+    v->update(1.0 / 60);
+    ASSERT_TRUE(v->ball) << "the staged ball is still in flight";
+    EXPECT_FALSE(v->fenster_offen);
+    const std::string box = v->funk_box_text();
+    EXPECT_EQ(box.find("\n-"), std::string::npos) << box;
+    EXPECT_NE(box.find(sulvan::trf("FUNK_RISS", {sulvan::LaternenModell::wo_text(1, 1)})), std::string::npos) << box;
+}
+
 TEST_F(LaternenAnsicht, WalkersFearDarkLanternsAndTipBrightOnes) {
     ohne_fenster();
     for (Laterne& l : v->modell.laternen()) {

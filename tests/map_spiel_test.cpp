@@ -5,12 +5,14 @@
 #include <algorithm>
 
 #include "core/json_lesen.h"
+#include "districts/frame/info_fenster.h"
 #include "overlays/bot.h"
 #include "overlays/ente.h"
 #include "overlays/gluecksrad.h"
 #include "overlays/rangliste.h"
 #include "overlays/zeitung.h"
 #include "map_umgebung.h"
+#include "ui/line_edit.h"
 
 namespace {
 
@@ -153,6 +155,7 @@ TEST(MapSpiel, ForeignSaveRebuildsMapAndDistrictsButKeepsTheCity) {
     sulvan::StadtDaten* stadt = &u.stadt();
     sulvan::Viertel* alt = u.karte().viertel("hafen");
     u.karte()._betrete("hafen");
+    ASSERT_EQ(stadt->musik().klang_id(), "hafen");
     // The taken-over save lies in the city file by now.
     u.spiel->plattform().data.write("sulvan_city.json", R"({"muenzen": 987, "intro": true})");
 
@@ -165,6 +168,8 @@ TEST(MapSpiel, ForeignSaveRebuildsMapAndDistrictsButKeepsTheCity) {
     EXPECT_NE(u.karte().viertel("hafen"), nullptr);
     EXPECT_EQ(u.karte().im_viertel, "");
     EXPECT_TRUE(u.karte().leisten().visible());
+    // The rebuilt map shows the map, so the district's music stops with it.
+    EXPECT_EQ(stadt->musik().klang_id(), "");
     EXPECT_EQ(stadt->fremder_stand.anzahl(), 1u);  // the old map stopped listening
     EXPECT_TRUE(stadt->nachricht.empty());
     (void)alt;
@@ -416,6 +421,81 @@ TEST(MapSpiel, DuckKnowsWhichScreenIsShown) {
     u.karte()._zur_karte();
     u.frame();
     EXPECT_EQ(u.karte().ente()->ort, "karte");
+}
+
+TEST(MapSpiel, TextFieldInADistrictKeepsItsLettersFromTheMuteKey) {
+    Spielumgebung u;
+    u.frame();
+    u.karte().intro().hide();
+    u.karte()._betrete("hafen");
+    sulvan::Viertel& v = *u.karte().viertel("hafen");
+    auto& feld = v.steuerung().add<ui::LineEdit>("", 18);
+    feld.set_rect({100, 300, 300, 44});
+    u.frame();
+    const bool an = u.stadt().ton_an;
+    feld.grab_focus();
+    engine::Event m;
+    m.type = engine::EventType::KeyDown;
+    m.key = engine::key_of_char('m');
+    engine::Event getippt;
+    getippt.type = engine::EventType::TextInput;
+    getippt.text = "m";
+    u.frame(1.0 / 60, {m, getippt});
+    EXPECT_EQ(u.stadt().ton_an, an) << "the field has the focus";
+    EXPECT_EQ(feld.text(), "m");
+
+    // Without the focus M mutes again, in the district as on the map.
+    feld.release_focus();
+    u.taste(engine::key_of_char('m'));
+    EXPECT_NE(u.stadt().ton_an, an);
+}
+
+TEST(MapSpiel, DuckHidesUnderADistrictsWindowAndTakesNoClickThroughIt) {
+    Spielumgebung u;
+    u.frame();
+    u.karte().intro().hide();
+    u.karte()._betrete("hafen");
+    u.frame();
+    sulvan::Ente& ente = *u.karte().ente();
+    sulvan::Viertel& v = *u.karte().viertel("hafen");
+    if (v.fenster_offen) v._schliesse_fenster();
+    u.frame();
+    ASSERT_TRUE(ente.sichtbar());
+    const engine::Vec2 platz = *ente.platz("hafen");
+    // The brightest pixel of the duck's square.
+    const auto hell = [&] {
+        int h = 0;
+        for (int y = -14; y <= 14; ++y)
+            for (int x = -14; x <= 14; ++x) {
+                const engine::Color p = u.hp.canvas().pixel(static_cast<int>(platz.x) + x, static_cast<int>(platz.y) + y);
+                h = std::max(h, p.r + p.g + p.b);
+            }
+        return h;
+    };
+    const int ohne_fenster = hell();
+    EXPECT_GT(ohne_fenster, 150) << "the duck is drawn over the district";
+
+    // A window of the district covers it: dimmed or hidden by its panel, and it takes the click.
+    v._zeige_fenster("intro");
+    u.frame();
+    EXPECT_EQ(ente.stack(), &v.stapel());
+    EXPECT_LT(ente.z(), sulvan::Z_FENSTER);
+    EXPECT_LT(hell(), ohne_fenster / 2);
+    const double taler = u.stadt().muenzen;
+    u.klick(platz);
+    EXPECT_DOUBLE_EQ(u.stadt().muenzen, taler);
+    EXPECT_TRUE(ente.sichtbar());
+
+    // With the window closed the same click finds the duck.
+    v._schliesse_fenster();
+    u.frame();
+    u.klick(platz);
+    EXPECT_DOUBLE_EQ(u.stadt().muenzen, taler + sulvan::LOHN);
+
+    // Back on the map the duck is in the map's stack again.
+    u.karte()._zur_karte();
+    u.frame();
+    EXPECT_EQ(ente.stack(), &u.spiel->stapel());
 }
 
 }  // namespace

@@ -318,4 +318,32 @@ TEST_F(StrassenhandelAngebot, AngebotEntferntDieStrasseErstNachDerZusage) {
     EXPECT_EQ(modell.strassen.size(), 2u);
 }
 
+TEST_F(StrassenhandelAngebot, ErstattungUndAngebotStehenInEinerNachricht) {
+    sulvan::test::TestServer server;
+    ASSERT_TRUE(server.start());
+    online_test::Geraet g(server.base_url());
+    g.starte();
+    sulvan::Stadt = g.stadt.get();
+    ASSERT_TRUE(online_test::warte({&g}, g.online->abgleichen()));
+    ASSERT_TRUE(online_test::ruhig({&g}));
+
+    LaternenModell modell(g.hp.clock(), g.hp.data(), 4);
+    Wohnungen wohnungen(modell, 4);
+    modell.wohnungen = &wohnungen;
+    Strassenhandel handel(modell, wohnungen);
+    // Street 2 shows three houses; once street 1 is sold it moves up to a place with two.
+    modell.strassen = {strasse(true), strasse(true), strasse(false)};
+    modell.strassen[1].wohnungen =
+        WohnungsListe::aus_json(Json{{"1", wohnung(2)}, {"2", wohnung(2)}, {"3", wohnung(2)}});
+    modell.s_idx = 0;
+    handel.oeffne();
+    const double vorher = g.stadt->muenzen;
+    ASSERT_TRUE(online_test::warte({&g}, handel._anbieten()));
+    ASSERT_EQ(modell.strassen.size(), 2u);
+    EXPECT_DOUBLE_EQ(g.stadt->muenzen, vorher + 250);
+    const std::string notiz = g.stadt->ton_schicht().nachricht_zeile().text();
+    EXPECT_NE(notiz.find(sulvan::trf("SH_ANGEBOTEN", {handel.preis})), std::string::npos) << notiz;
+    EXPECT_NE(notiz.find(sulvan::trf("SH_ERSTATTET", {int64_t{250}})), std::string::npos) << notiz;
+}
+
 }  // namespace

@@ -217,6 +217,16 @@ bool LayerStack::_route_keys(const Event& e) {
         clear_focus();
     }
     std::vector<Layer*> snapshot = layers();
+    if (is_text_key(e)) {
+        // A field focused inside a layer's own stack types its letters like one of ours.
+        for (size_t i = snapshot.size(); i-- > 0;) {
+            Layer* l = snapshot[i];
+            if (_has_layer(l) && l->visible() && l->holds_text_focus()) {
+                l->route(e);
+                return true;
+            }
+        }
+    }
     for (size_t i = snapshot.size(); i-- > 0;) {
         Layer* l = snapshot[i];
         if (!_has_layer(l) || !l->visible()) continue;

@@ -21,6 +21,10 @@ public:
     int z() const { return z_; }
     LayerStack* stack() const { return stack_; }
     void _focus_request(Widget* w) override;
+    // A layer that hands events on to a stack of its own (a shown district) says here whether a
+    // text field in there has the focus: the letter keys then go to it before any layer above
+    // acts on them (the mute layer's M).
+    virtual bool holds_text_focus() const { return false; }
 
 private:
     friend class LayerStack;

@@ -84,7 +84,7 @@ Viertel::Viertel(engine::Platform& platform, ViertelWerte werte, std::unique_ptr
     leiste_->karte().on_pressed = [this] { zur_karte.ausloesen(); };
     hilfe_ = &stapel_.create<ZeichenSchicht>(Z_HILFE, [this](engine::Canvas& c) {
         _zeichne_hilfe(c);
-        _zeichne_schwebend(c);
+        if (_schwebend_sichtbar()) _zeichne_schwebend(c);
     });
     fenster_ = &stapel_.create<InfoFenster>(Z_FENSTER, [this] { _schliesse_fenster(); }, sprache_wechseln);
     fenster_->hide();

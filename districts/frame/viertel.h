@@ -56,6 +56,7 @@ struct FensterInhalt {
 inline constexpr int Z_ANSICHT = 0;     // the district's drawing
 inline constexpr int Z_STEUERUNG = 10;  // the district's controls
 inline constexpr int Z_LEISTE = 20;     // top bar, task box, hint line
+inline constexpr int Z_ENTE = 25;       // the city's duck while this district is shown
 inline constexpr int Z_HILFE = 30;      // help arrow and floating texts
 inline constexpr int Z_FENSTER = 40;    // the info window
 
@@ -140,6 +141,8 @@ protected:
     virtual std::string _status_zeile() const { return {}; }
     virtual std::string _hinweis_text() const;              // hint line
     virtual std::optional<engine::Vec2> _hilfe_ziel() const { return std::nullopt; }
+    // Whether the floating texts show now (the harbour hides them behind its fishing screen).
+    virtual bool _schwebend_sichtbar() const { return true; }
     virtual FensterInhalt _fenster_inhalt(const std::string& art) const;
     virtual void _bei_aktiv(bool /*an*/) {}                 // hiding ends what must not run unseen
     // A message the model raised (not called during the catch-up). Default: an announcement

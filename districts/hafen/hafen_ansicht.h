@@ -49,6 +49,7 @@ protected:
     std::string _status_zeile() const override;
     std::string _hinweis_text() const override;
     std::optional<engine::Vec2> _hilfe_ziel() const override;
+    bool _schwebend_sichtbar() const override { return !angel_.aktiv; }
     void _bei_aktiv(bool an) override;
 
     bool _klick(engine::Vec2 pos) override;

@@ -310,7 +310,8 @@ int HafenModell::karten_pflege() const {
                                           [](const Boot& b) { return b.zustand == BootZustand::Fang; }));
 }
 
-bool HafenModell::karten_ereignis() const { return (pelikan && !pelikan->fliegt_weg) || _warnung() || _sturm(); }
+// A pelican is an event for as long as it is on screen, also while it flies off.
+bool HafenModell::karten_ereignis() const { return pelikan.has_value() || _warnung() || _sturm(); }
 
 int HafenModell::funk_geraete() const {
     return static_cast<int>(std::count_if(boote.begin(), boote.end(), [](const Boot& b) { return b.funk; }));

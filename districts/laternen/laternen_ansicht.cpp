@@ -58,7 +58,11 @@ LaternenViertel::LaternenViertel(engine::Platform& p)
 
 // --- after the frame's load and its model
 
-void LaternenViertel::_nach_start() { auswahl = 0; }
+void LaternenViertel::_nach_start() {
+    auswahl = 0;
+    // The streets as loaded are the ones on show: only a later change restarts the live street.
+    strassen_zahl_ = modell.strassen.size();
+}
 
 void LaternenViertel::_ansicht_update(double dt) {
     if (ereignisbild_) {

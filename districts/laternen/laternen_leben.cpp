@@ -110,8 +110,11 @@ void LaternenViertel::_starte_ereignis() {
         modell._funk(modell.s_idx, i, "FUNK_SCHIEF");
         key = schluessel("E_WIND");
     } else {
+        const int vorher = l.motten.size();
         for (int k = 0; k < 4; ++k)
             if (!l.motten.voll()) modell._neue_motte(l);
+        // The swarm brings the second moth as the night does: a radio lantern reports it.
+        if (vorher < WARN_MOTTEN && l.motten.size() >= WARN_MOTTEN) modell._funk(modell.s_idx, i, "FUNK_MOTTEN");
         key = schluessel("E_SCHWARM");
     }
     _ansage(trf(key, {i + 1}));
@@ -132,6 +135,12 @@ void LaternenViertel::stelle_ereignisbild() {
     l[3].funk = true;
     l[3].birne_h = std::max(l[3].birne_h, BIRNE_H_LED[0]);
     ball = Ball{5, 0.45, {-20, BODEN_Y}};
+    // The cracked and the leaning lantern carry radio modules too, so the radio box shows what
+    // such lanterns report, as the events would have sent it.
+    for (int i : {0, 4}) l[static_cast<size_t>(i)].funk = true;
+    modell._funk(modell.s_idx, 0, "FUNK_RISS");
+    modell._funk(modell.s_idx, 4, "FUNK_SCHIEF");
+    strassen_zahl_ = modell.strassen.size();
 }
 
 }  // namespace sulvan

@@ -46,7 +46,7 @@ Strasse Strassenhandel::_auspacken(const Json& paket) {
     return s;
 }
 
-int64_t Strassenhandel::_neu_ordnen() {
+int64_t Strassenhandel::_neu_ordnen(bool melden) {
     int64_t erstattet = 0;
     for (size_t i = 0; i < m_.strassen.size(); ++i) {
         WohnungsListe& alle = m_.strassen[i].wohnungen;
@@ -76,19 +76,20 @@ int64_t Strassenhandel::_neu_ordnen() {
     }
     if (erstattet > 0) {
         m_.muenzen() += static_cast<double>(erstattet);
-        if (Stadt && !still_) Stadt->nachricht_zeigen(trf("SH_ERSTATTET", {erstattet}));
+        if (Stadt && !still_ && melden) Stadt->nachricht_zeigen(trf("SH_ERSTATTET", {erstattet}));
     }
     return erstattet;
 }
 
-void Strassenhandel::entferne(int si) {
-    if (si < 0 || si >= static_cast<int>(m_.strassen.size())) return;
+int64_t Strassenhandel::_entferne(int si, bool melden) {
+    if (si < 0 || si >= static_cast<int>(m_.strassen.size())) return 0;
     m_.strassen.erase(m_.strassen.begin() + si);
     if (m_.strassen.empty() || m_.strassen.back().gefeiert)
         m_.strassen.push_back(m_._neue_strasse(static_cast<int>(m_.strassen.size())));
-    _neu_ordnen();
+    const int64_t erstattet = _neu_ordnen(melden);
     m_._gehe_zu(std::min(si, static_cast<int>(m_.strassen.size()) - 1));
     if (w_.auswahl) w_.schliesse();
+    return erstattet;
 }
 
 int Strassenhandel::fuege_ein(const Json& paket) {
@@ -143,10 +144,13 @@ engine::Async<void> Strassenhandel::_anbieten() {
         co_return;
     }
     // The street the server took is the one that was shown when the offer was sent.
-    entferne(si);
+    const int64_t erstattet = _entferne(si, false);
     m_._speichere();
     offen = false;
-    if (Stadt) Stadt->nachricht_zeigen(trf("SH_ANGEBOTEN", {angebot}));
+    // One notice for both, so the refund never arrives unexplained.
+    std::string notiz = trf("SH_ANGEBOTEN", {angebot});
+    if (erstattet > 0) notiz += "  ·  " + trf("SH_ERSTATTET", {erstattet});
+    if (Stadt) Stadt->nachricht_zeigen(notiz);
 }
 
 // --- self-check: export, remove and insert street 1 again

@@ -35,7 +35,7 @@ public:
 
     Json exportiere(int si) const;
     int64_t wert(int si) const;
-    void entferne(int si);
+    void entferne(int si) { _entferne(si, true); }
     // Inserts a received street and returns its index.
     int fuege_ein(const Json& paket);
     std::vector<std::string> selbsttest();
@@ -58,8 +58,11 @@ public:
 
     // --- rules
     Strasse _auspacken(const Json& paket);
-    // Moves apartments to visible houses; returns the refunded sum (already paid and noticed).
-    int64_t _neu_ordnen();
+    // Moves apartments to visible houses; returns the refunded sum (already paid, and noticed
+    // when `melden` is set).
+    int64_t _neu_ordnen(bool melden = true);
+    // entferne; returns the refund it paid, whose notice the caller shows when `melden` is off.
+    int64_t _entferne(int si, bool melden);
 
 private:
     LaternenModell& m_;

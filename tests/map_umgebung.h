@@ -61,7 +61,7 @@ public:
     std::vector<std::string> waren() const override { return {}; }
     int64_t menge(std::string_view) const override { return 0; }
     int64_t nimm(std::string_view, int64_t) override { return 0; }
-    bool strasse_einfuegen(const sulvan::Json&) override { return false; }
+    int strasse_einfuegen(const sulvan::Json&) override { return -1; }
 
     // The ids of the districts whose models it was handed, sorted.
     std::vector<std::string> nachbar_ids() const {

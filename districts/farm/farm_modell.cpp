@@ -296,6 +296,17 @@ int64_t FarmModell::nimm(std::string_view ware, int64_t n) {
     return 0;
 }
 
+int64_t FarmModell::lege_zurueck(std::string_view ware, int64_t n) {
+    if (n <= 0) return 0;
+    for (Sorte s : ALLE_SORTEN) {
+        if (werte(s).name != ware) continue;
+        lager[nr(s)] += n;
+        speichere();
+        return n;
+    }
+    return 0;
+}
+
 bool FarmModell::kann_verkaufen(Sorte s) const { return lager[nr(s)] > 0 && !auf_markt; }
 
 bool FarmModell::verkaufen(Sorte s) {

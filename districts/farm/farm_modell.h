@@ -135,6 +135,7 @@ public:
     std::vector<std::string> waren() const override;
     int64_t menge(std::string_view ware) const override;
     int64_t nimm(std::string_view ware, int64_t n) override;
+    int64_t lege_zurueck(std::string_view ware, int64_t n) override;
 
     // --- simulation (hours of game time)
     FarmBericht schritt(double stunden);

@@ -31,6 +31,10 @@ public:
     virtual int64_t menge(std::string_view ware) const = 0;  // 0 for a ware it does not hold
     // Takes up to n pieces out and returns how many it took; the store's district saves.
     virtual int64_t nimm(std::string_view ware, int64_t n) = 0;
+    // Puts pieces taken out earlier back (a market offer that was not accepted) and returns how
+    // many it took; the store's district saves. A store that cannot take them back takes none,
+    // and the caller keeps them.
+    virtual int64_t lege_zurueck(std::string_view /*ware*/, int64_t /*n*/) { return 0; }
 
 protected:
     ~Lager() = default;
@@ -48,8 +52,9 @@ protected:
 // Where a street bought on the market goes (the lantern street).
 class StrassenZiel {
 public:
-    // Adds a street from its traded record; false when it cannot be taken (nothing changed).
-    virtual bool strasse_einfuegen(const Json& daten) = 0;
+    // Adds a street from its traded record and returns the index it got; -1 when it cannot be
+    // taken (nothing changed).
+    virtual int strasse_einfuegen(const Json& daten) = 0;
 
 protected:
     ~StrassenZiel() = default;

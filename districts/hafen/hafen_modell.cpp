@@ -60,12 +60,43 @@ void HafenModell::mit_angeln(const engine::Clock& uhr) {
     angel->bei_speichern = [this] { speichere(); };
 }
 
+int64_t* HafenModell::_bestand(std::string_view ware) {
+    if (ware == "krabbe") return &lager;
+    if (!angel) return nullptr;
+    // Only the crate's own kinds: the restaurant never creates a kind the crate does not hold.
+    auto it = angel->fische.find(std::string(ware));
+    return it == angel->fische.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> HafenModell::waren() const {
+    std::vector<std::string> w{"krabbe"};
+    if (angel)
+        for (const auto& [art, n] : angel->fische) w.push_back(art);
+    return w;
+}
+
+int64_t HafenModell::menge(std::string_view ware) const {
+    if (ware == "krabbe") return lager;
+    if (!angel) return 0;
+    auto it = angel->fische.find(std::string(ware));
+    return it == angel->fische.end() ? 0 : it->second;
+}
+
 int64_t HafenModell::nimm(std::string_view ware, int64_t n) {
-    if (ware != "krabbe" || n <= 0) return 0;
-    const int64_t genommen = std::min(n, lager);
-    lager -= genommen;
+    int64_t* da = _bestand(ware);
+    if (!da || n <= 0) return 0;
+    const int64_t genommen = std::min(n, *da);
+    *da -= genommen;
     if (genommen > 0) speichere();
     return genommen;
+}
+
+int64_t HafenModell::lege_zurueck(std::string_view ware, int64_t n) {
+    int64_t* da = _bestand(ware);
+    if (!da || n <= 0) return 0;
+    *da += n;
+    speichere();
+    return n;
 }
 
 void HafenModell::_neu() {

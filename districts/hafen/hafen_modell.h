@@ -161,11 +161,12 @@ public:
     bool _warnung() const override { return sturm_in_h <= hafen::STURM_WARNUNG_H && sturm_in_h > 0; }
     const Wetter* als_wetter() const override { return this; }
 
-    // --- the crab store, which the restaurant takes from
+    // --- the crab store and the fishing crate, which the restaurant takes from
     Lager* als_lager() override { return this; }
-    std::vector<std::string> waren() const override { return {"krabbe"}; }
-    int64_t menge(std::string_view ware) const override { return ware == "krabbe" ? lager : 0; }
+    std::vector<std::string> waren() const override;
+    int64_t menge(std::string_view ware) const override;
     int64_t nimm(std::string_view ware, int64_t n) override;
+    int64_t lege_zurueck(std::string_view ware, int64_t n) override;
 
     // --- state
     void _neu() override;
@@ -216,6 +217,8 @@ public:
     std::vector<std::string> selbsttest() override;
 
 private:
+    // The count behind a ware: the crab store, a kind of the fishing crate, or none.
+    int64_t* _bestand(std::string_view ware);
     Boot& _boot(int slot) { return boote[static_cast<size_t>(slot)]; }
     const Boot& _boot(int slot) const { return boote[static_cast<size_t>(slot)]; }
     static bool _gueltig(int slot) { return slot >= 0 && slot < hafen::BOOTE; }

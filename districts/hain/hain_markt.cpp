@@ -89,4 +89,11 @@ int64_t HainModell::nimm(std::string_view ware, int64_t n) {
     return genommen;
 }
 
+int64_t HainModell::lege_zurueck(std::string_view ware, int64_t n) {
+    if (ware != "orange" || n <= 0) return 0;
+    lager += n;
+    speichere();
+    return n;
+}
+
 }  // namespace sulvan

@@ -196,6 +196,7 @@ public:
     std::vector<std::string> waren() const override { return {"orange"}; }
     int64_t menge(std::string_view ware) const override;
     int64_t nimm(std::string_view ware, int64_t n) override;
+    int64_t lege_zurueck(std::string_view ware, int64_t n) override;
 
     // --- geometry shared with the screen
     static engine::Vec2 krone(int platz);

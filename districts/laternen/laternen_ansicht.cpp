@@ -40,6 +40,7 @@ LaternenViertel::LaternenViertel(engine::Platform& p)
       wohnungen(modell),
       handel(modell, wohnungen) {
     modell.wohnungen = &wohnungen;
+    modell.strasse_aufnehmen = [this](const Json& daten) { return handel.fuege_ein(daten); };
     wohnungen.schwebe = [this](const std::string& text, double x) {
         _schwebe({static_cast<float>(x), static_cast<float>(wohnung::BODEN_Y - wohnung::SCHWEBE_HOEHE)}, text, GOLD);
     };

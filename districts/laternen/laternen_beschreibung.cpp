@@ -45,7 +45,7 @@ const ViertelBeschreibung& laternen_beschreibung() {
                         .pruefe_ansicht = [](Viertel& v) { return static_cast<LaternenViertel&>(v).selbsttest(); }},
                        {.id = "wohnungen", .rang = 0, .pruefe = pruefe_wohnungen},
                        {.id = "strassenhandel", .rang = 1, .pruefe = pruefe_handel, .im_browsertest = false}},
-        .bietet = {Schnittstelle::Funk},
+        .bietet = {Schnittstelle::Funk, Schnittstelle::StrassenZiel},
         .braucht = {{Schnittstelle::Wetter, false}},
         .modell =
             [](engine::Platform& p, uint64_t seed) {

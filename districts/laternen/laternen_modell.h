@@ -7,6 +7,7 @@
 // the frame's. The screen draws the street and turns clicks into its operations.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -134,7 +135,7 @@ struct Rueckkehr {
     double bonus = 0;
 };
 
-class LaternenModell : public ViertelModell {
+class LaternenModell : public ViertelModell, public StrassenZiel {
 public:
     LaternenModell(const engine::Clock& uhr, engine::DataFolder& daten,
                    uint64_t seed = engine::Random::entropy_seed());
@@ -155,6 +156,9 @@ public:
     int funk_anzahl = 0;
     Rueckkehr rueckkehr;
     WohnungenTeil* wohnungen = nullptr;
+    // Inserts a traded street and answers its index (the street trade's insert, set by the
+    // district once its trade exists); unset, a street cannot be taken.
+    std::function<int(const Json&)> strasse_aufnehmen;
     engine::Random zufall;
 
     Strasse& strasse() { return strassen[static_cast<size_t>(s_idx)]; }
@@ -179,6 +183,11 @@ public:
     void _live(double /*dt*/) override { _pruefe_stunde(); }
     KartenStatus karten_status() const override { return {karten_pflege(), tier_da()}; }
     bool _auftrag_erfuellt(int nr) const override;
+    // Streets bought on the market come in here.
+    StrassenZiel* als_strassen_ziel() override { return this; }
+    int strasse_einfuegen(const Json& daten) override {
+        return strasse_aufnehmen ? strasse_aufnehmen(daten) : -1;
+    }
 
     // --- what clicks buy and what they pay (false: refused, nothing changed)
     // Pays a price at lantern i; too dear: a floating "too dear" above it and false.

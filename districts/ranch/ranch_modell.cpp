@@ -54,6 +54,14 @@ int64_t RanchModell::nimm(std::string_view ware, int64_t n) {
     return genommen;
 }
 
+int64_t RanchModell::lege_zurueck(std::string_view ware, int64_t n) {
+    const int g = gut_von(ware);
+    if (g < 0 || n <= 0) return 0;
+    lager[static_cast<size_t>(g)] += n;
+    speichere();
+    return n;
+}
+
 int64_t RanchModell::lager_wert() const {
     int64_t wert = 0;
     for (size_t i = 0; i < GUETER; ++i) wert += lager[i] * preis[i];

@@ -1,6 +1,10 @@
-// The restaurant district as the city knows it. Its model and screen are not built yet: the map
-// leaves it out until the factories below are set.
+// The restaurant district as the city knows it: frame values, map pin (with the farm's care
+// key), music, duck spots, self-check rank, the stores and the lantern street it reads, and
+// its factories.
+#include <memory>
+
 #include "districts/frame/beschreibung.h"
+#include "districts/restaurant/restaurant_modell.h"
 
 namespace sulvan {
 
@@ -27,6 +31,9 @@ const ViertelBeschreibung& restaurant_beschreibung() {
         .selbsttest = {{.id = "restaurant", .rang = 12}},
         .bietet = {Schnittstelle::Funk},
         .braucht = {{Schnittstelle::Lager, true}, {Schnittstelle::StrassenZiel, true}},
+        .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> {
+            return std::make_unique<RestaurantModell>(seed);
+        },
     };
     return b;
 }

@@ -36,8 +36,8 @@ TEST(MapSpiel, CreatesTheDistrictsInOrderWithTheirNeighbours) {
     EXPECT_EQ(beim_start["rakete"], Ids{"hafen"});
     EXPECT_EQ(beim_start["strand"], Ids{});
     EXPECT_EQ(beim_start["laternen"], Ids{});
-    // The restaurant's stores; the lantern street offers no street target yet.
-    EXPECT_EQ(beim_start["restaurant"], (Ids{"farm", "hafen", "hain", "ranch"}));
+    // The restaurant's stores and the lantern street, where bought streets go.
+    EXPECT_EQ(beim_start["restaurant"], (Ids{"farm", "hafen", "hain", "laternen", "ranch"}));
     EXPECT_EQ(beim_start["funk"],
               (Ids{"farm", "hafen", "hain", "laternen", "park", "rakete", "ranch", "restaurant", "strand", "tower"}));
     EXPECT_EQ(beim_start["hurrikan"], Ids{});
@@ -59,7 +59,7 @@ TEST(MapSpiel, DistrictsThatDoNotExistAreSkipped) {
     Spielumgebung u(s);
     u.frames(2);
     EXPECT_EQ(u.karte().anzahl_viertel(), 3u);
-    EXPECT_EQ(u.log.nachbarn_beim_start["restaurant"], (Ids{"farm"}));
+    EXPECT_EQ(u.log.nachbarn_beim_start["restaurant"], (Ids{"farm", "laternen"}));
     u.karte().intro().hide();
 
     // Their pins stay clickable but lead nowhere; the hurricane button does nothing either.

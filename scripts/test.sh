@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 bash scripts/setup.sh
-bash scripts/build.sh
+# Warnings in our code fail the test build.
+bash scripts/build.sh -DSULVAN_WERROR=ON
 BUILD_DIR="${SULVAN_BUILD_DIR:-build}"
 
 echo "== unit and integration tests"

@@ -172,6 +172,14 @@ const Expected PICTURES[] = {
     {"bilder/sprites/landeschiff.png", Format::Png, 300, 60, true},
     {"bilder/sprites/flamme.png", Format::Png, 80, 170, true},
     {"bilder/sprites/rauch.png", Format::Png, 220, 130, true},
+    // The control tower: the airfield seen from above, and the aircraft at twice the 70 px
+    // (84 for the twin) they are drawn at; the warning is drawn at 12 %.
+    {"bilder/tower_hintergrund.png", Format::Png, 1280, 720, true},
+    {"bilder/sprites/flug_propeller.png", Format::Png, 140, 140, true},
+    {"bilder/sprites/flug_zweimot.png", Format::Png, 168, 168, true},
+    {"bilder/sprites/flug_wasser.png", Format::Png, 140, 140, true},
+    {"bilder/sprites/flug_heli.png", Format::Png, 140, 140, true},
+    {"bilder/sprites/flug_warnung.png", Format::Png, 200, 200, true},
     // The ranch: its yard at night, the gear at its place and the animals, drawn at the size shown
     // (the cattle are scaled down from theirs as they grow).
     {"bilder/ranch_hintergrund.png", Format::Png, 1280, 720, true},

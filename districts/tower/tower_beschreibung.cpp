@@ -1,8 +1,8 @@
 // The control tower as the city knows it: no intro, no tasks, no catch-up, no periodic save and
 // no bot; it saves at every shift's start and end. Its care line counts while a full-pay shift
-// can be flown. The map leaves it out until its screen's factory below is set.
+// can be flown.
 #include "districts/frame/beschreibung.h"
-#include "districts/tower/tower_modell.h"
+#include "districts/tower/tower_ansicht.h"
 
 namespace sulvan {
 
@@ -27,6 +27,7 @@ const ViertelBeschreibung& tower_beschreibung() {
         .selbsttest = {{.id = "tower", .rang = 9}},
         .bietet = {Schnittstelle::Funk},
         .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<TowerModell>(seed); },
+        .ansicht = [](engine::Platform& p) -> std::unique_ptr<Viertel> { return std::make_unique<TowerAnsicht>(p); },
     };
     return b;
 }

@@ -15,8 +15,10 @@ SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SULVAN_DATEN="$scratch" SULVAN_SERVE
   timeout 300 "$game" --selbsttest --frames 100000 >"$scratch/ausgabe.txt" 2>"$scratch/fehler.txt" || status=$?
 
 grep '^SELBSTTEST ' "$scratch/ausgabe.txt" || true
-lines=$(grep -c '^SELBSTTEST ' "$scratch/ausgabe.txt" || true)
-bad=$(grep '^SELBSTTEST ' "$scratch/ausgabe.txt" | grep -v ' ok$' || true)
+# A check's statistics lines ("SELBSTTEST tower: gelandet=...") report; only the verdicts count.
+urteile=$(grep '^SELBSTTEST ' "$scratch/ausgabe.txt" | grep -v '^SELBSTTEST [a-z_]*: ' || true)
+lines=$(printf '%s\n' "$urteile" | grep -c '^SELBSTTEST ' || true)
+bad=$(printf '%s\n' "$urteile" | grep '^SELBSTTEST ' | grep -v ' ok$' || true)
 if [ -n "$bad" ]; then
   echo "selbsttest: FAIL these checks failed:"; echo "$bad"; exit 1
 fi

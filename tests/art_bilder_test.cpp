@@ -245,6 +245,14 @@ const Expected PICTURES[] = {
     {"bilder/sprites/p_herz.png", Format::Png, 60, 56, true},
     {"bilder/sprites/p_flasche_klein.png", Format::Png, 48, 84, true},
     {"bilder/sprites/p_mond.png", Format::Png, 280, 280, true},
+    // The hurricane drill's loose objects and the sandbag, at twice the size they are drawn at.
+    {"bilder/sprites/h_stuhl.png", Format::Png, 216, 262, true},
+    {"bilder/sprites/h_tonne.png", Format::Png, 188, 250, true},
+    {"bilder/sprites/h_surfbrett.png", Format::Png, 136, 376, true},
+    {"bilder/sprites/h_topf.png", Format::Png, 192, 200, true},
+    {"bilder/sprites/h_schirm.png", Format::Png, 296, 376, true},
+    {"bilder/sprites/h_flamingo.png", Format::Png, 248, 312, true},
+    {"bilder/sprites/h_sandsack.png", Format::Png, 124, 156, true},
 };
 
 std::string pack(const char* path) { return std::string(SULVAN_ASSETS_DIR) + "/" + path; }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "districts/frame/beschreibung.h"
-#include "districts/hurrikan/hurrikan_modell.h"
+#include "districts/hurrikan/hurrikan_ansicht.h"
 
 namespace sulvan {
 
@@ -31,6 +31,7 @@ const ViertelBeschreibung& hurrikan_beschreibung() {
         .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> {
             return std::make_unique<HurrikanModell>(seed);
         },
+        .ansicht = [](engine::Platform& p) -> std::unique_ptr<Viertel> { return std::make_unique<HurrikanAnsicht>(p); },
     };
     return b;
 }

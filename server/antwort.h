@@ -26,4 +26,9 @@ inline Antwort antwort_unbekannt() {
     return a;
 }
 
+// Another session holds the code.
+inline Antwort antwort_gesperrt() {
+    return {423, als_text(json{{"fehler", "anderes Geraet"}, {"anderes_geraet", true}}), false};
+}
+
 }  // namespace sulvan::server

@@ -143,6 +143,18 @@ void SpielServer::Innen::routen() {
         mit_code(req, res, [&] { return spielstaende.schreibe(*code, body); });
     });
 
+    http.Get("/api/stand/" + CODE + "/verlauf", [this](const Req& req, Res& res) {
+        auto code = code_aus(req.matches[1], res);
+        if (!code) return;
+        mit_code(req, res, [&] { return spielstaende.verlauf(*code); });
+    });
+
+    post("/api/stand/" + CODE + "/zurueck", [this](const Req& req, Res& res, const std::string& body) {
+        auto code = code_aus(req.matches[1], res);
+        if (!code) return;
+        mit_code(req, res, [&] { return spielstaende.zurueck(*code, body); });
+    });
+
     post("/api/sitzung/" + CODE, [this](const Req& req, Res& res, const std::string& body) {
         auto code = code_aus(req.matches[1], res);
         if (!code) return;

@@ -1,7 +1,7 @@
 #include "server/spielstaende.h"
 
 #include "online/code_woerter.h"
-#include "server/wertungen.h"
+#include "server/versionen.h"
 
 #include <cstdio>
 
@@ -10,41 +10,6 @@ namespace sulvan::server {
 namespace {
 
 constexpr int NEU_VERSUCHE = 64;
-
-struct Eintrag {
-    int64_t version = 0;
-    std::optional<std::string> stand;  // stored packet as JSON text
-    std::string sitzung;
-    double sitzung_bis = 0;
-};
-
-std::optional<Eintrag> lies_eintrag(Datenbank& db, const std::string& code, bool mit_stand) {
-    Anweisung a(db, mit_stand ? "SELECT s.version, s.sitzung, s.sitzung_bis, t.stand FROM spiele s "
-                                "LEFT JOIN staende t ON t.code = s.code WHERE s.code = ?"
-                              : "SELECT version, sitzung, sitzung_bis FROM spiele WHERE code = ?");
-    a.bind(1, code);
-    if (!a.zeile()) return std::nullopt;
-    Eintrag e;
-    e.version = a.ganz(0);
-    e.sitzung = a.text(1);
-    e.sitzung_bis = a.real(2);
-    if (mit_stand && !a.ist_null(3)) e.stand = a.text(3);
-    return e;
-}
-
-bool fremd_gehalten(const Eintrag& e, const std::string& sitzung, double jetzt) {
-    return !e.sitzung.empty() && e.sitzung != sitzung && e.sitzung_bis > jetzt;
-}
-
-// {"version": v, "stand": <stored text or {}>, ...}: the stored text is spliced in as it is, so
-// a large save is not parsed again for every read.
-std::string stand_antwort(const Eintrag& e, const std::string& zusatz) {
-    std::string body = "{\"version\":" + std::to_string(e.version) + ",\"stand\":";
-    body += e.stand ? *e.stand : "{}";
-    body += zusatz;
-    body += "}";
-    return body;
-}
 
 }  // namespace
 
@@ -109,11 +74,7 @@ Antwort Spielstaende::schreibe(const std::string& code, std::string_view body) {
     bool nimm = uebernehmen && uebernehmen->get<bool>();
 
     // Everything that needs no lock is prepared first.
-    std::string text = als_text(*stand);
-    Werte werte = werte_aus_stand(*stand);
-    std::string name;
-    if (const json* stadt = feld(*stand, "stadt"))
-        if (auto n = lies_text(*stadt, "name")) name = k_.namen.oeffentlich(*n);
+    const NeuerStand neu = bereite_vor(*stand, k_.namen);
 
     std::lock_guard lock(k_.db.sperre());
     Transaktion t(k_.db);
@@ -121,30 +82,14 @@ Antwort Spielstaende::schreibe(const std::string& code, std::string_view body) {
     double jetzt = k_.jetzt();
     auto e = lies_eintrag(k_.db, code, false);
     if (!e) return antwort_unbekannt();
-    if (fremd_gehalten(*e, *sitzung, jetzt) && !nimm)
-        return {423, als_text(json{{"fehler", "anderes Geraet"}, {"anderes_geraet", true}}), false};
+    if (fremd_gehalten(*e, *sitzung, jetzt) && !nimm) return antwort_gesperrt();
     if (*version != e->version) {
         auto voll = lies_eintrag(k_.db, code, true);
-        return {409, stand_antwort(voll ? *voll : *e, ""), false};
+        return {409, stand_antwort(voll ? *voll : *e), false};
     }
-
-    Anweisung paket(k_.db, "INSERT OR REPLACE INTO staende (code, stand) VALUES (?, ?)");
-    paket.bind(1, code).bind(2, text);
-    if (!paket.ausfuehren()) return antwort_fehler(500, "Datenbankfehler");
-    std::string sql = "UPDATE spiele SET version = ?, hat_stand = 1, name = ?, geaendert = ?";
-    for (const auto& w : WERTUNGEN) sql += ", " + std::string(w.spalte) + " = ?";
-    if (nimm) sql += ", sitzung = ?, sitzung_bis = ?";
-    sql += " WHERE code = ? AND version = ?";
-    Anweisung a(k_.db, sql);
-    a.bind(1, e->version + 1).bind(2, name).bind(3, jetzt);
-    int i = 4;
-    for (int64_t w : werte) a.bind(i++, w);
-    if (nimm) {
-        a.bind(i, *sitzung).bind(i + 1, jetzt + k_.einstellungen.haltezeit_s);
-        i += 2;
-    }
-    a.bind(i, code).bind(i + 1, e->version);
-    if (!a.ausfuehren() || k_.db.geaenderte_zeilen() != 1 || !t.bestaetige())
+    std::optional<Uebernahme> uebernahme;
+    if (nimm) uebernahme = Uebernahme{*sitzung, jetzt + k_.einstellungen.haltezeit_s};
+    if (!lege_version_ab(k_.db, code, e->version, neu, jetzt, uebernahme) || !t.bestaetige())
         return antwort_fehler(500, "Datenbankfehler");
     return antwort_ok({{"version", e->version + 1}});
 }
@@ -171,8 +116,7 @@ Antwort Spielstaende::sitzung(const std::string& code, std::string_view body) {
     auto e = lies_eintrag(k_.db, code, false);
     if (!e) return antwort_unbekannt();
     bool fremd = fremd_gehalten(*e, *sitzung, jetzt);
-    const Antwort gesperrt{423, als_text(json{{"fehler", "anderes Geraet"}, {"anderes_geraet", true}}),
-                           false};
+    const Antwort gesperrt = antwort_gesperrt();
 
     Anweisung a(k_.db, "UPDATE spiele SET sitzung = ?, sitzung_bis = ? WHERE code = ?");
     if (freigeben) {

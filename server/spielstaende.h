@@ -1,5 +1,5 @@
 #pragma once
-// Game codes, versioned saves and the session lock.
+// Game codes, versioned saves with their history, and the session lock.
 #include "server/antwort.h"
 #include "server/kontext.h"
 
@@ -24,6 +24,10 @@ public:
     Antwort schreibe(const std::string& code, std::string_view body);
     // POST /sitzung/{code}: heartbeat, take-over or release.
     Antwort sitzung(const std::string& code, std::string_view body);
+    // GET /stand/{code}/verlauf: the earlier versions the history keeps, newest first.
+    Antwort verlauf(const std::string& code);
+    // POST /stand/{code}/zurueck: an earlier version becomes the newest one.
+    Antwort zurueck(const std::string& code, std::string_view body);
 
 private:
     std::string _neuer_code();

@@ -59,7 +59,7 @@ void IntroFenster::beschrifte() {
     schliessen_->set_caption(tr("CITY_INTRO_KNOPF"));
 }
 
-CodeDialog::CodeDialog(Eingeben eingeben, std::function<void()> uebernommen)
+CodeDialog::CodeDialog(Eingeben eingeben, std::function<void()> uebernommen, std::function<void()> verlauf)
     : ui::DimLayer({0, 0, 0, 255}, 0.55f), eingeben_(std::move(eingeben)), uebernommen_(std::move(uebernommen)) {
     auto& box = tafel(*this, 700, 150).add<ui::VBox>(14);
     // The title is filled once, when the dialog is built.
@@ -88,6 +88,19 @@ CodeDialog::CodeDialog(Eingeben eingeben, std::function<void()> uebernommen)
         feld_->release_focus();
         hide();
     };
+    auto& verlauf_reihe = box.add<ui::HBox>(16);
+    verlauf_reihe.set_align(ui::BoxAlign::Center);
+    verlauf_ = &verlauf_reihe.add<ui::Button>("", 18);
+    verlauf_->set_fixed_size({300, 40});
+    verlauf_->on_pressed = [this, verlauf = std::move(verlauf)] {
+        if (fragt_ || !verlauf) return;
+        feld_->release_focus();
+        verlauf();
+    };
+    verlauf_grund_ = &box.add<ui::Label>("", 15);
+    verlauf_grund_->set_color(engine::Color::hex("#c8cce8"));
+    verlauf_grund_->set_align(engine::Align::Center);
+    verlauf_grund_->set_autowrap(true);
     hide();
 }
 
@@ -99,10 +112,14 @@ void CodeDialog::zeige() {
     show();
 }
 
-void CodeDialog::beschrifte(const std::string& code) {
+void CodeDialog::beschrifte(const std::string& code, const std::string& ohne_verlauf) {
     text_->set_text(trf("CODE_TEXT", {code.empty() ? std::string("-") : code}));
     ok_->set_caption(tr("CODE_OK"));
     zu_->set_caption(tr("CODE_ZU"));
+    verlauf_->set_caption(tr("VL_KNOPF"));
+    verlauf_->set_enabled(ohne_verlauf.empty());
+    verlauf_grund_->set_visible(!ohne_verlauf.empty());
+    verlauf_grund_->set_text(ohne_verlauf.empty() ? std::string() : tr(ohne_verlauf));
 }
 
 void CodeDialog::uebernehmen() {

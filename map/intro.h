@@ -1,6 +1,7 @@
 #pragma once
 // The two windows of the city map: the intro that greets a new player, and the game-code
-// dialog that shows the current code and takes the code of a game from another device.
+// dialog that shows the current code, takes the code of a game from another device and leads
+// to the earlier saves of this one (map/verlauf_fenster.h).
 // Both are built hidden; the map sets their captions every frame while they are open.
 #include <functional>
 #include <memory>
@@ -36,13 +37,15 @@ public:
     // eingeben: switches to the code, answering "" or the text key of what went wrong.
     using Eingeben = std::function<engine::Async<std::string>(std::string)>;
 
-    CodeDialog(Eingeben eingeben, std::function<void()> uebernommen);
+    // verlauf opens the window of earlier saves.
+    CodeDialog(Eingeben eingeben, std::function<void()> uebernommen, std::function<void()> verlauf = {});
     ~CodeDialog() override;
 
     // Clears the error line and the field, then shows the dialog.
     void zeige();
-    // Text filled with the current code ("" shows "-").
-    void beschrifte(const std::string& code);
+    // Text filled with the current code ("" shows "-"). `ohne_verlauf` is the text key of why
+    // the earlier saves cannot be reached now ("" when they can).
+    void beschrifte(const std::string& code, const std::string& ohne_verlauf = "");
     // OK or Enter: normalises the field and asks for the code; nothing while a request runs.
     void uebernehmen();
     bool fragt() const { return fragt_; }
@@ -53,6 +56,8 @@ public:
     ui::Label& fehler() { return *fehler_; }
     ui::Button& ok() { return *ok_; }
     ui::Button& zu() { return *zu_; }
+    ui::Button& verlauf() { return *verlauf_; }
+    ui::Label& verlauf_grund() { return *verlauf_grund_; }
 
 private:
     engine::Async<void> _frage(std::string code);
@@ -65,6 +70,8 @@ private:
     ui::Label* fehler_;
     ui::Button* ok_;
     ui::Button* zu_;
+    ui::Button* verlauf_;
+    ui::Label* verlauf_grund_;
     bool fragt_ = false;
     std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
 };

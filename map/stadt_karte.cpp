@@ -104,14 +104,34 @@ StadtKarte::StadtKarte(engine::Platform& platform, StadtDaten& stadt, ui::LayerS
                 co_return std::string(schluessel("CODE_OFFLINE"));
             }(std::move(code));
         },
-        [this] { _fremder_stand(); });
+        [this] { _fremder_stand(); },
+        [this] {
+            if (!_ohne_verlauf().empty()) return;
+            // The history takes the dialog's place and gives it back when it closes.
+            code_->hide();
+            verlauf_->zeige();
+        });
     stadt_.mobile_eingabe(code_->feld(), "EINGABE_CODE");
+
+    verlauf_ = std::make_unique<VerlaufFenster>(
+        platform_.clock,
+        [this]() -> engine::Async<std::optional<std::vector<VerlaufEintrag>>> {
+            if (Online* o = Online::von(stadt_)) return o->verlauf();
+            return []() -> engine::Async<std::optional<std::vector<VerlaufEintrag>>> { co_return std::nullopt; }();
+        },
+        [this](int64_t version) -> engine::Async<std::string> {
+            if (Online* o = Online::von(stadt_)) return o->zurueckholen(version);
+            return []() -> engine::Async<std::string> { co_return std::string(schluessel("RL_OFFLINE")); }();
+        },
+        [this] { _fremder_stand("VL_ZURUECKGEHOLT"); });
+    verlauf_->on_zu = [this] { code_->show(); };
 
     stapel_.attach(*karte_schicht_, KZ_KARTE);
     stapel_.attach(*viertel_schicht_, KZ_VIERTEL);
     stapel_.attach(*leisten_, KZ_LEISTEN);
     stapel_.attach(*intro_, KZ_INTRO);
     stapel_.attach(*code_, KZ_CODE);
+    stapel_.attach(*verlauf_, KZ_VERLAUF);
     leisten_->leeren();
 
     _zeige_meldung(std::string(schluessel("CODE_LADE")), LADE_S);
@@ -260,9 +280,9 @@ void StadtKarte::_zur_karte() {
     stadt_.speichere();
 }
 
-void StadtKarte::_fremder_stand() {
+void StadtKarte::_fremder_stand(std::string_view meldung) {
     stadt_._lade_lokal();
-    stadt_.nachricht = std::string(schluessel("CODE_UEBERNOMMEN"));
+    stadt_.nachricht = std::string(meldung);
     // The owner rebuilds after this frame: this map may be deep inside its own call stack.
     if (rueckrufe_.neu_laden) rueckrufe_.neu_laden();
 }
@@ -287,6 +307,13 @@ void StadtKarte::_schliesse_intro() {
 }
 
 void StadtKarte::_zeige_code() { code_->zeige(); }
+
+std::string StadtKarte::_ohne_verlauf() const {
+    const Online* o = Online::von(stadt_);
+    if (!o || stadt_._offline() || stadt_.code.empty()) return std::string(schluessel("VL_NUR_ONLINE"));
+    if (!o->server_erreicht()) return std::string(schluessel("RL_OFFLINE"));
+    return {};
+}
 
 void StadtKarte::_zeige_meldung(const std::string& text, double sekunden) {
     meldung = text;
@@ -332,7 +359,7 @@ void StadtKarte::update(double dt) {
         zeile.set_text(meldung_vor.empty() ? tr(meldung) : tr(meldung_vor) + ": " + tr(meldung));
 
     if (gestartet_ && im_viertel.empty()) {
-        bool fenster = intro_->visible() || code_->visible();
+        bool fenster = intro_->visible() || code_->visible() || verlauf_->visible();
         hover = fenster ? -1 : treffer(platform_.input.mouse_pos());
         _beschrifte();
         verkehr_.weiter(dt);
@@ -363,7 +390,8 @@ void StadtKarte::_beschrifte() {
     l.anordnen();
 
     if (intro_->visible()) intro_->beschrifte();
-    if (code_->visible()) code_->beschrifte(stadt_.code);
+    if (code_->visible()) code_->beschrifte(stadt_.code, _ohne_verlauf());
+    if (verlauf_->visible()) verlauf_->beschrifte();
 }
 
 // ---------------------------------------------------------------- drawing
@@ -432,7 +460,8 @@ void StadtKarte::_zeichne_pins(engine::Canvas& c) const {
 // ---------------------------------------------------------------- input
 
 bool StadtKarte::_eingabe_gesperrt() const {
-    return !im_viertel.empty() || !gestartet_ || intro_->visible() || code_->visible() || rad_->visible() ||
+    return !im_viertel.empty() || !gestartet_ || intro_->visible() || code_->visible() || verlauf_->visible() ||
+           rad_->visible() ||
            rangliste_->visible();
 }
 

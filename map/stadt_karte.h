@@ -6,7 +6,7 @@
 //
 // Layers it puts into the owner's stack (the owner adds the mute layer and the lock screen):
 //   KZ_KARTE map drawing · KZ_VIERTEL the shown district · KZ_LEISTEN bars and message line ·
-//   KZ_INTRO intro window · KZ_CODE game-code dialog
+//   KZ_INTRO intro window · KZ_CODE game-code dialog · KZ_VERLAUF its earlier saves
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +19,7 @@
 #include "engine/task.h"
 #include "map/intro.h"
 #include "map/karten_leisten.h"
+#include "map/verlauf_fenster.h"
 #include "map/verkehr.h"
 #include "districts/viertel_liste.h"
 #include "ui/ui.h"
@@ -38,6 +39,7 @@ inline constexpr int KZ_ENTE = 20;
 inline constexpr int KZ_TON = 30;
 inline constexpr int KZ_INTRO = 40;
 inline constexpr int KZ_CODE = 50;
+inline constexpr int KZ_VERLAUF = 55;
 inline constexpr int KZ_FENSTER = 60;
 inline constexpr int KZ_SPERRE = 100;
 
@@ -74,10 +76,13 @@ public:
     // --- operations
     void _betrete(const std::string& id);
     void _zur_karte();
-    void _fremder_stand();
+    // Reloads the map with a save taken over from the server; `meldung` is shown after.
+    void _fremder_stand(std::string_view meldung = "CODE_UEBERNOMMEN");
     void _hinbringen(const std::string& ziel);
     void _schliesse_intro();
     void _zeige_code();
+    // Why the earlier saves cannot be reached now (a text key), "" when they can.
+    std::string _ohne_verlauf() const;
     void _zeige_meldung(const std::string& text, double sekunden);
     // The window is about to close or the application lost its focus.
     void speichere_vor_ende();
@@ -98,6 +103,7 @@ public:
     KartenLeisten& leisten() { return *leisten_; }
     IntroFenster& intro() { return *intro_; }
     CodeDialog& code_dialog() { return *code_; }
+    VerlaufFenster& verlauf() { return *verlauf_; }
 
     void zeichne(engine::Canvas& c) const;
     bool eingabe(const engine::Event& e);
@@ -143,6 +149,7 @@ private:
     std::unique_ptr<KartenLeisten> leisten_;
     std::unique_ptr<IntroFenster> intro_;
     std::unique_ptr<CodeDialog> code_;
+    std::unique_ptr<VerlaufFenster> verlauf_;
     std::unique_ptr<Gluecksrad> rad_;
     std::unique_ptr<RanglisteFenster> rangliste_;
     std::unique_ptr<BotFenster> bot_;

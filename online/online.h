@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,13 @@ namespace sulvan {
 
 class StadtDaten;
 class Sperrbild;
+
+// One earlier save the server keeps for the code.
+struct VerlaufEintrag {
+    int64_t version = 0;
+    double zeit = 0;                 // Unix seconds when it was stored
+    std::optional<double> muenzen;  // the balance in it, when it has one
+};
 
 class Online : public OnlineNaht {
 public:
@@ -59,6 +67,13 @@ public:
     engine::Async<void> _lebenszeichen_senden();
     // Switches to another code: "" on success, else "CODE_UNBEKANNT" or "CODE_OFFLINE".
     engine::Async<std::string> code_eingeben(std::string neuer_code);
+    // The earlier saves of the code, newest first; nothing without a code, offline or without a
+    // clear answer.
+    engine::Async<std::optional<std::vector<VerlaufEintrag>>> verlauf();
+    // Brings an earlier save back as the newest version, after sending what is not uploaded
+    // yet (so the game it replaces can be brought back too). "" once it is taken over (the
+    // caller reloads the map), else the text key of what went wrong.
+    engine::Async<std::string> zurueckholen(int64_t version);
     // Takes over a packet: city state and every district file it holds.
     void _uebernimm(const nlohmann::json& stand, int64_t neue_version);
     nlohmann::json _paket();
@@ -81,6 +96,7 @@ public:
     // The leaderboard answer on 200, else an empty object.
     engine::Async<nlohmann::json> rangliste();
     SpielServer& server() { return server_; }
+    bool server_erreicht() const { return server_.erreicht(); }
 
     // --- browser
     // Stores a code in the page (without single quotes); without one returns the stored code

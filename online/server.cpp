@@ -62,7 +62,9 @@ engine::HttpRequest SpielServer::baue_anfrage(const std::string& methode, const 
 }
 
 engine::Async<ServerAntwort> SpielServer::anfrage(std::string methode, std::string pfad, Json inhalt) {
+    auto erreicht = erreicht_;
     engine::HttpResponse r = co_await engine::http(http_, baue_anfrage(methode, pfad, inhalt));
+    *erreicht = r.status > 0;
     co_return lies_antwort(r);
 }
 

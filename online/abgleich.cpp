@@ -150,6 +150,13 @@ engine::Async<std::string> Online::code_eingeben(std::string neuer_code) {
     } else {
         _uebernimm(server_stand, server_version);
     }
+    // The device that takes a game over by its code plays it from now on: it holds the session,
+    // so the sync after the reload does not lock it out, and the other device learns at its next
+    // heartbeat that the game went on here. Without an answer the sync decides as before.
+    Json halten = Json::object();
+    halten["sitzung"] = s.sitzung;
+    halten["uebernehmen"] = true;
+    co_await _anfrage("POST", "/sitzung/" + url_kodiert(code), std::move(halten));
     co_return "";
 }
 

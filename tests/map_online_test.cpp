@@ -2,7 +2,9 @@
 // and the reload after an upload that the server answers with a conflict.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "core/json_lesen.h"
 #include "map_umgebung.h"
@@ -10,6 +12,7 @@
 #include "online_geraet.h"
 #include "online_torserver.h"
 #include "overlays/zeitung.h"
+#include "support/test_server.h"
 
 namespace {
 
@@ -293,6 +296,66 @@ TEST_F(MapBrowsertest, EveryFailureIsListedInTheOneLine) {
     EXPECT_EQ(zeilen, std::vector<std::string>{
                           "BROWSERTEST FEHLER [wohnungen [w1, w2], hafen [boot weg], rangliste leer/unlesbar, "
                           "markt unlesbar (status 500), unbekannter code ergibt 200 statt 404]"});
+}
+
+// Two games side by side on one real server, as two browser profiles on one machine: the
+// second takes the first one's game over with its code while the first still plays.
+TEST(MapZweiGeraete, TakingAGameOverByItsCodeLocksOnlyTheOtherDevice) {
+    sulvan::test::TestServer server;
+    ASSERT_TRUE(server.start());
+    Start s;
+    s.args = {};
+    s.online = true;
+    s.server = server.base_url();
+    auto spiel = [&] {
+        ++s.seed;  // a device id of its own
+        auto u = std::make_unique<Spielumgebung>(s, false);
+        u->hp.data().write("sulvan_city.json", R"({"intro": true, "zeitung": 99})");
+        u->starte(s);
+        return u;
+    };
+    // Each game runs its frames with the city it owns as the running one.
+    auto frames = [](Spielumgebung& u, int n, double dt) {
+        for (int i = 0; i < n; ++i) {
+            sulvan::Stadt = &u.stadt();
+            u.frame(dt);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    auto bis = [&](Spielumgebung& u, auto fertig) {
+        for (int i = 0; i < 400 && !fertig(); ++i) frames(u, 1, 1.0 / 60);
+        return fertig();
+    };
+    auto gesperrt = [](Spielumgebung& u) { return u.stadt().fremd_offen; };
+    // The city's 30-second ticks at once (heartbeat and upload), then frames for the answers.
+    auto herzschlag = [&](Spielumgebung& u) {
+        sulvan::Stadt = &u.stadt();
+        u.stadt().update(sulvan::LEBENSZEICHEN_ALLE);
+        frames(u, 60, 1.0 / 60);
+    };
+
+    auto a = spiel();
+    ASSERT_TRUE(bis(*a, [&] { return a->karte().gestartet() && !a->stadt().code.empty(); }));
+    herzschlag(*a);  // holds the code for this device
+    const std::string code = a->stadt().code;
+
+    auto b = spiel();
+    ASSERT_TRUE(bis(*b, [&] { return b->karte().gestartet(); }));
+    b->karte()._zeige_code();
+    b->karte().code_dialog().feld().set_text(code);
+    b->karte().code_dialog().uebernehmen();
+    ASSERT_TRUE(bis(*b, [&] { return b->spiel->neu_geladen() == 1 && b->karte().gestartet(); }));
+    frames(*b, 2, 1.0 / 60);
+    EXPECT_EQ(b->stadt().code, code);
+    EXPECT_EQ(b->karte().leisten().meldung().text(), b->stadt().texte.tr("CODE_UEBERNOMMEN"));
+    EXPECT_FALSE(gesperrt(*b)) << "the device that took the game over holds it";
+
+    // The first device learns it at its next heartbeat; the second plays on.
+    herzschlag(*a);
+    ASSERT_TRUE(bis(*a, [&] { return gesperrt(*a); }));
+    herzschlag(*b);
+    EXPECT_FALSE(gesperrt(*b));
+    sulvan::Stadt = nullptr;
 }
 
 }  // namespace

@@ -154,6 +154,7 @@ struct Start {
     std::vector<std::string> ids = alle_ids();
     bool online = false;
     std::string server;
+    uint64_t seed = 7;  // the city's generator, and with it the device id
 };
 
 struct Spielumgebung {
@@ -172,7 +173,7 @@ struct Spielumgebung {
         spiel.reset();
         sulvan::Spiel::Optionen o;
         o.viertel = probe_liste(log, s.ids);
-        o.seed = 7;
+        o.seed = s.seed;
         o.online = s.online;
         o.server = s.server;
         o.ende = [this](int code) { ende = code; };

@@ -153,16 +153,13 @@ TEST_F(OnlineSitzung, ZweiGeraeteReichenEinSpielPerCodeWeiter) {
     EXPECT_DOUBLE_EQ(b.stadt->muenzen, 900);
     EXPECT_EQ(b.json_datei("laternen.json"), json({{"version", 1}, {"strassen", 3}}));
 
-    // The reloaded map syncs: A still holds the code, so B shows the lock screen.
+    // Taking the game over by its code takes its session too: the reloaded map's sync finds
+    // the game held by B, and B plays on without a lock screen.
     b.stadt->_lade_lokal();
     ASSERT_TRUE(warte({&b}, b.online->abgleichen()));
-    ASSERT_TRUE(b.stadt->fremd_offen);
-    // The player continues on B.
-    ASSERT_TRUE(warte({&a, &b}, b.online->_hier_weiterspielen()));
     EXPECT_FALSE(b.stadt->fremd_offen);
-    EXPECT_EQ(b_neu, 1);
-    b.stadt->_lade_lokal();
-    ASSERT_TRUE(warte({&b}, b.online->abgleichen()));
+    EXPECT_FALSE(b.online->sperrbild().visible());
+    EXPECT_EQ(b_neu, 0) << "the code dialog reloads the map itself";
     b.stadt->muenzen = 1500;
     b.stadt->speichere();
     herzschlag(b);

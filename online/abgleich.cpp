@@ -136,6 +136,15 @@ engine::Async<std::string> Online::code_eingeben(std::string neuer_code) {
     // Another code entered meanwhile: this one is not taken either.
     if (a.status != 200 || stand != code_stand_) co_return std::string(schluessel("CODE_OFFLINE"));
 
+    // The device that takes a game over by its code plays it from now on: it holds the session,
+    // so the sync after the reload does not lock it out, and the other device learns at its next
+    // heartbeat that the game went on here. Without an answer the sync decides as before.
+    Json halten = Json::object();
+    halten["sitzung"] = s.sitzung;
+    halten["uebernehmen"] = true;
+    co_await _anfrage("POST", "/sitzung/" + url_kodiert(code), std::move(halten));
+    if (!*lebt || stand != code_stand_) co_return std::string(schluessel("CODE_OFFLINE"));
+
     s.sperre = true;
     const int64_t server_version = als_ganz(a.daten["version"], 0);
     _setze_code(code, s.version);
@@ -150,13 +159,6 @@ engine::Async<std::string> Online::code_eingeben(std::string neuer_code) {
     } else {
         _uebernimm(server_stand, server_version);
     }
-    // The device that takes a game over by its code plays it from now on: it holds the session,
-    // so the sync after the reload does not lock it out, and the other device learns at its next
-    // heartbeat that the game went on here. Without an answer the sync decides as before.
-    Json halten = Json::object();
-    halten["sitzung"] = s.sitzung;
-    halten["uebernehmen"] = true;
-    co_await _anfrage("POST", "/sitzung/" + url_kodiert(code), std::move(halten));
     co_return "";
 }
 

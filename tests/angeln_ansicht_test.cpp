@@ -153,7 +153,7 @@ TEST_F(AngelSchirm, PressesReachTheRodButNotThroughButtons) {
 
 TEST_F(AngelSchirm, MarketButtonIsOffWhileItsOfferWaits) {
     auto antwort = std::make_shared<bool>(false);
-    m.markt = [antwort](std::string, int64_t, double) -> engine::Async<bool> {
+    m.markt = [antwort](std::string, int64_t, double, std::string) -> engine::Async<bool> {
         while (!*antwort) co_await engine::next_frame();
         co_return false;
     };

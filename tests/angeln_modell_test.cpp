@@ -354,7 +354,7 @@ struct Markt {
         co_return **a;
     }
     auto haken() {
-        return [this](std::string ware, int64_t menge, double preis) {
+        return [this](std::string ware, int64_t menge, double preis, std::string) {
             angebote.push_back({ware, menge, preis});
             return warte(antwort);
         };
@@ -379,7 +379,7 @@ TEST_F(Angel, RefusedSaleOfTheCratePaysTheDirectPrice) {
         // Nothing went to the market, so the market explanation does not show.
         EXPECT_EQ(m.meldung_schluessel, "AN_VERKAUFT");
         EXPECT_DOUBLE_EQ(m.rest, an::MARKT_MELDUNG_S);
-        EXPECT_EQ(gespeichert, 1);
+        EXPECT_EQ(gespeichert, 2);  // the open offers at the press, the sale at its answer
         EXPECT_FALSE(m.markt_schritt());  // an empty crate has nothing to sell
     }
 }
@@ -396,10 +396,15 @@ TEST_F(Angel, SaleTakesTheCrateAtThePressAndOffersEachKindInTurn) {
     fast_gelandet("makrele");
     m.update(1.0 / 60);
     EXPECT_EQ(m.fische["makrele"], 1);
-    // While the answer waits the save still counts the offered fish as the crate's.
+    // While the answer waits the save holds the offered fish as open offers, not in the crate.
     const Json d = m.speicher();
-    EXPECT_EQ(d["fische"]["makrele"], 5);
-    EXPECT_EQ(d["fische"]["tang"], 3);
+    EXPECT_EQ(d["fische"]["makrele"], 1);
+    EXPECT_EQ(d["fische"]["tang"], 0);
+    ASSERT_EQ(d["markt_offen"].size(), 2u);
+    EXPECT_EQ(d["markt_offen"][0]["ware"], "makrele");
+    EXPECT_EQ(d["markt_offen"][0]["menge"], 4);
+    EXPECT_EQ(d["markt_offen"][1]["ware"], "tang");
+    EXPECT_EQ(d["markt_offen"][1]["menge"], 3);
 
     *markt.antwort = true;
     for (int i = 0; i < 5; ++i) engine::Scheduler::instance().run_frame(0.016);
@@ -414,6 +419,7 @@ TEST_F(Angel, SaleTakesTheCrateAtThePressAndOffersEachKindInTurn) {
     EXPECT_FALSE(m.auf_markt);
     EXPECT_EQ(m.meldung_schluessel, "MK_ERKLAERUNG");
     EXPECT_EQ(m.speicher()["fische"]["makrele"], 1);
+    EXPECT_TRUE(m.speicher()["markt_offen"].empty());
 }
 
 TEST_F(Angel, SaleAnswerDoesNotCutTheLine) {
@@ -439,14 +445,18 @@ TEST_F(Angel, SaveRoundTrip) {
     m.wurm_zeit = T0 - 100;
     m.fangbuch = {{"makrele", 5}, {"schatz", 1}};
     m.fische = {{"makrele", 3}, {"snapper", 1}, {"tang", 0}};
+    m.markt_offen.eroeffne("snapper", 4, 6, m.zufall);
     const Json d = m.speicher();
-    EXPECT_EQ(d.size(), 4u);
+    EXPECT_EQ(d.size(), 5u);
     AngelnModell neu(uhr, 1);
     neu.lade(Json::parse(d.dump()));
     EXPECT_EQ(neu.wuermer, 23);
     EXPECT_DOUBLE_EQ(neu.wurm_zeit, uhr.now());  // 23 worms: no interval runs
     EXPECT_EQ(neu.fangbuch, m.fangbuch);
     EXPECT_EQ(neu.fische, m.fische);
+    ASSERT_EQ(neu.markt_offen.liste().size(), 1u);
+    EXPECT_EQ(neu.markt_offen.liste()[0].kennung, m.markt_offen.liste()[0].kennung);
+    EXPECT_EQ(neu.markt_offen.menge("snapper"), 4);
     EXPECT_EQ(sulvan::angeln_nach_json(neu), neu.speicher());
 }
 

@@ -172,7 +172,7 @@ TEST_F(HafenSchirm, CaptionsFollowTheSelectedBoatInBothLanguages) {
 TEST_F(HafenSchirm, SaleButtonIsBusyUntilTheMarketAnswers) {
     schliesse_fenster();
     auto wartet = std::make_shared<bool>(true);
-    h->modell().markt = [wartet](std::string, int64_t, double) -> engine::Async<bool> {
+    h->modell().markt = [wartet](std::string, int64_t, double, std::string) -> engine::Async<bool> {
         while (*wartet) co_await engine::next_frame();
         co_return false;
     };

@@ -20,6 +20,8 @@
 #include "ui/text_measure.h"
 #include "engine/task.h"
 #include "online/online.h"
+#include "online_geraet.h"
+#include "support/test_server.h"
 
 namespace sulvan {
 const ViertelBeschreibung& hafen_beschreibung();
@@ -392,7 +394,7 @@ TEST_F(HafenModellTest, VerkaufNimmtDasLagerBeimDrueckenAb) {
         m.eigener_rahmen().auftrag_nr = h::AUFTRAEGE;
         m.eigener_rahmen().meldungen.clear();
         std::vector<std::string> angebote;
-        m.markt = [&](std::string w, int64_t n, double p) { return antwortet_spaeter(angenommen, &angebote, w, n, p); };
+        m.markt = [&](std::string w, int64_t n, double p, std::string) { return antwortet_spaeter(angenommen, &angebote, w, n, p); };
         s->muenzen = 100;
         m.lager = 20;
         m.preis = 4;
@@ -402,10 +404,16 @@ TEST_F(HafenModellTest, VerkaufNimmtDasLagerBeimDrueckenAb) {
         EXPECT_EQ(m.lager, 0);
         EXPECT_FALSE(m.verkaufen());  // one sale at a time
 
-        // while the market answers: a save keeps the crabs, a boat unloads, the price moves
+        // while the market answers: a save holds the crabs as an open offer (not in store), a
+        // boat unloads, the price moves
         Json d = Json::object();
         m.nach_json(d);
-        EXPECT_EQ(d["lager"], 20);
+        EXPECT_EQ(d["lager"], 0);
+        ASSERT_EQ(d["markt_offen"].size(), 1u);
+        EXPECT_EQ(d["markt_offen"][0]["ware"], "krabbe");
+        EXPECT_EQ(d["markt_offen"][0]["menge"], 20);
+        EXPECT_EQ(d["markt_offen"][0]["preis"], 4);
+        EXPECT_EQ(d["markt_offen"][0]["kennung"].get<std::string>().rfind("hafen-", 0), 0u);
         boot(0).zustand = BootZustand::Fang;
         boot(0).fang = 6;
         m.ausladen(0);
@@ -424,6 +432,7 @@ TEST_F(HafenModellTest, VerkaufNimmtDasLagerBeimDrueckenAb) {
         d = Json::object();
         m.nach_json(d);
         EXPECT_EQ(d["lager"], 6);
+        EXPECT_TRUE(d["markt_offen"].empty());
     }
 }
 
@@ -438,7 +447,7 @@ TEST_F(HafenModellTest, VerkaufOhneOnlineZahltSofortUndVertreibtDenPelikan) {
     EXPECT_DOUBLE_EQ(s->muenzen, 15);
     EXPECT_TRUE(m.pelikan->fliegt_weg);
     EXPECT_TRUE(m.karten_ereignis()) << "on screen until it is gone";
-    EXPECT_EQ(speicherungen, 1);
+    EXPECT_EQ(speicherungen, 2);  // the open offer at the press, the sale at its answer
     EXPECT_FALSE(m.verkaufen());  // empty store
 
     m.markt = nullptr;  // no market at all is a refusal too
@@ -463,7 +472,7 @@ TEST_F(HafenModellTest, VerkaufOnlineOhneSpielcodeZahltDirekt) {
 
 TEST_F(HafenModellTest, RestaurantNimmtWaehrendDesAngebots) {
     std::vector<std::string> angebote;
-    m.markt = [&](std::string w, int64_t n, double p) { return antwortet_spaeter(false, &angebote, w, n, p); };
+    m.markt = [&](std::string w, int64_t n, double p, std::string) { return antwortet_spaeter(false, &angebote, w, n, p); };
     m.lager = 10;
     m.verkaufen();
     m.lager -= std::min<int64_t>(m.lager, 3);  // the restaurant finds nothing to take
@@ -883,6 +892,57 @@ TEST_F(HafenModellRahmen, NeunMinutenHolenNichtsNachZehnSchon) {
         EXPECT_EQ(v.modell.boote[0].zustand, BootZustand::Draussen) << minuten;
         EXPECT_DOUBLE_EQ(v.modell.boote[0].anzeige, 1.0);
     }
+}
+
+// The game ends while the market answers: crabs and the fish crate are on disk as open offers,
+// and the next start settles them with the real server.
+TEST(HafenMarkt, OffeneAngeboteKlaerenSichBeimNaechstenStart) {
+    sulvan::test::TestServer server;
+    ASSERT_TRUE(server.start());
+    online_test::Geraet g(server.base_url());
+    g.starte();
+    sulvan::Stadt = g.stadt.get();
+    ASSERT_TRUE(online_test::warte({&g}, g.online->abgleichen()));
+    ASSERT_TRUE(online_test::ruhig({&g}));
+
+    Json auf_platte = Json::object();
+    {
+        HafenModell m{3};
+        m.mit_angeln(g.hp.clock());
+        m.lager = 12;
+        m.preis = 4;
+        m.angel->fische = {{"makrele", 5}, {"snapper", 0}, {"tang", 2}};
+        ASSERT_TRUE(m.verkaufen());
+        ASSERT_TRUE(m.angel->markt_schritt());
+        // What the save holds at the press: nothing in store or crate, four open offers' worth.
+        m.nach_json(auf_platte);
+        EXPECT_EQ(auf_platte["lager"], 0);
+        EXPECT_EQ(auf_platte["angeln"]["fische"]["makrele"], 0);
+        ASSERT_TRUE(online_test::bis({&g}, [&] { return !m.auf_markt && !m.angel->auf_markt; }));
+    }
+    // And offers that never reached the server: their goods come back.
+    auf_platte["markt_offen"].push_back({{"kennung", "hafen-nie-gesendet"}, {"ware", "krabbe"}, {"menge", 3}, {"preis", 2}});
+    auf_platte["angeln"]["markt_offen"].push_back(
+        {{"kennung", "angeln-nie-gesendet"}, {"ware", "snapper"}, {"menge", 2}, {"preis", 6}});
+
+    HafenModell neu{4};
+    neu.mit_angeln(g.hp.clock());
+    neu.aus_json(auf_platte);
+    ASSERT_EQ(neu.markt_offen.liste().size(), 2u);
+    ASSERT_EQ(neu.angel->markt_offen.liste().size(), 3u);
+    neu.klaere_markt();
+    neu.angel->klaere_markt();
+    ASSERT_TRUE(online_test::bis({&g}, [&] { return neu.markt_offen.leer() && neu.angel->markt_offen.leer(); }));
+    EXPECT_EQ(neu.lager, 3) << "the crabs on the market stay there";
+    EXPECT_EQ(neu.verkauft, 12);
+    EXPECT_EQ(neu.angel->fische["makrele"], 0);
+    EXPECT_EQ(neu.angel->fische["tang"], 0);
+    EXPECT_EQ(neu.angel->fische["snapper"], 2);
+    auto markt = sulvan::test::hole(server.base_url(), "/markt?code=" + g.stadt->code);
+    ASSERT_EQ(markt.status, 200);
+    EXPECT_EQ(markt.daten["angebote"].size(), 3u) << "each offer once: crabs, mackerel, kelp";
+    sulvan::Stadt = nullptr;
+    engine::Scheduler::instance().reset();
 }
 
 }  // namespace

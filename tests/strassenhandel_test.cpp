@@ -346,4 +346,78 @@ TEST_F(StrassenhandelAngebot, ErstattungUndAngebotStehenInEinerNachricht) {
     EXPECT_NE(notiz.find(sulvan::trf("SH_ERSTATTET", {int64_t{250}})), std::string::npos) << notiz;
 }
 
+// The game ends while the server answers a street offer: the save holds the street as that
+// open offer, and the next start settles it with the real server.
+TEST_F(StrassenhandelAngebot, OffeneStrassenKlaerenSichBeimNaechstenStart) {
+    sulvan::test::TestServer server;
+    ASSERT_TRUE(server.start());
+    online_test::Geraet g(server.base_url());
+    g.starte();
+    sulvan::Stadt = g.stadt.get();
+    ASSERT_TRUE(online_test::warte({&g}, g.online->abgleichen()));
+    ASSERT_TRUE(online_test::ruhig({&g}));
+
+    Json platte;
+    Json gesendet;
+    {
+        LaternenModell modell(g.hp.clock(), g.hp.data(), 4);
+        Wohnungen wohnungen(modell, 4);
+        modell.wohnungen = &wohnungen;
+        Strassenhandel handel(modell, wohnungen);
+        modell.strassen = {strasse(true), strasse(true), strasse(false)};
+        modell.strassen[1].kisten = 2;
+        modell.s_idx = 1;
+        handel.oeffne();
+        engine::spawn(handel._anbieten());
+        ASSERT_TRUE(handel.anfrage_laeuft);
+        // On disk at this moment: two streets and the offered one as an open offer.
+        platte = modell.nach_json();
+        ASSERT_EQ(platte["strassen"].size(), 2u);
+        EXPECT_EQ(platte["s_idx"], 1) << "the street after it is shown in its place";
+        ASSERT_EQ(platte["markt_offen"].size(), 1u);
+        EXPECT_EQ(platte["markt_offen"][0]["ware"], "strasse");
+        EXPECT_EQ(platte["markt_offen"][0]["daten"]["platz"], 1);
+        EXPECT_EQ(platte["markt_offen"][0]["daten"]["paket"]["kisten"], 2);
+        EXPECT_FALSE(handel.knopf_sichtbar(true, false)) << "a street on its way is not offered twice";
+        ASSERT_TRUE(online_test::bis({&g}, [&] { return !handel.anfrage_laeuft; }));
+        EXPECT_EQ(modell.strassen.size(), 2u);
+        EXPECT_TRUE(modell.nach_json()["markt_offen"].empty());
+        gesendet = platte["markt_offen"][0];
+    }
+    auto angebote = [&] {
+        return sulvan::test::hole(server.base_url(), "/markt?code=" + g.stadt->code).daten["angebote"].size();
+    };
+    ASSERT_EQ(angebote(), 1u);
+
+    struct Fall {
+        const char* name;
+        std::string kennung;
+        size_t strassen;  // after the settling
+    };
+    const Fall faelle[] = {
+        {"the server holds it: gone for good", gesendet["kennung"], 2},
+        {"it never arrived: back where it stood", "laternen-nie-gesendet", 3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Json datei = platte;
+        datei["markt_offen"][0]["kennung"] = f.kennung;
+        LaternenModell neu(g.hp.clock(), g.hp.data(), 5);
+        Wohnungen w(neu, 5);
+        neu.wohnungen = &w;
+        Strassenhandel h(neu, w);
+        ASSERT_TRUE(neu._lies_spielstand(datei));
+        ASSERT_EQ(neu.markt_offen.liste().size(), 1u);
+        h.klaere_markt();
+        ASSERT_TRUE(online_test::bis({&g}, [&] { return neu.markt_offen.leer(); }));
+        ASSERT_EQ(neu.strassen.size(), f.strassen);
+        if (f.strassen == 3) {
+            EXPECT_TRUE(neu.strassen[1].gefeiert);
+            EXPECT_EQ(neu.strassen[1].kisten, 2);
+            EXPECT_FALSE(neu.strassen[2].gefeiert) << "the unfinished street stays last";
+        }
+    }
+    EXPECT_EQ(angebote(), 1u) << "nothing offered twice";
+}
+
 }  // namespace

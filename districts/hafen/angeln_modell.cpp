@@ -5,17 +5,10 @@
 
 #include "core/stadt_daten.h"
 #include "core/texte.h"
-#include "online/online.h"
 
 namespace sulvan {
 
 using namespace angeln;
-
-namespace {
-
-engine::Async<bool> abgelehnt() { co_return false; }
-
-}  // namespace
 
 const Fang* angeln::fang_von(std::string_view a) {
     for (const Fang& f : FAENGE)
@@ -25,11 +18,8 @@ const Fang* angeln::fang_von(std::string_view a) {
 
 AngelnModell::AngelnModell(const engine::Clock& uhr, uint64_t seed) : zufall(seed), uhr_(uhr) {
     wurm_zeit = uhr_.now();
-    markt = [](std::string ware, int64_t menge, double p) -> engine::Async<bool> {
-        Online* online = Stadt ? Online::von(*Stadt) : nullptr;
-        if (!online) return abgelehnt();
-        return online->markt_anbieten(std::move(ware), menge, p);
-    };
+    markt = markt_der_stadt();
+    markt_frage = markt_frage_der_stadt();
 }
 
 double& AngelnModell::muenzen() { return Stadt ? Stadt->muenzen : muenzen_ohne_stadt_; }
@@ -236,33 +226,32 @@ int64_t AngelnModell::kiste_wert() const {
 bool AngelnModell::markt_schritt() {
     if (auf_markt || kiste_wert() <= 0) return false;
     // The crate empties at the press: fish the restaurant takes while the market answers are
-    // no longer in it, so none is cooked and sold as well.
-    std::array<int64_t, 3> menge{};
-    for (size_t i = 0; i < KISTE_ARTEN.size(); ++i) {
-        int64_t& n = fische[std::string(KISTE_ARTEN[i])];
-        menge[i] = std::max<int64_t>(0, n);
-        n -= menge[i];
-        unterwegs[std::string(KISTE_ARTEN[i])] = menge[i];
+    // no longer in it, so none is cooked and sold as well. Until each answer they are saved as
+    // an open offer, never as still in the crate.
+    std::vector<OffenesAngebot> angebote;
+    for (std::string_view art : KISTE_ARTEN) {
+        int64_t& n = fische[std::string(art)];
+        if (n <= 0) continue;
+        angebote.push_back(markt_offen.eroeffne(std::string(art), n, fang_von(art)->lohn, zufall));
+        n = 0;
     }
     auf_markt = true;
-    aufgaben_.spawn(_verkaufe(menge));
+    _speichern();
+    aufgaben_.spawn(_verkaufe(std::move(angebote)));
     return true;
 }
 
-engine::Async<void> AngelnModell::_verkaufe(std::array<int64_t, 3> menge) {
+engine::Async<void> AngelnModell::_verkaufe(std::vector<OffenesAngebot> angebote) {
     bool eins_angenommen = false;
     double direkt = 0;
-    for (size_t i = 0; i < KISTE_ARTEN.size(); ++i) {
-        if (menge[i] <= 0) continue;
-        const std::string ware(KISTE_ARTEN[i]);
-        const double preis = fang_von(ware)->lohn;
+    for (const OffenesAngebot& a : angebote) {
         bool angenommen = false;
-        if (markt) angenommen = co_await markt(ware, menge[i], preis);
-        unterwegs[ware] = 0;
+        if (markt) angenommen = co_await markt(a.ware, a.menge, static_cast<double>(a.preis), a.kennung);
+        markt_offen.schliesse(a.kennung);
         if (angenommen) {
             eins_angenommen = true;
         } else {
-            direkt += static_cast<double>(menge[i]) * preis;
+            direkt += static_cast<double>(a.menge * a.preis);
         }
     }
     muenzen() += direkt;
@@ -282,6 +271,14 @@ engine::Async<void> AngelnModell::_verkaufe(std::array<int64_t, 3> menge) {
     _speichern();
 }
 
+void AngelnModell::klaere_markt() {
+    markt_offen.klaere(markt_frage, aufgaben_, [this](const OffenesAngebot& a, bool auf_dem_markt) {
+        // On the market its money comes through the market; else it never left the harbour.
+        if (!auf_dem_markt) fische[a.ware] += a.menge;
+        _speichern();
+    });
+}
+
 void AngelnModell::_speichern() {
     if (bei_speichern) bei_speichern();
 }
@@ -293,8 +290,7 @@ Json AngelnModell::speicher() const {
     for (std::string_view a : KISTE_ARTEN) {
         const std::string k(a);
         auto it = fische.find(k);
-        auto weg = unterwegs.find(k);
-        kiste[k] = (it != fische.end() ? it->second : 0) + (weg != unterwegs.end() ? weg->second : 0);
+        kiste[k] = it != fische.end() ? it->second : 0;
     }
     Json buch = Json::object();
     for (const auto& [k, n] : fangbuch) buch[k] = n;
@@ -303,6 +299,7 @@ Json AngelnModell::speicher() const {
     d["wurm_zeit"] = wurm_zeit;
     d["fangbuch"] = std::move(buch);
     d["fische"] = std::move(kiste);
+    markt_offen.nach_json(d);
     return d;
 }
 
@@ -319,7 +316,12 @@ void AngelnModell::lade(const Json& d) {
     }
     const Json kiste = lies_objekt(o, "fische");
     for (std::string_view a : KISTE_ARTEN) fische[std::string(a)] = std::max<int64_t>(0, lies_ganz(kiste, a, 0));
-    unterwegs.clear();
+    markt_offen.aus_json(o, "", [](OffenesAngebot& a) {
+        const angeln::Fang* f = fang_von(a.ware);
+        if (!f || !f->kiste) return false;
+        a.preis = f->lohn;  // the crate's fish are offered at their fixed price
+        return true;
+    });
     _wuermer_auffuellen();
 }
 

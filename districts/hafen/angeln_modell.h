@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/json_lesen.h"
+#include "districts/frame/markt_offen.h"
 #include "engine/clock.h"
 #include "engine/geometry.h"
 #include "engine/random.h"
@@ -115,17 +116,20 @@ public:
     // The sale's answer while a fish is on the way: shown beside the rod, the catch goes on.
     std::string markt_meldung;
     double markt_meldung_rest = 0;
-    // Fish out of the crate while their offer waits (saved as still in the crate).
-    std::map<std::string, int64_t> unterwegs;
+    // Fish out of the crate on offers still waiting for the market's answer (saved as open
+    // offers inside "angeln", never as still in the crate).
+    OffeneAngebote markt_offen{"angeln"};
     engine::Random zufall;
 
     // --- hooks set by the harbour
     std::function<bool()> sturm;          // the harbour's storm rages
     std::function<void()> bei_speichern;  // the harbour's save
     std::function<void()> fertig;         // the player left the fishing screen
-    // Offers goods on the player market; true when the server took them. Default: the city's
-    // online part, refused when there is none.
-    std::function<engine::Async<bool>(std::string ware, int64_t menge, double preis)> markt;
+    // Offers goods on the player market under the offer's id; true when the server took them.
+    // And whether the server holds an offer an earlier run sent. Default: the city's online
+    // part (refused, no answer, when there is none).
+    MarktHaken markt;
+    MarktFrage markt_frage;
 
     double& muenzen();  // the city's shared balance (one of its own while no city runs)
     double kasse() const;
@@ -142,6 +146,9 @@ public:
     bool dose_kaufen();
     bool kann_dose() const;
     bool markt_schritt();     // sells the whole crate; the answers come frames later
+    // Settles the offers an earlier run left open (once, after the harbour's start): fish the
+    // server does not hold come back into the crate.
+    void klaere_markt();
     int64_t kiste_wert() const;
 
     // --- reeling
@@ -166,7 +173,7 @@ private:
     void _lande();
     std::string _ziehe_art();
     void _speichern();
-    engine::Async<void> _verkaufe(std::array<int64_t, 3> menge);
+    engine::Async<void> _verkaufe(std::vector<OffenesAngebot> angebote);
 
     const engine::Clock& uhr_;
     double muenzen_ohne_stadt_ = 0;

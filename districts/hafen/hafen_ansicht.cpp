@@ -82,6 +82,12 @@ HafenAnsicht::HafenAnsicht(engine::Platform& p, uint64_t seed)
     angeln_ansicht_->set_visible(false);
 }
 
+// Offers an earlier run sent whose answer never came are settled with the market now.
+void HafenAnsicht::_nach_start() {
+    m_.klaere_markt();
+    angel_.klaere_markt();
+}
+
 // --- fishing
 
 void HafenAnsicht::oeffne_angeln() {

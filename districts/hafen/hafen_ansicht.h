@@ -43,6 +43,7 @@ public:
     void oeffne_angeln();
 
 protected:
+    void _nach_start() override;
     void _zeichne(engine::Canvas& c) const override;
     void _beschrifte() override;
     std::string _aufgaben_text() const override;

@@ -7,7 +7,6 @@
 
 #include "core/stadt_daten.h"
 #include "core/texte.h"
-#include "online/online.h"
 
 namespace sulvan {
 
@@ -19,10 +18,11 @@ namespace {
 constexpr engine::Color GEWINN{255, 214, 107, 255};
 constexpr engine::Color VERLUST{255, 138, 138, 255};
 
-engine::Async<bool> abgelehnt() { co_return false; }
-
 // Where the floating texts of a boat appear.
 engine::Vec2 ueber_boot(int slot) { return {BOOT_X[static_cast<size_t>(slot)], BOOT_OBEN - 40}; }
+
+// Over the store's crate.
+constexpr engine::Vec2 UEBER_KISTE{KISTE_X, STEG_Y - 60};
 
 }  // namespace
 
@@ -44,11 +44,8 @@ BootZustand zustand_aus_text(std::string_view s) {
 HafenModell::HafenModell(uint64_t seed) : zufall(seed) {
     // Outside a district (its tests, a self-check's scenarios) it pays from the city.
     eigener_rahmen().stadt_kasse = true;
-    markt = [](std::string ware, int64_t menge, double p) -> engine::Async<bool> {
-        Online* online = Stadt ? Online::von(*Stadt) : nullptr;
-        if (!online) return abgelehnt();
-        return online->markt_anbieten(std::move(ware), menge, p);
-    };
+    markt = markt_der_stadt();
+    markt_frage = markt_frage_der_stadt();
 }
 
 HafenModell::~HafenModell() = default;
@@ -106,6 +103,7 @@ void HafenModell::_neu() {
     preis_takt = 0.5;
     sturm_in_h = 3.0;
     verkauft = 0;
+    markt_offen.leere();
     angeln = Json::object();
     auswahl = 0;
     pelikan.reset();
@@ -276,34 +274,47 @@ bool HafenModell::funk_kaufen(int slot) {
 
 bool HafenModell::verkaufen() {
     if (lager <= 0 || auf_markt) return false;
-    // The store leaves at the press: what the pelican or the restaurant take while the market
-    // answers is no longer in it, so nothing is sold twice.
-    const int64_t menge = lager;
-    const int p = preis;
+    // Quantity and price are those of the press. The store leaves now: what the pelican or the
+    // restaurant take while the market answers is no longer in it, so nothing is sold twice;
+    // until the answer the crabs are saved as an open offer, never as still in store.
+    const OffenesAngebot a = markt_offen.eroeffne("krabbe", lager, preis, zufall);
     lager = 0;
     auf_markt = true;
-    markt_menge = menge;
-    aufgaben_.spawn(_verkaufe(menge, p));
+    speichere();
+    aufgaben_.spawn(_verkaufe(a));
     return true;
 }
 
-engine::Async<void> HafenModell::_verkaufe(int64_t menge, int p) {
+engine::Async<void> HafenModell::_verkaufe(OffenesAngebot a) {
     bool angenommen = false;
-    if (markt) angenommen = co_await markt("krabbe", menge, static_cast<double>(p));
+    if (markt) angenommen = co_await markt(a.ware, a.menge, static_cast<double>(a.preis), a.kennung);
+    markt_offen.schliesse(a.kennung);
     auf_markt = false;
-    markt_menge = 0;
-    verkauft += menge;
-    const engine::Vec2 pos{KISTE_X, STEG_Y - 60};
+    verkauft += a.menge;
     if (angenommen) {
-        _melde(schluessel("MK_AUF_MARKT"), {menge, p}, pos, true);
-        _melde(schluessel("MK_ERKLAERUNG"), {}, pos, true, true);
+        _melde(schluessel("MK_AUF_MARKT"), {a.menge, a.preis}, UEBER_KISTE, true);
+        _melde(schluessel("MK_ERKLAERUNG"), {}, UEBER_KISTE, true, true);
     } else {
-        const int64_t erloes = menge * p;
+        // Any failure is a direct sale at the price of the press.
+        const int64_t erloes = a.menge * a.preis;
         muenzen() += static_cast<double>(erloes);
-        _melde(schluessel("F_VERKAUFT"), {menge, erloes}, pos, true);
+        _melde(schluessel("F_VERKAUFT"), {a.menge, erloes}, UEBER_KISTE, true);
     }
     if (pelikan) pelikan->fliegt_weg = true;
     speichere();
+}
+
+void HafenModell::klaere_markt() {
+    markt_offen.klaere(markt_frage, aufgaben_, [this](const OffenesAngebot& a, bool auf_dem_markt) {
+        if (auf_dem_markt) {
+            // It stands on the market (or was bought): its money comes through the market.
+            verkauft += a.menge;
+            _melde(schluessel("MK_AUF_MARKT"), {a.menge, a.preis}, UEBER_KISTE, true);
+        } else {
+            lager += a.menge;  // it never reached the market: back into the store
+        }
+        speichere();
+    });
 }
 
 void HafenModell::_melde(std::string_view key, std::initializer_list<Arg> werte, engine::Vec2 pos, bool gut,

@@ -19,6 +19,7 @@
 
 #include "core/format.h"
 #include "core/json_lesen.h"
+#include "districts/frame/markt_offen.h"
 #include "districts/frame/nachbarn.h"
 #include "districts/frame/viertel_modell.h"
 #include "engine/clock.h"
@@ -145,16 +146,20 @@ public:
     // --- live state (not saved)
     int auswahl = 0;
     bool auf_markt = false;
-    int64_t markt_menge = 0;  // crabs out of the store while an offer waits
+    // Crabs out of the store on offers still waiting for the market's answer (saved as open
+    // offers, never as still in store).
+    OffeneAngebote markt_offen{"hafen"};
     std::optional<Pelikan> pelikan;
     double ereignis_takt = hafen::EREIGNIS_START_S;
     std::optional<Moewe> moewe;
     double moewe_takt = hafen::MOEWE_START_S;
     engine::Random zufall;
 
-    // Offers goods on the player market; true when the server took them. Default: the city's
-    // online part, refused when there is none.
-    std::function<engine::Async<bool>(std::string ware, int64_t menge, double preis)> markt;
+    // Offers goods on the player market under the offer's id; true when the server took them.
+    // And whether the server holds an offer an earlier run sent. Default: the city's online
+    // part (refused, no answer, when there is none).
+    MarktHaken markt;
+    MarktFrage markt_frage;
 
     // --- weather, read by other districts every frame
     bool _sturm() const override { return sturm_in_h <= 0 && sturm_in_h > -hafen::STURM_DAUER_H; }
@@ -194,6 +199,9 @@ public:
     bool funk_kaufen(int slot);
     // Starts a sale of the whole store; the answer comes frames later.
     bool verkaufen();
+    // Settles the offers an earlier run left open (once, after the start): those the server
+    // holds count as sold, the others come back into the store.
+    void klaere_markt();
     double ladekosten(int slot) const;
     bool kann_rausfahren(int slot) const;
     bool kann_laden(int slot) const;
@@ -224,7 +232,7 @@ private:
     static bool _gueltig(int slot) { return slot >= 0 && slot < hafen::BOOTE; }
     void _melde(std::string_view key, std::initializer_list<Arg> werte, engine::Vec2 pos, bool gut,
                 bool ansage = false);
-    engine::Async<void> _verkaufe(int64_t menge, int p);
+    engine::Async<void> _verkaufe(OffenesAngebot a);
     void _pelikan_live(double dt);
     void _moewe_live(double dt, double zeit);
 

@@ -51,9 +51,10 @@ void HafenModell::nach_json(Json& d) const {
     Json liste = Json::array();
     for (const Boot& b : boote) liste.push_back(boot_nach_json(b));
     d["boote"] = std::move(liste);
-    // Crabs out on an offer still belong to the store until the market answers: a game ended
-    // in that moment keeps them.
-    d["lager"] = lager + markt_menge;
+    // Crabs out on an offer are saved as that offer, so a game ended while the market answers
+    // neither loses them nor keeps them twice: its next start asks the market.
+    d["lager"] = lager;
+    markt_offen.nach_json(d);
     d["preis"] = preis;
     d["preis_takt"] = preis_takt;
     d["sturm_in_h"] = sturm_in_h;
@@ -70,6 +71,11 @@ void HafenModell::aus_json(const Json& d) {
     preis_takt = endlich(lies_real(d, "preis_takt", 0.5), 0.5);
     sturm_in_h = endlich(lies_real(d, "sturm_in_h", 3.0), 3.0);
     verkauft = std::clamp<int64_t>(lies_ganz(d, "verkauft", 0), 0, LAGER_MAX);
+    markt_offen.aus_json(d, "krabbe", [](OffenesAngebot& a) {
+        a.menge = std::clamp<int64_t>(a.menge, 0, LAGER_MAX);
+        a.preis = std::clamp<int64_t>(a.preis, PREIS_MIN, PREIS_MAX);
+        return a.ware == "krabbe";
+    });
     // Missing or not an object: the fishing game keeps its fresh state.
     if (hat_objekt(d, "angeln")) {
         angeln = lies_objekt(d, "angeln");

@@ -61,6 +61,8 @@ LaternenViertel::LaternenViertel(engine::Platform& p)
 
 void LaternenViertel::_nach_start() {
     auswahl = 0;
+    // Street offers an earlier run left waiting are settled with the market now.
+    handel.klaere_markt();
     // The streets as loaded are the ones on show: only a later change restarts the live street.
     strassen_zahl_ = modell.strassen.size();
 }

@@ -91,6 +91,7 @@ Strasse LaternenModell::_neue_strasse(int /*nr: streets are numbered by their pl
 
 void LaternenModell::_neues_spiel() {
     strassen.clear();
+    markt_offen.leere();
     strassen.push_back(_neue_strasse(0));
     for (Laterne& l : strassen[0].laternen) {
         l.schmutz = zufall.uniform(0.05, 0.2);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/json_lesen.h"
+#include "districts/frame/markt_offen.h"
 #include "districts/frame/viertel_modell.h"
 #include "districts/laternen/wohnung_daten.h"
 #include "engine/clock.h"
@@ -102,6 +103,9 @@ struct Strasse {
     bool gefeiert = false;  // became smart; never cleared
     int kisten = 0;         // tool boxes opened, 0..2
     WohnungsListe wohnungen;  // apartments by house number, kept by the apartments
+    // The id of the market offer this street waits on ("" for none). Not part of its record: a
+    // save holds such a street as that open offer instead of as one of the player's streets.
+    std::string angebot;
 };
 
 // One radio report, fixed in size so that recording one in a catch-up step allocates nothing.
@@ -159,6 +163,9 @@ public:
     // Inserts a traded street and answers its index (the street trade's insert, set by the
     // district once its trade exists); unset, a street cannot be taken.
     std::function<int(const Json&)> strasse_aufnehmen;
+    // Streets offered on the market whose answer has not come (the street trade's); each
+    // record's "daten" holds {"paket": the street's record, "platz": its index in the list}.
+    OffeneAngebote markt_offen{"laternen"};
     engine::Random zufall;
 
     Strasse& strasse() { return strassen[static_cast<size_t>(s_idx)]; }

@@ -33,8 +33,21 @@ Json LaternenModell::strasse_nach_json(const Strasse& s) {
 }
 
 Json LaternenModell::nach_json() const {
+    // A street on an offer still waiting for its answer is saved as that offer, where it stood,
+    // so a game ended in that moment neither loses it nor keeps it as well as the market does.
     Json strassen_j = Json::array();
-    for (const Strasse& s : strassen) strassen_j.push_back(strasse_nach_json(s));
+    OffeneAngebote offen = markt_offen;
+    int gezeigt = s_idx;
+    for (size_t i = 0; i < strassen.size(); ++i) {
+        const Strasse& s = strassen[i];
+        OffenesAngebot* a = s.angebot.empty() ? nullptr : offen.finde(s.angebot);
+        if (!a) {
+            strassen_j.push_back(strasse_nach_json(s));
+            continue;
+        }
+        a->daten["platz"] = strassen_j.size();
+        if (static_cast<int>(strassen_j.size()) < gezeigt) --gezeigt;
+    }
     Json funk_j = Json::array();
     for (const FunkMeldung& m : meldungen()) funk_j.push_back(meldung_nach_json(m));
 
@@ -43,13 +56,14 @@ Json LaternenModell::nach_json() const {
     d["zeit"] = _jetzt();
     d["muenzen"] = muenzen();
     d["auftrag"] = auftrag();
-    d["s_idx"] = s_idx;
+    d["s_idx"] = std::clamp(gezeigt, 0, std::max(0, static_cast<int>(strassen_j.size()) - 1));
     d["tag"] = uhr_.today();
     d["energie"] = energie_kwh;
     d["energie_tag"] = energie_tag_kwh;
     d["bericht_tag"] = bericht_tag;
     d["funk"] = std::move(funk_j);
     d["strassen"] = std::move(strassen_j);
+    offen.nach_json(d);
     return d;
 }
 
@@ -141,6 +155,11 @@ bool LaternenModell::_lies_spielstand(const Json& d) {
     energie_tag_kwh = std::max(0.0, endlich(d, "energie_tag", 0.0));
     bericht_tag = lies_text(d, "bericht_tag");
     _lies_funk(lies_liste(d, "funk"));
+    // Offers an earlier run left waiting; the street trade settles them after the start.
+    markt_offen.aus_json(d, "strasse", [](OffenesAngebot& a) {
+        a.menge = 1;
+        return a.ware == "strasse" && hat_objekt(a.daten, "paket");
+    });
     const int64_t idx = lies_ganz(d, "s_idx", 0);
     _gehe_zu(static_cast<int>(std::clamp<int64_t>(idx, 0, static_cast<int64_t>(strassen.size()))));
 

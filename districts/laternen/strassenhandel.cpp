@@ -6,13 +6,15 @@
 #include "core/format.h"
 #include "core/stadt_daten.h"
 #include "core/texte.h"
+#include "online/markt_haken.h"
 #include "online/online.h"
 
 namespace sulvan {
 
 using namespace handel;
 
-Strassenhandel::Strassenhandel(LaternenModell& modell, Wohnungen& wohnungen) : m_(modell), w_(wohnungen) {}
+Strassenhandel::Strassenhandel(LaternenModell& modell, Wohnungen& wohnungen)
+    : markt_frage(markt_frage_der_stadt()), m_(modell), w_(wohnungen) {}
 
 Strassenhandel::~Strassenhandel() { *lebt_ = false; }
 
@@ -84,12 +86,16 @@ int64_t Strassenhandel::_neu_ordnen(bool melden) {
 int64_t Strassenhandel::_entferne(int si, bool melden) {
     if (si < 0 || si >= static_cast<int>(m_.strassen.size())) return 0;
     m_.strassen.erase(m_.strassen.begin() + si);
-    if (m_.strassen.empty() || m_.strassen.back().gefeiert)
-        m_.strassen.push_back(m_._neue_strasse(static_cast<int>(m_.strassen.size())));
-    const int64_t erstattet = _neu_ordnen(melden);
+    const int64_t erstattet = _nach_entfernen(melden);
     m_._gehe_zu(std::min(si, static_cast<int>(m_.strassen.size()) - 1));
     if (w_.auswahl) w_.schliesse();
     return erstattet;
+}
+
+int64_t Strassenhandel::_nach_entfernen(bool melden) {
+    if (m_.strassen.empty() || m_.strassen.back().gefeiert)
+        m_.strassen.push_back(m_._neue_strasse(static_cast<int>(m_.strassen.size())));
+    return _neu_ordnen(melden);
 }
 
 int Strassenhandel::fuege_ein(const Json& paket) {
@@ -107,7 +113,7 @@ int Strassenhandel::fuege_ein(const Json& paket) {
 // --- offer
 
 bool Strassenhandel::knopf_sichtbar(bool gezeigt, bool info_offen) const {
-    return gezeigt && !info_offen && m_.strassen.size() >= 2 && m_.strasse().gefeiert;
+    return gezeigt && !info_offen && m_.strassen.size() >= 2 && m_.strasse().gefeiert && m_.strasse().angebot.empty();
 }
 
 void Strassenhandel::setze_preis(int64_t p) {
@@ -136,21 +142,57 @@ engine::Async<void> Strassenhandel::_anbieten() {
     }
     anfrage_laeuft = true;
     auto lebt = lebt_;
-    const bool ok = co_await online->markt_anbieten("strasse", 1, static_cast<double>(angebot), exportiere(si));
+    // The street stays on show while the server answers, but from now on a save holds it as
+    // this open offer: a game ended before the answer asks the market at its next start.
+    const Json paket = exportiere(si);
+    const OffenesAngebot a = m_.markt_offen.eroeffne("strasse", 1, angebot, m_.zufall, Json{{"paket", paket}});
+    m_.strassen[static_cast<size_t>(si)].angebot = a.kennung;
+    m_._speichere();
+    const bool ok = co_await online->markt_anbieten("strasse", 1, static_cast<double>(angebot), paket, a.kennung);
     if (!*lebt) co_return;
     anfrage_laeuft = false;
+    m_.markt_offen.schliesse(a.kennung);
+    // The street the server took is the one that was offered, wherever it stands now.
+    auto it = std::find_if(m_.strassen.begin(), m_.strassen.end(),
+                           [&](const Strasse& s) { return s.angebot == a.kennung; });
+    if (it == m_.strassen.end()) co_return;
     if (!ok) {
+        it->angebot.clear();
+        m_._speichere();
         text = tr("RL_OFFLINE");
         co_return;
     }
-    // The street the server took is the one that was shown when the offer was sent.
-    const int64_t erstattet = _entferne(si, false);
+    const int64_t erstattet = _entferne(static_cast<int>(it - m_.strassen.begin()), false);
     m_._speichere();
     offen = false;
+    _zeige_angeboten(angebot, erstattet);
+}
+
+void Strassenhandel::_zeige_angeboten(int64_t angebot, int64_t erstattet) {
     // One notice for both, so the refund never arrives unexplained.
     std::string notiz = trf("SH_ANGEBOTEN", {angebot});
     if (erstattet > 0) notiz += "  ·  " + trf("SH_ERSTATTET", {erstattet});
-    if (Stadt) Stadt->nachricht_zeigen(notiz);
+    if (Stadt && !still_) Stadt->nachricht_zeigen(notiz);
+}
+
+void Strassenhandel::klaere_markt() {
+    m_.markt_offen.klaere(markt_frage, aufgaben_,
+                          [this](const OffenesAngebot& a, bool auf_dem_markt) { _geklaert(a, auf_dem_markt); });
+}
+
+void Strassenhandel::_geklaert(const OffenesAngebot& a, bool auf_dem_markt) {
+    if (auf_dem_markt) {
+        // The save left it out already: the list only needs what follows a street's leaving.
+        _zeige_angeboten(a.preis, _nach_entfernen(false));
+    } else {
+        // It never reached the market: back where it stood.
+        const int n = static_cast<int>(m_.strassen.size());
+        const int platz = static_cast<int>(std::clamp<int64_t>(lies_ganz(a.daten, "platz", n), 0, n));
+        m_.strassen.insert(m_.strassen.begin() + platz, _auspacken(lies_objekt(a.daten, "paket")));
+        _neu_ordnen();
+        m_._gehe_zu(m_.s_idx >= platz ? m_.s_idx + 1 : m_.s_idx);
+    }
+    m_._speichere();
 }
 
 // --- self-check: export, remove and insert street 1 again

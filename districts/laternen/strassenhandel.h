@@ -49,6 +49,11 @@ public:
     void setze_preis(int64_t p);
     bool anbieten_aktiv() const;
     engine::Async<void> _anbieten();
+    // Settles the street offers an earlier run left waiting (once, after the start): a street
+    // the server holds is gone for good, any other comes back where it stood.
+    void klaere_markt();
+    // Whether the server holds an offer sent under an id; default: the city's online part.
+    MarktFrage markt_frage;
 
     bool offen = false;
     int64_t preis = handel::PREIS_MIN;
@@ -63,12 +68,18 @@ public:
     int64_t _neu_ordnen(bool melden = true);
     // entferne; returns the refund it paid, whose notice the caller shows when `melden` is off.
     int64_t _entferne(int si, bool melden);
+    // What follows a street's leaving: a new one when the list ends smart, apartments moved.
+    int64_t _nach_entfernen(bool melden);
 
 private:
     LaternenModell& m_;
     Wohnungen& w_;
+    void _zeige_angeboten(int64_t preis, int64_t erstattet);
+    void _geklaert(const OffenesAngebot& a, bool auf_dem_markt);
+
     bool still_ = false;  // the self-check shows no notice
     std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
+    engine::TaskGroup aufgaben_;  // the settling's questions, cancelled with the trade
 };
 
 }  // namespace sulvan

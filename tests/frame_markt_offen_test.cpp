@@ -13,14 +13,14 @@
 namespace {
 
 using sulvan::Json;
-using sulvan::OffeneAngebote;
-using sulvan::OffenesAngebot;
+using sulvan::OffeneMarktAngebote;
+using sulvan::OffenesMarktAngebot;
 
 TEST(MarktOffen, EroeffnenGibtEigeneKennungenUndSchliessenNimmtSieRaus) {
-    OffeneAngebote buch("hafen");
+    OffeneMarktAngebote buch("hafen");
     engine::Random z(5);
-    const OffenesAngebot a = buch.eroeffne("krabbe", 12, 4, z);
-    const OffenesAngebot b = buch.eroeffne("krabbe", 3, 2, z);
+    const OffenesMarktAngebot a = buch.eroeffne("krabbe", 12, 4, z);
+    const OffenesMarktAngebot b = buch.eroeffne("krabbe", 3, 2, z);
     EXPECT_EQ(a.kennung.rfind("hafen-", 0), 0u);
     EXPECT_EQ(a.kennung.size(), 6u + 16u);
     EXPECT_NE(a.kennung, b.kennung);
@@ -33,12 +33,12 @@ TEST(MarktOffen, EroeffnenGibtEigeneKennungenUndSchliessenNimmtSieRaus) {
 }
 
 TEST(MarktOffen, SpeicherlisteHaeltNurWasSichKlaerenLaesst) {
-    OffeneAngebote buch("strasse");
+    OffeneMarktAngebote buch("strasse");
     engine::Random z(1);
     buch.eroeffne("strasse", 1, 1200, z, Json{{"gefeiert", true}});
     Json d = Json::object();
     buch.nach_json(d);
-    OffeneAngebote zurueck("strasse");
+    OffeneMarktAngebote zurueck("strasse");
     zurueck.aus_json(d, "", {});
     ASSERT_EQ(zurueck.liste().size(), 1u);
     EXPECT_EQ(zurueck.liste()[0].daten, (Json{{"gefeiert", true}}));
@@ -52,8 +52,8 @@ TEST(MarktOffen, SpeicherlisteHaeltNurWasSichKlaerenLaesst) {
         {"kennung": "x-2", "ware": "wal", "menge": 1, "preis": 2},
         {"kennung": "x-3", "menge": 5, "preis": 99}]})");
     std::vector<std::string> geprueft;
-    OffeneAngebote b("x");
-    b.aus_json(kaputt, "orange", [&](OffenesAngebot& a) {
+    OffeneMarktAngebote b("x");
+    b.aus_json(kaputt, "orange", [&](OffenesMarktAngebot& a) {
         geprueft.push_back(a.kennung);
         a.preis = std::min<int64_t>(a.preis, 6);
         return a.ware == "orange";
@@ -68,13 +68,13 @@ TEST(MarktOffen, SpeicherlisteHaeltNurWasSichKlaerenLaesst) {
     Json viele = Json::object();
     for (int i = 0; i < 50; ++i)
         viele["markt_offen"].push_back({{"kennung", "v-" + std::to_string(i)}, {"ware", "ei"}, {"menge", 1}, {"preis", 1}});
-    OffeneAngebote v("v");
+    OffeneMarktAngebote v("v");
     v.aus_json(viele, "", {});
-    EXPECT_EQ(v.liste().size(), sulvan::OFFENE_ANGEBOTE_MAX);
+    EXPECT_EQ(v.liste().size(), sulvan::OFFENE_MARKT_ANGEBOTE_MAX);
 }
 
 TEST(MarktOffen, KlaerenFragtJedesEinmalUndLaesstOhneAntwortOffen) {
-    OffeneAngebote buch("farm");
+    OffeneMarktAngebote buch("farm");
     engine::Random z(2);
     const std::string bekannt = buch.eroeffne("tomate", 6, 2, z).kennung;
     const std::string fremd = buch.eroeffne("melone", 3, 7, z).kennung;
@@ -89,7 +89,7 @@ TEST(MarktOffen, KlaerenFragtJedesEinmalUndLaesstOhneAntwortOffen) {
     };
     std::vector<std::pair<std::string, bool>> geklaert;
     engine::TaskGroup aufgaben;
-    auto merke = [&](const OffenesAngebot& a, bool da) { geklaert.emplace_back(a.kennung, da); };
+    auto merke = [&](const OffenesMarktAngebot& a, bool da) { geklaert.emplace_back(a.kennung, da); };
     buch.klaere(frage, aufgaben, merke);
     buch.klaere(frage, aufgaben, merke);  // once per run
     for (int i = 0; i < 3; ++i) engine::Scheduler::instance().run_frame(0.016);

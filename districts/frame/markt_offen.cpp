@@ -4,35 +4,35 @@
 
 namespace sulvan {
 
-OffenesAngebot OffeneAngebote::eroeffne(std::string ware, int64_t menge, int64_t preis, engine::Random& zufall,
+OffenesMarktAngebot OffeneMarktAngebote::eroeffne(std::string ware, int64_t menge, int64_t preis, engine::Random& zufall,
                                         Json daten) {
     char ziffern[24];
     std::snprintf(ziffern, sizeof ziffern, "%016llx", static_cast<unsigned long long>(zufall.next_u64()));
-    OffenesAngebot a{praefix_ + "-" + ziffern, std::move(ware), menge, preis, std::move(daten)};
+    OffenesMarktAngebot a{praefix_ + "-" + ziffern, std::move(ware), menge, preis, std::move(daten)};
     offen_.push_back(a);
     return a;
 }
 
-void OffeneAngebote::schliesse(std::string_view kennung) {
-    std::erase_if(offen_, [&](const OffenesAngebot& a) { return a.kennung == kennung; });
+void OffeneMarktAngebote::schliesse(std::string_view kennung) {
+    std::erase_if(offen_, [&](const OffenesMarktAngebot& a) { return a.kennung == kennung; });
 }
 
-OffenesAngebot* OffeneAngebote::finde(std::string_view kennung) {
-    for (OffenesAngebot& a : offen_)
+OffenesMarktAngebot* OffeneMarktAngebote::finde(std::string_view kennung) {
+    for (OffenesMarktAngebot& a : offen_)
         if (a.kennung == kennung) return &a;
     return nullptr;
 }
 
-int64_t OffeneAngebote::menge(std::string_view ware) const {
+int64_t OffeneMarktAngebote::menge(std::string_view ware) const {
     int64_t n = 0;
-    for (const OffenesAngebot& a : offen_)
+    for (const OffenesMarktAngebot& a : offen_)
         if (a.ware == ware) n += a.menge;
     return n;
 }
 
-void OffeneAngebote::nach_json(Json& d) const {
+void OffeneMarktAngebote::nach_json(Json& d) const {
     Json liste = Json::array();
-    for (const OffenesAngebot& a : offen_) {
+    for (const OffenesMarktAngebot& a : offen_) {
         Json o = {{"kennung", a.kennung}, {"ware", a.ware}, {"menge", a.menge}, {"preis", a.preis}};
         if (!a.daten.is_null()) o["daten"] = a.daten;
         liste.push_back(std::move(o));
@@ -40,13 +40,13 @@ void OffeneAngebote::nach_json(Json& d) const {
     d["markt_offen"] = std::move(liste);
 }
 
-void OffeneAngebote::aus_json(const Json& d, std::string_view ware_vorgabe,
-                              const std::function<bool(OffenesAngebot&)>& pruefe) {
+void OffeneMarktAngebote::aus_json(const Json& d, std::string_view ware_vorgabe,
+                              const std::function<bool(OffenesMarktAngebot&)>& pruefe) {
     offen_.clear();
     geklaert_ = false;
     for (const Json& o : lies_liste(d, "markt_offen")) {
-        if (!o.is_object() || offen_.size() >= OFFENE_ANGEBOTE_MAX) continue;
-        OffenesAngebot a{lies_text(o, "kennung"), lies_text(o, "ware", std::string(ware_vorgabe)),
+        if (!o.is_object() || offen_.size() >= OFFENE_MARKT_ANGEBOTE_MAX) continue;
+        OffenesMarktAngebot a{lies_text(o, "kennung"), lies_text(o, "ware", std::string(ware_vorgabe)),
                          lies_ganz(o, "menge", 0), lies_ganz(o, "preis", 0),
                          o.contains("daten") ? o["daten"] : Json()};
         if (pruefe && !pruefe(a)) continue;
@@ -55,15 +55,15 @@ void OffeneAngebote::aus_json(const Json& d, std::string_view ware_vorgabe,
     }
 }
 
-void OffeneAngebote::klaere(MarktFrage frage, engine::TaskGroup& aufgaben,
-                            std::function<void(const OffenesAngebot&, bool)> geklaert) {
+void OffeneMarktAngebote::klaere(MarktFrage frage, engine::TaskGroup& aufgaben,
+                            std::function<void(const OffenesMarktAngebot&, bool)> geklaert) {
     if (geklaert_) return;
     geklaert_ = true;
-    for (const OffenesAngebot& a : std::vector<OffenesAngebot>(offen_)) aufgaben.spawn(_klaere(a, frage, geklaert));
+    for (const OffenesMarktAngebot& a : std::vector<OffenesMarktAngebot>(offen_)) aufgaben.spawn(_klaere(a, frage, geklaert));
 }
 
-engine::Async<void> OffeneAngebote::_klaere(OffenesAngebot a, MarktFrage frage,
-                                            std::function<void(const OffenesAngebot&, bool)> geklaert) {
+engine::Async<void> OffeneMarktAngebote::_klaere(OffenesMarktAngebot a, MarktFrage frage,
+                                            std::function<void(const OffenesMarktAngebot&, bool)> geklaert) {
     std::optional<bool> bekannt;
     if (frage) bekannt = co_await frage(a.kennung);
     // No clear answer: it stays open and is asked about again at the next start.

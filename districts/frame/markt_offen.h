@@ -6,12 +6,12 @@
 // holds an offer under that id (it stands on the market, its money comes through the market) or
 // it does not (the goods come back). One book per district that sells.
 //
-//   const OffenesAngebot a = offen.eroeffne("krabbe", lager, preis, zufall);  // goods left the store
+//   const OffenesMarktAngebot a = offen.eroeffne("krabbe", lager, preis, zufall);  // goods left the store
 //   speichere();
 //   bool ok = co_await markt(a.ware, a.menge, a.preis, a.kennung);
 //   offen.schliesse(a.kennung);
 //   ...
-//   offen.klaere(markt_frage, aufgaben, [&](const OffenesAngebot& a, bool auf_dem_markt) { ... });
+//   offen.klaere(markt_frage, aufgaben, [&](const OffenesMarktAngebot& a, bool auf_dem_markt) { ... });
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -26,7 +26,7 @@
 
 namespace sulvan {
 
-struct OffenesAngebot {
+struct OffenesMarktAngebot {
     std::string kennung;  // the client's id of the offer
     std::string ware;     // ware name as the market uses it ("krabbe", "strasse" ...)
     int64_t menge = 0;
@@ -34,20 +34,20 @@ struct OffenesAngebot {
     Json daten;           // what travels with it (a street's record), null for goods
 };
 
-inline constexpr size_t OFFENE_ANGEBOTE_MAX = 32;  // more are never kept (a damaged file)
+inline constexpr size_t OFFENE_MARKT_ANGEBOTE_MAX = 32;  // more are never kept (a damaged file)
 
-class OffeneAngebote {
+class OffeneMarktAngebote {
 public:
     // Ids are the prefix (the district's id), a hyphen and 16 hex digits.
-    explicit OffeneAngebote(std::string praefix) : praefix_(std::move(praefix)) {}
+    explicit OffeneMarktAngebote(std::string praefix) : praefix_(std::move(praefix)) {}
 
     // A new open offer under a fresh id; the caller has taken its goods out of the store.
-    OffenesAngebot eroeffne(std::string ware, int64_t menge, int64_t preis, engine::Random& zufall,
+    OffenesMarktAngebot eroeffne(std::string ware, int64_t menge, int64_t preis, engine::Random& zufall,
                             Json daten = nullptr);
     // The market answered (or the offer was settled): it is no longer open.
     void schliesse(std::string_view kennung);
-    const std::vector<OffenesAngebot>& liste() const { return offen_; }
-    OffenesAngebot* finde(std::string_view kennung);
+    const std::vector<OffenesMarktAngebot>& liste() const { return offen_; }
+    OffenesMarktAngebot* finde(std::string_view kennung);
     bool leer() const { return offen_.empty(); }
     void leere() { offen_.clear(); }
     // Pieces of a ware on open offers.
@@ -57,21 +57,21 @@ public:
     // its numbers within the district's bounds and refuses what it cannot take back (false);
     // records without an id or goods are never kept. An entry without "ware" gets `ware_vorgabe`.
     void nach_json(Json& d) const;
-    void aus_json(const Json& d, std::string_view ware_vorgabe, const std::function<bool(OffenesAngebot&)>& pruefe);
+    void aus_json(const Json& d, std::string_view ware_vorgabe, const std::function<bool(OffenesMarktAngebot&)>& pruefe);
 
     // Asks the market about every offer open now, once per run (the offers an earlier run left
     // open). Each clear answer closes the offer and calls `geklaert` with whether the server
     // holds it; without an answer the offer stays open and is asked about at the next start.
     void klaere(MarktFrage frage, engine::TaskGroup& aufgaben,
-                std::function<void(const OffenesAngebot&, bool auf_dem_markt)> geklaert);
+                std::function<void(const OffenesMarktAngebot&, bool auf_dem_markt)> geklaert);
     bool geklaert() const { return geklaert_; }
 
 private:
-    engine::Async<void> _klaere(OffenesAngebot a, MarktFrage frage,
-                                std::function<void(const OffenesAngebot&, bool)> geklaert);
+    engine::Async<void> _klaere(OffenesMarktAngebot a, MarktFrage frage,
+                                std::function<void(const OffenesMarktAngebot&, bool)> geklaert);
 
     std::string praefix_;
-    std::vector<OffenesAngebot> offen_;
+    std::vector<OffenesMarktAngebot> offen_;
     bool geklaert_ = false;
 };
 

@@ -228,7 +228,7 @@ bool AngelnModell::markt_schritt() {
     // The crate empties at the press: fish the restaurant takes while the market answers are
     // no longer in it, so none is cooked and sold as well. Until each answer they are saved as
     // an open offer, never as still in the crate.
-    std::vector<OffenesAngebot> angebote;
+    std::vector<OffenesMarktAngebot> angebote;
     for (std::string_view art : KISTE_ARTEN) {
         int64_t& n = fische[std::string(art)];
         if (n <= 0) continue;
@@ -241,10 +241,10 @@ bool AngelnModell::markt_schritt() {
     return true;
 }
 
-engine::Async<void> AngelnModell::_verkaufe(std::vector<OffenesAngebot> angebote) {
+engine::Async<void> AngelnModell::_verkaufe(std::vector<OffenesMarktAngebot> angebote) {
     bool eins_angenommen = false;
     double direkt = 0;
-    for (const OffenesAngebot& a : angebote) {
+    for (const OffenesMarktAngebot& a : angebote) {
         bool angenommen = false;
         if (markt) angenommen = co_await markt(a.ware, a.menge, static_cast<double>(a.preis), a.kennung);
         markt_offen.schliesse(a.kennung);
@@ -272,7 +272,7 @@ engine::Async<void> AngelnModell::_verkaufe(std::vector<OffenesAngebot> angebote
 }
 
 void AngelnModell::klaere_markt() {
-    markt_offen.klaere(markt_frage, aufgaben_, [this](const OffenesAngebot& a, bool auf_dem_markt) {
+    markt_offen.klaere(markt_frage, aufgaben_, [this](const OffenesMarktAngebot& a, bool auf_dem_markt) {
         // On the market its money comes through the market; else it never left the harbour.
         if (!auf_dem_markt) fische[a.ware] += a.menge;
         _speichern();
@@ -316,7 +316,7 @@ void AngelnModell::lade(const Json& d) {
     }
     const Json kiste = lies_objekt(o, "fische");
     for (std::string_view a : KISTE_ARTEN) fische[std::string(a)] = std::max<int64_t>(0, lies_ganz(kiste, a, 0));
-    markt_offen.aus_json(o, "", [](OffenesAngebot& a) {
+    markt_offen.aus_json(o, "", [](OffenesMarktAngebot& a) {
         const angeln::Fang* f = fang_von(a.ware);
         if (!f || !f->kiste) return false;
         a.preis = f->lohn;  // the crate's fish are offered at their fixed price

@@ -118,7 +118,7 @@ public:
     double markt_meldung_rest = 0;
     // Fish out of the crate on offers still waiting for the market's answer (saved as open
     // offers inside "angeln", never as still in the crate).
-    OffeneAngebote markt_offen{"angeln"};
+    OffeneMarktAngebote markt_offen{"angeln"};
     engine::Random zufall;
 
     // --- hooks set by the harbour
@@ -173,7 +173,7 @@ private:
     void _lande();
     std::string _ziehe_art();
     void _speichern();
-    engine::Async<void> _verkaufe(std::vector<OffenesAngebot> angebote);
+    engine::Async<void> _verkaufe(std::vector<OffenesMarktAngebot> angebote);
 
     const engine::Clock& uhr_;
     double muenzen_ohne_stadt_ = 0;

@@ -277,7 +277,7 @@ bool HafenModell::verkaufen() {
     // Quantity and price are those of the press. The store leaves now: what the pelican or the
     // restaurant take while the market answers is no longer in it, so nothing is sold twice;
     // until the answer the crabs are saved as an open offer, never as still in store.
-    const OffenesAngebot a = markt_offen.eroeffne("krabbe", lager, preis, zufall);
+    const OffenesMarktAngebot a = markt_offen.eroeffne("krabbe", lager, preis, zufall);
     lager = 0;
     auf_markt = true;
     speichere();
@@ -285,7 +285,7 @@ bool HafenModell::verkaufen() {
     return true;
 }
 
-engine::Async<void> HafenModell::_verkaufe(OffenesAngebot a) {
+engine::Async<void> HafenModell::_verkaufe(OffenesMarktAngebot a) {
     bool angenommen = false;
     if (markt) angenommen = co_await markt(a.ware, a.menge, static_cast<double>(a.preis), a.kennung);
     markt_offen.schliesse(a.kennung);
@@ -305,7 +305,7 @@ engine::Async<void> HafenModell::_verkaufe(OffenesAngebot a) {
 }
 
 void HafenModell::klaere_markt() {
-    markt_offen.klaere(markt_frage, aufgaben_, [this](const OffenesAngebot& a, bool auf_dem_markt) {
+    markt_offen.klaere(markt_frage, aufgaben_, [this](const OffenesMarktAngebot& a, bool auf_dem_markt) {
         if (auf_dem_markt) {
             // It stands on the market (or was bought): its money comes through the market.
             verkauft += a.menge;

@@ -148,7 +148,7 @@ public:
     bool auf_markt = false;
     // Crabs out of the store on offers still waiting for the market's answer (saved as open
     // offers, never as still in store).
-    OffeneAngebote markt_offen{"hafen"};
+    OffeneMarktAngebote markt_offen{"hafen"};
     std::optional<Pelikan> pelikan;
     double ereignis_takt = hafen::EREIGNIS_START_S;
     std::optional<Moewe> moewe;
@@ -232,7 +232,7 @@ private:
     static bool _gueltig(int slot) { return slot >= 0 && slot < hafen::BOOTE; }
     void _melde(std::string_view key, std::initializer_list<Arg> werte, engine::Vec2 pos, bool gut,
                 bool ansage = false);
-    engine::Async<void> _verkaufe(OffenesAngebot a);
+    engine::Async<void> _verkaufe(OffenesMarktAngebot a);
     void _pelikan_live(double dt);
     void _moewe_live(double dt, double zeit);
 

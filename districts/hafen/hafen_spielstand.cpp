@@ -71,7 +71,7 @@ void HafenModell::aus_json(const Json& d) {
     preis_takt = endlich(lies_real(d, "preis_takt", 0.5), 0.5);
     sturm_in_h = endlich(lies_real(d, "sturm_in_h", 3.0), 3.0);
     verkauft = std::clamp<int64_t>(lies_ganz(d, "verkauft", 0), 0, LAGER_MAX);
-    markt_offen.aus_json(d, "krabbe", [](OffenesAngebot& a) {
+    markt_offen.aus_json(d, "krabbe", [](OffenesMarktAngebot& a) {
         a.menge = std::clamp<int64_t>(a.menge, 0, LAGER_MAX);
         a.preis = std::clamp<int64_t>(a.preis, PREIS_MIN, PREIS_MAX);
         return a.ware == "krabbe";

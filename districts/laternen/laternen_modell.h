@@ -165,7 +165,7 @@ public:
     std::function<int(const Json&)> strasse_aufnehmen;
     // Streets offered on the market whose answer has not come (the street trade's); each
     // record's "daten" holds {"paket": the street's record, "platz": its index in the list}.
-    OffeneAngebote markt_offen{"laternen"};
+    OffeneMarktAngebote markt_offen{"laternen"};
     engine::Random zufall;
 
     Strasse& strasse() { return strassen[static_cast<size_t>(s_idx)]; }

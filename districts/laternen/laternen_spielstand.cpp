@@ -36,11 +36,11 @@ Json LaternenModell::nach_json() const {
     // A street on an offer still waiting for its answer is saved as that offer, where it stood,
     // so a game ended in that moment neither loses it nor keeps it as well as the market does.
     Json strassen_j = Json::array();
-    OffeneAngebote offen = markt_offen;
+    OffeneMarktAngebote offen = markt_offen;
     int gezeigt = s_idx;
     for (size_t i = 0; i < strassen.size(); ++i) {
         const Strasse& s = strassen[i];
-        OffenesAngebot* a = s.angebot.empty() ? nullptr : offen.finde(s.angebot);
+        OffenesMarktAngebot* a = s.angebot.empty() ? nullptr : offen.finde(s.angebot);
         if (!a) {
             strassen_j.push_back(strasse_nach_json(s));
             continue;
@@ -156,7 +156,7 @@ bool LaternenModell::_lies_spielstand(const Json& d) {
     bericht_tag = lies_text(d, "bericht_tag");
     _lies_funk(lies_liste(d, "funk"));
     // Offers an earlier run left waiting; the street trade settles them after the start.
-    markt_offen.aus_json(d, "strasse", [](OffenesAngebot& a) {
+    markt_offen.aus_json(d, "strasse", [](OffenesMarktAngebot& a) {
         a.menge = 1;
         return a.ware == "strasse" && hat_objekt(a.daten, "paket");
     });

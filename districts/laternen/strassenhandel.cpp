@@ -145,7 +145,7 @@ engine::Async<void> Strassenhandel::_anbieten() {
     // The street stays on show while the server answers, but from now on a save holds it as
     // this open offer: a game ended before the answer asks the market at its next start.
     const Json paket = exportiere(si);
-    const OffenesAngebot a = m_.markt_offen.eroeffne("strasse", 1, angebot, m_.zufall, Json{{"paket", paket}});
+    const OffenesMarktAngebot a = m_.markt_offen.eroeffne("strasse", 1, angebot, m_.zufall, Json{{"paket", paket}});
     m_.strassen[static_cast<size_t>(si)].angebot = a.kennung;
     m_._speichere();
     const bool ok = co_await online->markt_anbieten("strasse", 1, static_cast<double>(angebot), paket, a.kennung);
@@ -177,10 +177,10 @@ void Strassenhandel::_zeige_angeboten(int64_t angebot, int64_t erstattet) {
 
 void Strassenhandel::klaere_markt() {
     m_.markt_offen.klaere(markt_frage, aufgaben_,
-                          [this](const OffenesAngebot& a, bool auf_dem_markt) { _geklaert(a, auf_dem_markt); });
+                          [this](const OffenesMarktAngebot& a, bool auf_dem_markt) { _geklaert(a, auf_dem_markt); });
 }
 
-void Strassenhandel::_geklaert(const OffenesAngebot& a, bool auf_dem_markt) {
+void Strassenhandel::_geklaert(const OffenesMarktAngebot& a, bool auf_dem_markt) {
     if (auf_dem_markt) {
         // The save left it out already: the list only needs what follows a street's leaving.
         _zeige_angeboten(a.preis, _nach_entfernen(false));

@@ -75,7 +75,7 @@ private:
     LaternenModell& m_;
     Wohnungen& w_;
     void _zeige_angeboten(int64_t preis, int64_t erstattet);
-    void _geklaert(const OffenesAngebot& a, bool auf_dem_markt);
+    void _geklaert(const OffenesMarktAngebot& a, bool auf_dem_markt);
 
     bool still_ = false;  // the self-check shows no notice
     std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);

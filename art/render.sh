@@ -65,6 +65,11 @@ render_pngs() {
 # The lantern street's figures and lantern layers are written by their generators first.
 python3 "$ART/laternen/laeufer.py"
 python3 "$ART/laternen/laternen_schichten.py"
+# The harbour's two scenes and the storm's sprites (shared by every district showing the
+# harbour's weather) are written by their generators too.
+python3 "$ART/hafen/hafen_hintergrund.py"
+python3 "$ART/hafen/angeln_hintergrund.py"
+python3 "$ART/hafen/sturm_sprites.py"
 render_pngs "$ART/sprites" "$SPRITES"
 render_pngs "$ART/bilder" "$BILDER"
 render_pngs "$ART/angeln" "$SPRITES"

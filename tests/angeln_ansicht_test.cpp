@@ -195,20 +195,8 @@ TEST_F(AngelSchirm, PicturesOfEveryCatchAndTheFloatAreInThePack) {
     }
 }
 
-// A stand-in for the harbour's background, so the pictures look as they will in the game.
-void hafen_attrappe(engine::Canvas& c) {
-    for (int i = 0; i < 12; ++i)
-        c.fill_rect({0, i * 40.0f, 1280, 41}, engine::Color{static_cast<uint8_t>(8 + i * 4),
-                                                             static_cast<uint8_t>(12 + i * 3),
-                                                             static_cast<uint8_t>(42 + i * 6), 255});
-    c.fill_circle({1080, 120}, 40, engine::Color::hex("#fff3c4"));
-    for (int i = 0; i < 8; ++i)
-        c.fill_rect({0, 440 + i * 35.0f, 1280, 36}, engine::Color{static_cast<uint8_t>(18 - i),
-                                                                   static_cast<uint8_t>(58 + i * 6),
-                                                                   static_cast<uint8_t>(104 + i * 3), 255});
-    c.fill_rect({560, 540, 720, 40}, engine::Color::hex("#5e4852"));
-    for (float x = 580; x < 1280; x += 90) c.fill_rect({x, 580, 14, 140}, engine::Color::hex("#3a2a34"));
-}
+// The backdrop the harbour draws under the fishing screen, so the pictures look as in the game.
+void angeln_hintergrund(engine::Canvas& c) { c.image("bilder/angeln_hintergrund.png", engine::ImageDraw{}); }
 
 TEST_F(AngelSchirm, DrawsEveryStateInBothLanguages) {
     struct Bild {
@@ -256,7 +244,7 @@ TEST_F(AngelSchirm, DrawsEveryStateInBothLanguages) {
             b.stelle();
             stapel.update(0.001);
             hp.canvas().begin_frame();
-            hafen_attrappe(hp.canvas());
+            angeln_hintergrund(hp.canvas());
             stapel.draw(hp.canvas());
             const std::string pfad = testbilder::pfad(std::string("angeln_") + b.name + "_" + sprache + ".png");
             EXPECT_TRUE(hp.canvas().save_png(pfad)) << pfad;

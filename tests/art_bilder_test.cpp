@@ -253,6 +253,17 @@ const Expected PICTURES[] = {
     {"bilder/sprites/h_schirm.png", Format::Png, 296, 376, true},
     {"bilder/sprites/h_flamingo.png", Format::Png, 248, 312, true},
     {"bilder/sprites/h_sandsack.png", Format::Png, 124, 156, true},
+    // The harbour: the jetty from the water, the fishing game's view from the jetty's end, the
+    // lighthouse's beam, and the storm's sprites that every screen showing its weather draws
+    // (clouds, waves and rain repeat side by side, so their sizes are the tiles' sizes).
+    {"bilder/hafen_hintergrund.png", Format::Png, 1280, 720, true},
+    {"bilder/angeln_hintergrund.png", Format::Png, 1280, 720, true},
+    {"bilder/sprites/leuchtturm_strahl.png", Format::Png, 460, 120, true},
+    {"bilder/sprites/sturm_wolken.png", Format::Png, 1280, 300, true},
+    {"bilder/sprites/regen.png", Format::Png, 256, 256, true},
+    {"bilder/sprites/regen_schauer.png", Format::Png, 420, 720, true},
+    {"bilder/sprites/sturm_wellen.png", Format::Png, 512, 48, true},
+    {"bilder/sprites/blitzstrahl.png", Format::Png, 140, 300, true},
 };
 
 std::string pack(const char* path) { return std::string(SULVAN_ASSETS_DIR) + "/" + path; }

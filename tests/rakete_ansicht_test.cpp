@@ -274,6 +274,8 @@ TEST_F(RaketeSchirm, SturmAmHafenSchliesstDasStartfenster) {
     EXPECT_NE(status().find("Sturm am Hafen – kein Start"), std::string::npos) << status();
     r->aktion_knopf().press();
     EXPECT_EQ(m().phase, Phase::Betankt);
+    frames(3);  // the storm's sky has come in
+    bild("rakete_sturm_de.png");
     wetter.sturm = false;
     frames(0.05);
     EXPECT_FALSE(r->aktion_knopf().disabled());

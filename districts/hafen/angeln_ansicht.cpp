@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/stadt_daten.h"
 #include "core/texte.h"
@@ -26,9 +27,23 @@ constexpr Color SCHNUR{235, 240, 255, 200};
 constexpr Color ROT{255, 92, 92, 255};
 constexpr Color WELLE{190, 235, 255, 255};
 
+constexpr Color SCHATTEN{4, 6, 26, 255};
+constexpr float DECK_KANTE = 552;  // the jetty's end edge in the backdrop: shadows fall on the boards below it
+
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 Vec2 lerp(Vec2 a, Vec2 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
 Vec2 bezier(Vec2 a, Vec2 k, Vec2 b, float t) { return lerp(lerp(a, k, t), lerp(k, b, t), t); }
+
+// A ripple on the water, seen at a slant: a flat ring drawn as short strokes.
+void ring(engine::Canvas& c, Vec2 m, float r, Color farbe, float breite) {
+    constexpr int TEILE = 28;
+    constexpr float FLACH = 0.32f;
+    for (int i = 0; i < TEILE; ++i) {
+        const double a = 2 * PI * i / TEILE, b = 2 * PI * (i + 1) / TEILE;
+        c.line(m + Vec2{r * static_cast<float>(std::cos(a)), r * FLACH * static_cast<float>(std::sin(a))},
+               m + Vec2{r * static_cast<float>(std::cos(b)), r * FLACH * static_cast<float>(std::sin(b))}, farbe, breite);
+    }
+}
 
 engine::TextStyle stil(float groesse, Color farbe, bool titel = false) {
     engine::TextStyle s;
@@ -239,6 +254,7 @@ void AngelnAnsicht::_zeichne_rute(engine::Canvas& c) const {
     // The bend pulls the middle of the rod up and out, so the tip droops toward the water.
     const Vec2 knick = lerp(RUTE_FUSS, RUTE_SPITZE, 0.5f) + Vec2{-30.0f * b, -50.0f * b};
     constexpr int TEILE = 16;
+    _zeichne_rutenschatten(c, knick, spitze);
     for (int i = 0; i < TEILE; ++i) {
         const float t0 = static_cast<float>(i) / TEILE, t1 = static_cast<float>(i + 1) / TEILE;
         c.line(bezier(RUTE_FUSS, knick, spitze, t0), bezier(RUTE_FUSS, knick, spitze, t1),
@@ -257,6 +273,26 @@ void AngelnAnsicht::_zeichne_rute(engine::Canvas& c) const {
     const Vec2 griff = rolle + Vec2{std::cos(w) * 20, std::sin(w) * 20};
     c.line(rolle, griff, Color{230, 230, 240, 255}, 4);
     c.fill_circle(griff, 6, GOLD);
+}
+
+void AngelnAnsicht::_zeichne_rutenschatten(engine::Canvas& c, Vec2 knick, Vec2 spitze) const {
+    // The moon stands upper left, so the rod's shadow falls down and to the right on the boards,
+    // the farther the higher the rod is above them; beyond the jetty's end it is lost in the water.
+    constexpr int TEILE = 16;
+    std::vector<Vec2> links, rechts;
+    for (int i = 0; i <= TEILE; ++i) {
+        const float t = static_cast<float>(i) / TEILE;
+        const Vec2 p = bezier(RUTE_FUSS, knick, spitze, t);
+        const float hoehe = RUTE_FUSS.y - p.y;
+        const Vec2 s = p + Vec2{0.35f * hoehe, 0.15f * hoehe};
+        const float halb = lerp(11, 3, t);
+        links.push_back(s + Vec2{-halb, 0});
+        rechts.push_back(s + Vec2{halb, 0});
+    }
+    links.insert(links.end(), rechts.rbegin(), rechts.rend());
+    c.push_clip({0, DECK_KANTE, engine::CANVAS_W, engine::CANVAS_H - DECK_KANTE});
+    c.fill_polygon(links, SCHATTEN.with_alpha(0.35f));
+    c.pop_clip();
 }
 
 void AngelnAnsicht::_zeichne_schnur(engine::Canvas& c, Vec2 pose) const {
@@ -279,7 +315,7 @@ void AngelnAnsicht::_zeichne_pose(engine::Canvas& c, Vec2 pose) const {
         for (int i = 0; i < ringe; ++i) {
             const double phase = std::fmod(zeit_ * (stark ? 1.6 : 0.8) + i / static_cast<double>(ringe), 1.0);
             const float r = static_cast<float>(8 + phase * (stark ? 46 : 28));
-            c.stroke_circle(pose + Vec2{0, 6}, r, WELLE.with_alpha(static_cast<float>((1 - phase) * 0.7)), stark ? 2.5f : 1.5f);
+            ring(c, pose + Vec2{0, 6}, r, WELLE.with_alpha(static_cast<float>((1 - phase) * 0.7)), stark ? 2.5f : 1.5f);
         }
         if (z == "drill" && m_.spurt > 0)
             for (int i = 0; i < 6; ++i) {

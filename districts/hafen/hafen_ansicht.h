@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "districts/frame/sturm_bild.h"
 #include "districts/frame/viertel.h"
 #include "districts/hafen/angeln_ansicht.h"
 #include "districts/hafen/angeln_modell.h"
@@ -41,6 +42,7 @@ public:
     float boot_groesse(int slot) const;
 
     void oeffne_angeln();
+    const SturmBild& sturm_bild() const { return sturm_; }
 
 protected:
     void _nach_start() override;
@@ -52,6 +54,8 @@ protected:
     std::optional<engine::Vec2> _hilfe_ziel() const override;
     bool _schwebend_sichtbar() const override { return !angel_.aktiv; }
     void _bei_aktiv(bool an) override;
+    void _nach_start() override { sturm_.setze(sturm_phase(&m_)); }
+    void _ansicht_update(double dt) override { sturm_.schritt(dt, sturm_phase(&m_)); }
 
     bool _klick(engine::Vec2 pos) override;
     bool _maus(const engine::Event& e) override;
@@ -62,7 +66,7 @@ private:
     void _zeige_steuerung(bool an);
     void _zeichne_boot(engine::Canvas& c, int slot) const;
     void _zeichne_tiere(engine::Canvas& c) const;
-    void _zeichne_sturm(engine::Canvas& c) const;
+    void _zeichne_leuchtfeuer(engine::Canvas& c) const;
 
     HafenModell& m_;
     AngelnModell& angel_;
@@ -73,6 +77,7 @@ private:
     ui::Button* verkaufen_ = nullptr;
     ui::Button* angeln_knopf_ = nullptr;
     ui::Label* lager_ = nullptr;
+    SturmBild sturm_;
 };
 
 }  // namespace sulvan

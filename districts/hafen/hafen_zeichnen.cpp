@@ -1,5 +1,6 @@
-// Drawing of the harbour screen: the background (dimmed by the weather), posts, boats and their
-// gear, the store crate, gull and pelican, and the storm's clouds and flashes.
+// Drawing of the harbour screen: the background (dimmed by the weather), the storm's sea, posts,
+// boats and their gear, the store crate, gull and pelican, the storm's sky with the lighthouse's
+// beam shining through it, and the rain. The fishing game gets its own backdrop.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -20,6 +21,13 @@ constexpr float SAEULE_ABSTAND = 108;
 constexpr float BOOT_BODEN = 706;  // the boat pictures' bottom edge at the jetty
 constexpr float RAUS_WEG = 520;    // how far a boat glides to the right on its way out
 constexpr float RAUS_HOCH = 36;    // and a little up, staying in front of the jetty
+// The lighthouse's lamp room in the background picture, and how fast its beam turns (rad/s).
+constexpr engine::Vec2 LEUCHTFEUER{820, 218};
+constexpr double LEUCHTFEUER_DREHUNG = 0.8;
+// Where the storm's clouds hang and its waves run: the basin behind the jetty and the water in
+// front of it; on the fishing screen the bay beyond the jetty's end, around its corner pile.
+const SturmOrt HAFEN_STURM{250, 372, {{0, 392, engine::CANVAS_W, 138}, {0, 606, engine::CANVAS_W, 114}}};
+const SturmOrt ANGELN_STURM{280, 352, {{0, 356, engine::CANVAS_W, 118}, {0, 474, 568, 74}, {606, 474, 674, 74}}};
 
 // Draws a picture with its bottom centre at pos.
 void bild_unten(engine::Canvas& c, const std::string& pfad, engine::Vec2 pos, float groesse = 1,
@@ -66,8 +74,14 @@ void HafenAnsicht::_zeichne(engine::Canvas& c) const {
         auto kanal = [](float f) { return static_cast<uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255 + 0.5f); };
         hg.tint = {kanal(dimm), kanal(dimm), kanal(dimm + 0.05f), 255};
     }
+    // The fishing game looks out from the jetty's end: its own backdrop under the same weather.
+    if (angel_.aktiv) {
+        c.image("bilder/angeln_hintergrund.png", hg);
+        sturm_.zeichne(c, zeit, ANGELN_STURM);
+        return;
+    }
     c.image("bilder/hafen_hintergrund.png", hg);
-    if (angel_.aktiv) return;
+    sturm_.zeichne_see(c, zeit, HAFEN_STURM);
 
     // Boats on their way out go first: they are farther away than those at the jetty.
     for (int i = 0; i < BOOTE; ++i)
@@ -76,7 +90,9 @@ void HafenAnsicht::_zeichne(engine::Canvas& c) const {
         if (m_.boote[static_cast<size_t>(i)].anzeige <= 0) _zeichne_boot(c, i);
     if (m_.lager > 0) bild_unten(c, "bilder/sprites/krabben_kiste.png", {KISTE_X, STEG_Y + 6});
     _zeichne_tiere(c);
-    _zeichne_sturm(c);
+    sturm_.zeichne_wolken(c, zeit, HAFEN_STURM);
+    _zeichne_leuchtfeuer(c);
+    sturm_.zeichne_regen(c, zeit);
 }
 
 void HafenAnsicht::_zeichne_boot(engine::Canvas& c, int slot) const {
@@ -155,19 +171,24 @@ void HafenAnsicht::_zeichne_tiere(engine::Canvas& c) const {
     }
 }
 
-void HafenAnsicht::_zeichne_sturm(engine::Canvas& c) const {
-    const bool sturm = m_._sturm();
-    if (!sturm && !m_._warnung()) return;
-    const float groesse = sturm ? 1.35f : 1.0f;
-    const float deckung = sturm ? 0.95f : 0.65f;
-    const float breite = engine::CANVAS_W + 500;
-    for (int i = 0; i < 3; ++i) {
-        const float x = std::fmod(static_cast<float>(zeit) * 30.0f + static_cast<float>(i) * 470.0f, breite) - 250;
-        const float y = 150.0f + 45.0f * static_cast<float>(i % 2) + 20.0f * static_cast<float>(i);
-        bild_unten(c, "bilder/sprites/sturmwolke.png", {x, y}, groesse, deckung);
-    }
-    if (sturm && std::fmod(zeit, 3.7) < 0.08)
-        c.fill_rect({0, 0, engine::CANVAS_W, engine::CANVAS_H}, engine::Color{255, 255, 255, 255}.with_alpha(0.35f));
+void HafenAnsicht::_zeichne_leuchtfeuer(engine::Canvas& c) const {
+    // The lighthouse's beam turns: seen from the side it sweeps out to one side, shrinks as it
+    // turns towards the viewer (the lamp flares up then) and comes back on the other side. It
+    // shines over the storm's clouds too.
+    const auto winkel = static_cast<float>(zeit * LEUCHTFEUER_DREHUNG);
+    const float seitlich = std::cos(winkel), zu_uns = std::sin(winkel);
+    engine::ImageDraw strahl;
+    strahl.pos = LEUCHTFEUER;
+    // Pointing left it is the same picture mirrored, its narrow end (at the lamp) on the right.
+    strahl.flip_x = seitlich < 0;
+    strahl.origin = {strahl.flip_x ? 460.0f : 0.0f, 60};
+    strahl.scale = {std::fabs(seitlich), 0.8f + 0.2f * std::fabs(seitlich)};
+    strahl.opacity = 0.5f + 0.4f * std::fabs(seitlich);
+    c.image("bilder/sprites/leuchtturm_strahl.png", strahl);
+    const float aufblitzen = std::max(0.0f, zu_uns) * (1 - std::fabs(seitlich));
+    for (int i = 0; i < 4; ++i)
+        c.fill_circle(LEUCHTFEUER, 8.0f + 10.0f * static_cast<float>(i) * (0.6f + aufblitzen),
+                      engine::Color{255, 243, 196, 255}.with_alpha(0.12f + 0.25f * aufblitzen));
 }
 
 }  // namespace sulvan

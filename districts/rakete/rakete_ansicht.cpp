@@ -114,7 +114,8 @@ void RaketeAnsicht::update(double dt) {
     Viertel::update(dt);
 }
 
-void RaketeAnsicht::_ansicht_update(double) {
+void RaketeAnsicht::_ansicht_update(double dt) {
+    sturm_.schritt(dt, sturm_phase(m_.wetter()));
     if (fenster_offen) return;
     const std::string art = m_.nimm_fenster_wunsch();
     if (!art.empty()) _zeige_fenster(art);

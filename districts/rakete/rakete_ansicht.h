@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "districts/frame/sturm_bild.h"
 #include "districts/frame/viertel.h"
 #include "districts/rakete/rakete_modell.h"
 
@@ -44,6 +45,7 @@ public:
 
 protected:
     void _ansicht_update(double dt) override;
+    void _nach_start() override { sturm_.setze(sturm_phase(m_.wetter())); }
     void _beschrifte() override;
     std::string _status_zeile() const override;
     FensterInhalt _fenster_inhalt(const std::string& art) const override;
@@ -71,6 +73,7 @@ private:
     ui::Widget* tafel_ = nullptr;
     ui::Label* tafel_titel_ = nullptr;
     std::array<ui::Button*, rakete::ANGEBOTE> angebot_{};
+    SturmBild sturm_;
 };
 
 }  // namespace sulvan

@@ -163,6 +163,7 @@ public:
     int funk_geraete() const override { return satelliten[rakete::TYP_FUNK]; }
     std::vector<std::string> selbsttest() override;
     void setze_nachbarn(const Nachbarschaft& n) override { wetter_ = n.wetter; }
+    const Wetter* wetter() const { return wetter_; }  // the harbour's, for the storm's picture
 
     // --- rules
     // One base step of `stunden` hours: assembly, booster, board, wind (no step in a flight).

@@ -29,6 +29,8 @@ constexpr double FLAMME_AB_S = 2.2;  // the engine lights in the countdown's las
 constexpr engine::Color TINTE{16, 20, 46, 235};
 constexpr engine::Color GRUEN{110, 226, 140, 150};
 constexpr engine::Color VIOLETT = engine::Color::hex("#c9a8ff");
+// The harbour's storm here: clouds down over the moon, waves on the sea right of the shore.
+const SturmOrt STURM_ORT{365, 468, {{760, 472, 520, 60}, {840, 532, 440, 188}}};
 
 struct Bild {
     engine::Vec2 pos;
@@ -104,11 +106,19 @@ engine::Vec2 RaketeAnsicht::booster_fuss() const {
 }
 
 void RaketeAnsicht::_zeichne(engine::Canvas& c) const {
-    zeichne_bild(c, HINTERGRUND, {.pos = {0, 0}, .anker = {0, 0}});
+    // The harbour's storm darkens the base too, with its clouds, rain and rough sea.
+    engine::ImageDraw hg;
+    const float s = sturm_.staerke();
+    hg.tint = {static_cast<uint8_t>(255 - 100 * s), static_cast<uint8_t>(255 - 100 * s), static_cast<uint8_t>(255 - 80 * s), 255};
+    c.image(HINTERGRUND, hg);
+    // The rocket and the gantry stand in front of the low clouds; the rain falls in front of all.
+    sturm_.zeichne_see(c, zeit, STURM_ORT);
+    sturm_.zeichne_wolken(c, zeit, STURM_ORT);
     const float wiegen = 1.5f * static_cast<float>(std::sin(zeit * 1.3));
     zeichne_bild(c, SCHIFF_BILD, {.pos = {SCHIFF.x, SCHIFF.y + wiegen}});
     _zeichne_rakete(c);
     _zeichne_landung(c);
+    sturm_.zeichne_regen(c, zeit);
     if (m_.phase == Phase::Aufstieg) _zeichne_kursbalken(c);
     _zeichne_hinweise(c);
     if (m_.pfeil_an_rakete()) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "districts/frame/sturm_bild.h"
 #include "districts/frame/viertel.h"
 #include "districts/strand/strand_modell.h"
 
@@ -31,6 +32,8 @@ protected:
     std::string _status_zeile() const override;
     std::optional<engine::Vec2> _hilfe_ziel() const override;
     bool _klick(engine::Vec2 pos) override;
+    void _nach_start() override { sturm_.setze(sturm_phase(m_.wetter())); }
+    void _ansicht_update(double dt) override { sturm_.schritt(dt, sturm_phase(m_.wetter())); }
 
 private:
     void _zeichne_licht(engine::Canvas& c) const;
@@ -39,11 +42,11 @@ private:
     void _zeichne_babys(engine::Canvas& c) const;
     void _zeichne_krabbe(engine::Canvas& c) const;
     void _zeichne_lampen(engine::Canvas& c) const;
-    void _zeichne_regen(engine::Canvas& c) const;
     engine::Color _farbe() const;  // tint of what stands on the sand (duller in the storm)
 
     StrandModell& m_;
     ui::Button* kauf_ = nullptr;
+    SturmBild sturm_;
 };
 
 }  // namespace sulvan

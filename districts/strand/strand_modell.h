@@ -181,6 +181,7 @@ public:
 
     // --- weather: the harbour's storm, calm while no harbour is linked
     bool _sturm() const { return wetter_ && wetter_->_sturm(); }
+    const Wetter* wetter() const { return wetter_; }  // the harbour's, for the storm's picture
 
     // --- rules the screen shows
     double meer_chance() const;  // 1.0 - 0.25 per white lamp

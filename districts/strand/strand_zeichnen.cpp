@@ -1,6 +1,6 @@
 // Drawing of the beach screen: the background (darker in the storm), the lamps' light, litter,
 // nests with their fences and lines, hatchlings, the crab, the lamps with their radios, the
-// selection and the rain. Back to front: what lies higher up the sand is farther away.
+// selection and the harbour's storm. Back to front: what lies higher up the sand is farther away.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -35,6 +35,9 @@ constexpr float GLAS_Y = LAMPE_FUSS_Y - 193;  // middle of a lamp's glass
 constexpr float NEST_MITTE_Y = 40;            // the nest pictures' mound centre, from their top
 constexpr double NEST_RISS_H = 0.5, NEST_OFFEN_H = 0.12;
 constexpr engine::Color TINTE{16, 20, 46, 255};
+// The harbour's storm over the beach: clouds down to the headland, waves on the open sea, nearer
+// in only where no palm, hut, umbrella or pier stands in front of the water.
+const SturmOrt STURM_ORT{250, 300, {{0, 304, engine::CANVAS_W, 34}, {200, 338, 590, 72}, {960, 338, 190, 72}}};
 
 void bild(engine::Canvas& c, const char* pfad, engine::Vec2 pos, engine::Vec2 ursprung, float drehung = 0,
           engine::Color farbe = {}, float deckung = 1, engine::Vec2 groesse = {1, 1}) {
@@ -76,6 +79,7 @@ bool blinkt(double zeit, double takt, double an) { return std::fmod(zeit, takt) 
 void StrandAnsicht::_zeichne(engine::Canvas& c) const {
     const bool sturm = m_._sturm();
     bild(c, HINTERGRUND, {0, 0}, {0, 0}, 0, sturm ? STURM_NACHT : NACHT);
+    sturm_.zeichne_see(c, zeit, STURM_ORT);
     _zeichne_licht(c);
 
     // Litter over the nests: a click takes the piece before the nest under it.
@@ -85,7 +89,8 @@ void StrandAnsicht::_zeichne(engine::Canvas& c) const {
     _zeichne_babys(c);
     _zeichne_krabbe(c);
     _zeichne_lampen(c);
-    if (sturm) _zeichne_regen(c);
+    sturm_.zeichne_wolken(c, zeit, STURM_ORT);
+    sturm_.zeichne_regen(c, zeit);
 }
 
 void StrandAnsicht::_zeichne_licht(engine::Canvas& c) const {
@@ -190,27 +195,5 @@ void StrandAnsicht::_zeichne_lampen(engine::Canvas& c) const {
 }
 
 engine::Color StrandAnsicht::_farbe() const { return m_._sturm() ? STURM_DING : engine::Color{}; }
-
-void StrandAnsicht::_zeichne_regen(engine::Canvas& c) const {
-    // Heavy clouds drift over the moon and the lighthouse: each a row of puffs, with a lit rim
-    // on the moon side drawn first.
-    constexpr float PUFF[4][3] = {{-70, 14, 0.55f}, {-24, -8, 0.8f}, {28, -2, 0.7f}, {74, 16, 0.5f}};
-    for (int i = 0; i < 10; ++i) {
-        const double fi = static_cast<double>(i);
-        const auto x = static_cast<float>(std::fmod(fi * 173.0 + zeit * (10.0 + i % 3 * 4), 1700.0) - 210.0);
-        const float y = 58.0f + static_cast<float>(i % 4) * 48.0f;
-        const float r = 62.0f + static_cast<float>(i % 3) * 16.0f;
-        for (const auto& p : PUFF) c.fill_circle({x + p[0] - 6, y + p[1] - 7}, r * p[2], engine::Color{84, 88, 128, 120});
-        for (const auto& p : PUFF) c.fill_circle({x + p[0], y + p[1]}, r * p[2], engine::Color{30, 32, 58, 220});
-    }
-    // Slanted streaks falling fast, each on its own track so the rain never pulses.
-    const engine::Color tropfen{190, 220, 255, 110};
-    for (int i = 0; i < 160; ++i) {
-        const double fi = static_cast<double>(i);
-        const auto x = static_cast<float>(std::fmod(fi * 97.31 + zeit * 180.0, 1400.0) - 60.0);
-        const auto y = static_cast<float>(std::fmod(fi * 53.77 + zeit * (820.0 + 7.0 * (i % 9)), 800.0) - 60.0);
-        c.line({x, y}, {x - 9, y + 26}, tropfen, 1.6f);
-    }
-}
 
 }  // namespace sulvan

@@ -9,11 +9,10 @@ lower right below the end edge (y 548), and the props stand clear of the rod. Th
 upper left, the catch card in the middle, the tension bars around y 612 over the deck's middle.
 Run it from anywhere; art/render.sh renders the SVG.
 """
-import math
 import os
 import random
 
-from hafen_teile import (FIGUR, TINTE, Szene, defs, kiste, lampenlicht, leuchtturm, mondpfad, poller,
+from hafen_teile import (TINTE, Szene, defs, hafenlaterne, kiste, leuchtturm, mondpfad, poller,
                          rettungsring, schatten, spiegelung, sternenhimmel, tauring, wellenlinien)
 
 HIER = os.path.dirname(os.path.abspath(__file__))
@@ -165,19 +164,7 @@ def eckpfahl(x, fuss, oben):
 
 
 def laterne():
-    x, y = LAMPE
-    fuss = KANTE + 22
-    add(schatten(x + 18, fuss + 4, 22, 6, 0.45))
-    add(f'<path d="M{x} {fuss} V{y + 20}" stroke="{TINTE}" stroke-width="9" stroke-linecap="round"/>'
-        f'<path d="M{x} {fuss} V{y + 20}" stroke="#2e2a52" stroke-width="6" stroke-linecap="round"/>'
-        f'<path d="M{x - 2} {fuss - 10} V{y + 26}" stroke="#8a86b8" stroke-width="1.4" opacity="0.5"/>'
-        f'<path d="M{x - 12} {fuss} h24 l-3 -12 h-18 Z" fill="#2e2a52" stroke="{TINTE}" stroke-width="1.5"/>')
-    add(lampenlicht(x, y, 7, 11))
-    add(f'<path d="M{x - 12} {y + 16} L{x - 9} {y - 10} H{x + 9} L{x + 12} {y + 16} Z" fill="#ffe9a8" opacity="0.85" stroke="{TINTE}" stroke-width="2" stroke-linejoin="round"/>'
-        f'<path d="M{x - 16} {y - 10} L{x} {y - 24} L{x + 16} {y - 10} Z" fill="#2e2a52" stroke="{TINTE}" stroke-width="2" stroke-linejoin="round"/>'
-        f'<circle cx="{x}" cy="{y - 26}" r="3" fill="#2e2a52" stroke="{TINTE}" stroke-width="1.2"/>'
-        f'<path d="M{x - 14} {y + 17} h28" stroke="#2e2a52" stroke-width="4" stroke-linecap="round"/>'
-        f'<circle cx="{x}" cy="{y + 2}" r="5" fill="#ffffff"/>')
+    add(hafenlaterne(LAMPE[0], KANTE + 22, LAMPE[1], 1.5, 8))
 
 
 def kram():

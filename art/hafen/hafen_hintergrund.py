@@ -16,7 +16,7 @@ import math
 import os
 import random
 
-from hafen_teile import (FIGUR, TINTE, Szene, defs, kiste, lampenlicht, leuchtturm, mondpfad, poller,
+from hafen_teile import (TINTE, Szene, defs, hafenlaterne, kiste, lampenlicht, leuchtturm, mondpfad, poller,
                          rettungsring, schatten, spiegelung, sternenhimmel, tauring, wellenlinien)
 
 HIER = os.path.dirname(os.path.abspath(__file__))
@@ -296,19 +296,10 @@ def steg():
 
 
 def steglampe(x):
-    # A harbour lamp on a slim post: its pool of light on the boards, the lantern head, the glow.
+    # A harbour lamp on the deck with its pool of light on the boards.
     fuss = STEG_VORN - 10
     add(f'<ellipse cx="{x}" cy="{fuss + 3}" rx="70" ry="9" fill="url(#pfuetze)"/>')
-    add(schatten(x + 10, fuss + 2, 10, 3, 0.45))
-    add(f'<path d="M{x} {fuss} V{LAMPE_KOPF + 12}" stroke="{TINTE}" stroke-width="6" stroke-linecap="round"/>'
-        f'<path d="M{x} {fuss} V{LAMPE_KOPF + 12}" stroke="#2e2a52" stroke-width="3.5" stroke-linecap="round"/>'
-        f'<path d="M{x - 7} {fuss} h14 l-2 -8 h-10 Z" fill="#2e2a52" stroke="{TINTE}" stroke-width="1.2"/>'
-        f'<path d="M{x - 1} {fuss - 10} V{LAMPE_KOPF + 16}" stroke="#8a86b8" stroke-width="1" opacity="0.6"/>')
-    add(lampenlicht(x, LAMPE_KOPF, 5, 9))
-    add(f'<path d="M{x - 8} {LAMPE_KOPF + 10} L{x - 6} {LAMPE_KOPF - 6} H{x + 6} L{x + 8} {LAMPE_KOPF + 10} Z" fill="#ffe9a8" opacity="0.85" stroke="{TINTE}" stroke-width="1.5" stroke-linejoin="round"/>'
-        f'<path d="M{x - 11} {LAMPE_KOPF - 6} L{x} {LAMPE_KOPF - 15} L{x + 11} {LAMPE_KOPF - 6} Z" fill="#2e2a52" stroke="{TINTE}" stroke-width="1.5" stroke-linejoin="round"/>'
-        f'<path d="M{x - 9} {LAMPE_KOPF + 11} h18" stroke="#2e2a52" stroke-width="3" stroke-linecap="round"/>'
-        f'<circle cx="{x}" cy="{LAMPE_KOPF + 1}" r="3.5" fill="#ffffff"/>')
+    add(hafenlaterne(x, fuss, LAMPE_KOPF))
 
 
 def deck_kram():

@@ -5,7 +5,6 @@ coiled rope, crates and wave lines. Both generators import it; it writes nothing
 import math
 
 TINTE = "#10142e"
-FIGUR = "#2a2858"
 SCHATTEN = "#04061a"
 
 
@@ -164,6 +163,23 @@ def leuchtturm(x, fuss, hoehe, k=1.0):
              f'<path d="M{x - oben_b / 2:.1f} {lr_o - 1:.1f} Q{x - 4 * k:.1f} {lr_o - 10 * k:.1f} {x + 2 * k:.1f} {lr_o - 11 * k:.1f}" stroke="#ffffff" stroke-width="{1.5 * k:.1f}" fill="none" opacity="0.35"/>')
     s.append(f'<circle cx="{lampe[0]:.1f}" cy="{lampe[1]:.1f}" r="{70 * k:.1f}" fill="url(#lampe)" opacity="0.55"/>')
     return "".join(s), lampe
+
+
+def hafenlaterne(x, fuss, kopf, k=1.0, halo=9):
+    """A harbour lamp: a slim dark post from its foot up to the lantern head at (x, kopf), the
+    glazed head under a pointed cap, the warm glow around it."""
+    return (schatten(x + 10 * k, fuss + 2 * k, 12 * k, 3.5 * k, 0.45)
+            + f'<path d="M{x} {fuss} V{kopf + 12 * k:.1f}" stroke="{TINTE}" stroke-width="{6 * k:.1f}" stroke-linecap="round"/>'
+            + f'<path d="M{x} {fuss} V{kopf + 12 * k:.1f}" stroke="#2e2a52" stroke-width="{3.8 * k:.1f}" stroke-linecap="round"/>'
+            + f'<path d="M{x - 7 * k:.1f} {fuss} h{14 * k:.1f} l{-2 * k:.1f} {-8 * k:.1f} h{-10 * k:.1f} Z" fill="#2e2a52" stroke="{TINTE}" stroke-width="1.2"/>'
+            + f'<path d="M{x - 1 * k:.1f} {fuss - 10 * k:.1f} V{kopf + 16 * k:.1f}" stroke="#8a86b8" stroke-width="1" opacity="0.6"/>'
+            + lampenlicht(x, kopf, 5 * k, halo)
+            + f'<path d="M{x - 8 * k:.1f} {kopf + 10 * k:.1f} L{x - 6 * k:.1f} {kopf - 6 * k:.1f} H{x + 6 * k:.1f} L{x + 8 * k:.1f} {kopf + 10 * k:.1f} Z" '
+              f'fill="#ffe9a8" opacity="0.85" stroke="{TINTE}" stroke-width="{1.5 * k:.1f}" stroke-linejoin="round"/>'
+            + f'<path d="M{x - 11 * k:.1f} {kopf - 6 * k:.1f} L{x} {kopf - 15 * k:.1f} L{x + 11 * k:.1f} {kopf - 6 * k:.1f} Z" fill="#2e2a52" stroke="{TINTE}" stroke-width="{1.5 * k:.1f}" stroke-linejoin="round"/>'
+            + f'<circle cx="{x}" cy="{kopf - 16 * k:.1f}" r="{2 * k:.1f}" fill="#2e2a52" stroke="{TINTE}" stroke-width="1"/>'
+            + f'<path d="M{x - 9 * k:.1f} {kopf + 11 * k:.1f} h{18 * k:.1f}" stroke="#2e2a52" stroke-width="{3 * k:.1f}" stroke-linecap="round"/>'
+            + f'<circle cx="{x}" cy="{kopf + 1 * k:.1f}" r="{3.5 * k:.1f}" fill="#ffffff"/>')
 
 
 def poller(x, y, k=1.0):

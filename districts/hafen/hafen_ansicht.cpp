@@ -86,6 +86,7 @@ HafenAnsicht::HafenAnsicht(engine::Platform& p, uint64_t seed)
 void HafenAnsicht::_nach_start() {
     m_.klaere_markt();
     angel_.klaere_markt();
+    sturm_.setze(sturm_phase(&m_));  // a harbour loaded in a storm shows it at once
 }
 
 // --- fishing

@@ -54,7 +54,6 @@ protected:
     std::optional<engine::Vec2> _hilfe_ziel() const override;
     bool _schwebend_sichtbar() const override { return !angel_.aktiv; }
     void _bei_aktiv(bool an) override;
-    void _nach_start() override { sturm_.setze(sturm_phase(&m_)); }
     void _ansicht_update(double dt) override { sturm_.schritt(dt, sturm_phase(&m_)); }
 
     bool _klick(engine::Vec2 pos) override;

@@ -132,11 +132,14 @@ bool RestaurantModell::nimm(std::string_view ware, int64_t n, bool zuerst_lager)
 void RestaurantModell::lege_zurueck(std::string_view ware, const Herkunft& herkunft) {
     const int i = ware_nr(ware);
     if (i < 0) return;
-    for (const auto& [id, n] : herkunft) {
+    for (const auto& eintrag : herkunft) {
+        // Named copies: the browser's compiler lets no lambda capture a structured binding.
+        const auto& id = eintrag.first;
+        const auto n = eintrag.second;
         if (n <= 0) continue;
         int64_t zurueck = 0;
         if (id != EIGENES_LAGER) {
-            auto it = std::find_if(lager_.begin(), lager_.end(), [&](const auto& p) { return p.first == id; });
+            auto it = std::find_if(lager_.begin(), lager_.end(), [&id](const auto& p) { return p.first == id; });
             if (it != lager_.end() && it->second) zurueck = std::clamp<int64_t>(it->second->lege_zurueck(ware, n), 0, n);
         }
         vorrat[static_cast<size_t>(i)] += n - zurueck;  // a district gone meanwhile: the own store keeps them

@@ -190,6 +190,13 @@ void StadtKarte::_baue_fenster() {
     ente_ = std::make_unique<Ente>(stadt_, stadt_.zufall.next_u64());
     for (ui::Layer* f : std::initializer_list<ui::Layer*>{rad_.get(), rangliste_.get(), bot_.get(), zeitung_.get()})
         stapel_.attach(*f, KZ_FENSTER);
+    // The districts' own windows over the map (the market), which leave with their districts.
+    for (const std::string& id : reihenfolge_) {
+        if (ui::Layer* f = viertel(id)->uebernimm_stadt_fenster()) {
+            stapel_.attach(*f, KZ_FENSTER);
+            stadt_fenster_.push_back(f);
+        }
+    }
     _setze_ente();
 }
 
@@ -288,13 +295,16 @@ void StadtKarte::_fremder_stand(std::string_view meldung) {
 }
 
 void StadtKarte::_hinbringen(const std::string& ziel) {
-    if (ziel == "markt") return;  // the restaurant's market window opens here once it exists
     if (ziel == "bot") {
         if (bot_) bot_->zeige();
     } else if (ziel == "rangliste") {
         if (rangliste_) rangliste_->zeige();
     } else if (viertel(ziel)) {
         _betrete(ziel);
+    } else {
+        // A window a district owns ("markt": the restaurant's market).
+        for (const std::string& id : reihenfolge_)
+            if (viertel(id)->oeffne(ziel)) return;
     }
 }
 
@@ -359,7 +369,7 @@ void StadtKarte::update(double dt) {
         zeile.set_text(meldung_vor.empty() ? tr(meldung) : tr(meldung_vor) + ": " + tr(meldung));
 
     if (gestartet_ && im_viertel.empty()) {
-        bool fenster = intro_->visible() || code_->visible() || verlauf_->visible();
+        bool fenster = intro_->visible() || code_->visible() || verlauf_->visible() || _stadt_fenster_offen();
         hover = fenster ? -1 : treffer(platform_.input.mouse_pos());
         _beschrifte();
         verkehr_.weiter(dt);
@@ -459,10 +469,13 @@ void StadtKarte::_zeichne_pins(engine::Canvas& c) const {
 
 // ---------------------------------------------------------------- input
 
+bool StadtKarte::_stadt_fenster_offen() const {
+    return std::any_of(stadt_fenster_.begin(), stadt_fenster_.end(), [](const ui::Layer* f) { return f->visible(); });
+}
+
 bool StadtKarte::_eingabe_gesperrt() const {
     return !im_viertel.empty() || !gestartet_ || intro_->visible() || code_->visible() || verlauf_->visible() ||
-           rad_->visible() ||
-           rangliste_->visible();
+           rad_->visible() || rangliste_->visible() || _stadt_fenster_offen();
 }
 
 bool StadtKarte::eingabe(const engine::Event& e) {

@@ -123,6 +123,8 @@ private:
     void _setze_ente();
     void _zeichne_pins(engine::Canvas& c) const;
     bool _eingabe_gesperrt() const;
+    // A district's window over the map is open (the restaurant's market).
+    bool _stadt_fenster_offen() const;
     engine::Async<void> _browsertest();
     struct Pruefpunkt {
         const ViertelBeschreibung* viertel;
@@ -155,6 +157,7 @@ private:
     std::unique_ptr<BotFenster> bot_;
     std::unique_ptr<Zeitung> zeitung_;
     std::unique_ptr<Ente> ente_;
+    std::vector<ui::Layer*> stadt_fenster_;  // windows the districts own, in the window layer
     std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
 };
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ereignis.h"
@@ -86,6 +87,13 @@ public:
     // The window is about to close or the application lost its focus: saves where the
     // district does that and holds data. The map calls it for every district, shown or not.
     void speichere_vor_ende();
+    // A window this district owns that opens over the map as well (the restaurant's market):
+    // the map takes it once into its window layer, and the district no longer draws it itself.
+    // nullptr: none.
+    virtual ui::Layer* uebernimm_stadt_fenster() { return nullptr; }
+    // Opens what a map button or a newspaper link names ("markt"); false when it is not this
+    // district's.
+    virtual bool oeffne(std::string_view /*ziel*/) { return false; }
 
     // Frame (see the order in the .cpp). update runs shown or not; draw and on_event only
     // do something while shown.

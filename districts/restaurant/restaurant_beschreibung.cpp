@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "districts/frame/beschreibung.h"
-#include "districts/restaurant/restaurant_modell.h"
+#include "districts/restaurant/restaurant_ansicht.h"
 
 namespace sulvan {
 
@@ -34,6 +34,7 @@ const ViertelBeschreibung& restaurant_beschreibung() {
         .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> {
             return std::make_unique<RestaurantModell>(seed);
         },
+        .ansicht = [](engine::Platform& p) -> std::unique_ptr<Viertel> { return std::make_unique<RestaurantAnsicht>(p); },
     };
     return b;
 }

@@ -207,16 +207,16 @@ TEST_F(RestaurantMarktTest, AngebotNimmtZuerstAusDenLagernUndGibtAbgelehntesZuru
         // Out of the stores before the answer, farm first, and saved as an open offer.
         EXPECT_EQ(a.farm_tomaten(), 0);
         EXPECT_EQ(a.eigen("tomate"), 2);
-        ASSERT_EQ(a.rest.markt_offen.size(), 1u);
+        ASSERT_EQ(a.rest.markt_offen.liste().size(), 1u);
         json gespeichert = json::object();
         a.rest.nach_json(gespeichert);
-        EXPECT_EQ(gespeichert["markt_offen"][0]["herkunft"], (json{{"farm", 3}, {"restaurant", 2}}));
+        EXPECT_EQ(gespeichert["markt_offen"][0]["daten"]["herkunft"], (json{{"farm", 3}, {"restaurant", 2}}));
         EXPECT_FALSE(a.markt().anbieten("tomate", 1, 2));  // a request waits
         ASSERT_TRUE(a.fertig());
         EXPECT_EQ(a.markt().status_schluessel(), f.status);
 
         if (f.status == "M_ANGEBOTEN") {
-            EXPECT_TRUE(a.rest.markt_offen.empty());
+            EXPECT_TRUE(a.rest.markt_offen.leer());
             const std::vector<json> eigene = angebote_von(a.geraet.stadt->code, s.base_url());
             ASSERT_EQ(eigene.size(), 1u);
             EXPECT_EQ(eigene[0]["menge"], 5);
@@ -227,16 +227,16 @@ TEST_F(RestaurantMarktTest, AngebotNimmtZuerstAusDenLagernUndGibtAbgelehntesZuru
             naechster.aus_json(gespeichert);
             naechster.klaere_markt();
             ASSERT_TRUE(online_test::ruhig({&a.geraet}));
-            EXPECT_TRUE(naechster.markt_offen.empty());
+            EXPECT_TRUE(naechster.markt_offen.leer());
             EXPECT_EQ(naechster.vorrat, a.rest.vorrat);
         } else if (f.status == "M_ZU_VIELE") {
             // Refused: back where it came from.
-            EXPECT_TRUE(a.rest.markt_offen.empty());
+            EXPECT_TRUE(a.rest.markt_offen.leer());
             EXPECT_EQ(a.farm_tomaten(), 3);
             EXPECT_EQ(a.eigen("tomate"), 4);
         } else {
             // No answer: it may have arrived, so it stays open, out of every store.
-            EXPECT_EQ(a.rest.markt_offen.size(), 1u);
+            EXPECT_EQ(a.rest.markt_offen.liste().size(), 1u);
             EXPECT_EQ(a.farm_tomaten(), 0);
             // The next start, with the server back: it never arrived, so it goes back.
             ASSERT_TRUE(s.restart());
@@ -245,7 +245,7 @@ TEST_F(RestaurantMarktTest, AngebotNimmtZuerstAusDenLagernUndGibtAbgelehntesZuru
             naechster.aus_json(gespeichert);
             naechster.setze_nachbarn({.lager = {{"farm", a.farm.als_lager()}}});
             naechster.klaere_markt();
-            ASSERT_TRUE(online_test::bis({&a.geraet}, [&] { return naechster.markt_offen.empty(); }));
+            ASSERT_TRUE(online_test::bis({&a.geraet}, [&] { return naechster.markt_offen.leer(); }));
             EXPECT_EQ(a.farm_tomaten(), 3);
             EXPECT_EQ(naechster.eigener_bestand("tomate"), 4);
         }

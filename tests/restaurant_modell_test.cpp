@@ -257,7 +257,7 @@ TEST_F(RestaurantModellTest, SpeichertVorratBilanzUndOffeneAngebote) {
     eigen("krabbe") = 7;
     m.gerichte_verkauft = 12;
     m.einnahmen = 250;
-    m.markt_offen.push_back({"restaurant-abc", "tomate", 5, 2, {{"farm", 3}, {"restaurant", 2}}});
+    m.markt_offen.eroeffne("tomate", 5, 2, m.zufall, sulvan::herkunft_nach_json({{"farm", 3}, {"restaurant", 2}}));
     Json d = Json::object();
     m.nach_json(d);
     EXPECT_EQ(d["vorrat"].size(), 13u);
@@ -270,16 +270,23 @@ TEST_F(RestaurantModellTest, SpeichertVorratBilanzUndOffeneAngebote) {
     d["vorrat"]["ei"] = -4;
     d["vorrat"]["milch"] = "viel";
     d["markt_offen"].push_back(Json{{"kennung", "x"}, {"ware", "strasse"}, {"menge", 1}});
-    d["markt_offen"].push_back(Json{{"kennung", "y"}, {"ware", "ei"}, {"menge", 3}, {"herkunft", Json{{"ranch", 9}}}});
+    d["markt_offen"].push_back(Json{{"kennung", "y"}, {"ware", "ei"}, {"menge", 3}, {"daten", {{"herkunft", Json{{"ranch", 9}}}}}});
+    d["markt_offen"].push_back(Json{{"kennung", "z"}, {"ware", "milch"}, {"menge", 2}});
     d["markt_offen"].push_back(7);
     RestaurantModell neu{6};
     neu.aus_json(d);
     EXPECT_EQ(neu.vorrat, m.vorrat);
     EXPECT_EQ(neu.gerichte_verkauft, 12);
     EXPECT_EQ(neu.einnahmen, 250);
-    ASSERT_EQ(neu.markt_offen.size(), 2u);
-    EXPECT_EQ(neu.markt_offen[0].herkunft, (sulvan::Herkunft{{"farm", 3}, {"restaurant", 2}}));
-    EXPECT_EQ(neu.markt_offen[1].herkunft, (sulvan::Herkunft{{"ranch", 3}}));
+    // Where the goods came from, never more than the offer held, the rest the own store's.
+    ASSERT_EQ(neu.markt_offen.liste().size(), 3u);
+    auto herkunft = [&](size_t i) {
+        const sulvan::OffenesMarktAngebot& a = neu.markt_offen.liste()[i];
+        return sulvan::herkunft_aus_json(a.daten, a.menge);
+    };
+    EXPECT_EQ(herkunft(0), (sulvan::Herkunft{{"farm", 3}, {"restaurant", 2}}));
+    EXPECT_EQ(herkunft(1), (sulvan::Herkunft{{"ranch", 3}}));
+    EXPECT_EQ(herkunft(2), (sulvan::Herkunft{{"restaurant", 2}}));
 
     RestaurantModell leer{7};
     leer.aus_json(Json::object());

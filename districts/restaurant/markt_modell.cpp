@@ -180,16 +180,14 @@ bool Markt::anbieten(std::string_view ware, int64_t menge, int64_t preis) {
     // open offer, never as still in store.
     std::optional<Herkunft> woher = rest.nimm_mit_herkunft(ware, menge, true);
     if (!woher) return false;
-    OffenesAngebot a{rest.neue_kennung(), std::string(ware), menge, preis, std::move(*woher)};
-    rest.markt_offen.push_back(a);
-    rest.unterwegs.insert(a.kennung);
+    OffenesMarktAngebot a = rest.markt_offen.eroeffne(std::string(ware), menge, preis, rest.zufall, herkunft_nach_json(*woher));
     rest.speichere();
     laedt = true;
     aufgaben_.spawn(_biete_an(std::move(a)));
     return true;
 }
 
-engine::Async<void> Markt::_biete_an(OffenesAngebot a) {
+engine::Async<void> Markt::_biete_an(OffenesMarktAngebot a) {
     Json inhalt = Json::object();
     inhalt["code"] = code();
     inhalt["ware"] = a.ware;
@@ -198,18 +196,17 @@ engine::Async<void> Markt::_biete_an(OffenesAngebot a) {
     inhalt["kennung"] = a.kennung;
     ServerAntwort r = co_await anfrage("POST", "/markt/anbieten", std::move(inhalt));
     laedt = false;
-    rest.unterwegs.erase(a.kennung);
     if (r.ok()) {
-        rest.schliesse_angebot(a.kennung);
+        rest.markt_offen.schliesse(a.kennung);
         _status(schluessel("M_ANGEBOTEN"), angeboten_text(a.menge, a.ware));
     } else if (r.status == 0) {
-        // No answer: the server may have taken it. It stays open and is asked about by its id.
+        // No answer: the server may have taken it. It stays open and is asked about by its id at
+        // the next start.
         _status(schluessel("RL_OFFLINE"));
-        rest.klaere_markt();
     } else {
         // Refused: the goods go back to the stores they came from.
-        rest.schliesse_angebot(a.kennung);
-        rest.lege_zurueck(a.ware, a.herkunft);
+        rest.markt_offen.schliesse(a.kennung);
+        rest.lege_zurueck(a.ware, herkunft_aus_json(a.daten, a.menge));
         _status(r.status == 409 ? schluessel("M_ZU_VIELE") : schluessel("RL_OFFLINE"));
     }
     rest.speichere();

@@ -22,7 +22,7 @@
 namespace sulvan {
 
 class RestaurantModell;
-struct OffenesAngebot;
+struct OffenesMarktAngebot;
 
 namespace markt {
 inline constexpr int ZEILEN = 10;
@@ -115,7 +115,7 @@ public:
     engine::Async<void> _zeige();
     engine::Async<void> _lade(bool status_behalten);
     engine::Async<void> _hole_erloese();
-    engine::Async<void> _biete_an(OffenesAngebot a);
+    engine::Async<void> _biete_an(OffenesMarktAngebot a);
     engine::Async<void> _kaufe(MarktAngebot a, int64_t n, bool kredit);
     engine::Async<void> _zurueck(MarktAngebot a);
     engine::Async<void> _sende_namen(std::string name);

@@ -60,7 +60,7 @@ void RestaurantModell::_neu() {
     vorrat = {};
     gerichte_verkauft = 0;
     einnahmen = 0;
-    markt_offen.clear();
+    markt_offen.leere();
     tische = {};
     kochen.clear();
     gast_takt = GAST_ERSTER_S;
@@ -189,7 +189,6 @@ void RestaurantModell::erloes_schritt(double dt) {
     if (erloes_takt > 0) return;
     erloes_takt = ERLOES_ALLE_S;
     markt_->hole_erloese();
-    klaere_markt();  // offers whose answer never came are asked about again
 }
 
 void RestaurantModell::gaeste_schritt(double dt) {

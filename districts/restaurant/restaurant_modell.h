@@ -11,13 +11,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/json_lesen.h"
+#include "districts/frame/markt_offen.h"
 #include "districts/frame/nachbarn.h"
 #include "districts/frame/viertel_modell.h"
 #include "districts/restaurant/restaurant_werte.h"
@@ -51,16 +51,10 @@ struct Kochen {
 using Herkunft = std::vector<std::pair<std::string, int64_t>>;
 inline constexpr std::string_view EIGENES_LAGER = "restaurant";
 
-// Goods sent to the market whose answer has not come: out of the stores, saved under the id
-// they were offered with, so the next start can ask the server what became of them.
-struct OffenesAngebot {
-    std::string kennung;
-    std::string ware;
-    int64_t menge = 0;
-    int64_t preis = 0;
-    Herkunft herkunft;
-};
-inline constexpr size_t ANGEBOTE_OFFEN_MAX = 32;  // more are never kept (a damaged file)
+// Where an open offer's goods came from, as it travels with the offer ("daten": {"herkunft":
+// {district id: pieces}}); a record without it counts as the own store's, up to the offer's count.
+Json herkunft_nach_json(const Herkunft& h);
+Herkunft herkunft_aus_json(const Json& daten, int64_t menge);
 
 class RestaurantModell : public ViertelModell {
 public:
@@ -71,7 +65,9 @@ public:
     std::array<int64_t, restaurant::WAREN_ANZAHL> vorrat{};  // the own store, by ware
     int64_t gerichte_verkauft = 0;
     int64_t einnahmen = 0;
-    std::vector<OffenesAngebot> markt_offen;
+    // Goods out on offers of the market window whose answer has not come, under their ids and
+    // with where they came from; never counted as still in store.
+    OffeneMarktAngebote markt_offen{"restaurant"};
 
     // --- live state (not saved)
     std::array<Gast, restaurant::TISCHE> tische{};
@@ -79,8 +75,6 @@ public:
     double gast_takt = restaurant::GAST_ERSTER_S;
     double erloes_takt = restaurant::ERLOES_ERSTES_S;
     bool gezeigt = false;
-    // Ids of open offers whose request or question is out now (not asked about again meanwhile).
-    std::set<std::string> unterwegs;
     engine::Random zufall;
     // Asks the market whether it holds an offer sent under an id. Default: the city's online part.
     MarktFrage markt_frage;
@@ -134,13 +128,10 @@ public:
     // Cooks the dish of a waiting guest; when something is missing it says what and takes nothing.
     bool koche(int tisch);
 
-    // Asks the market about the open offers not out now (at the start, and with every
-    // collection of proceeds): known ones stand on the market, unknown ones come back to the
-    // stores they were taken from; without a clear answer they stay open.
+    // Asks the market, once per run, about the offers an earlier run left open: known ones stand
+    // on the market, unknown ones come back to the stores they were taken from; without a clear
+    // answer they stay open for the next start.
     void klaere_markt();
-    engine::Async<void> _klaere(OffenesAngebot a);
-    void schliesse_angebot(const std::string& kennung);
-    std::string neue_kennung();
 
 private:
     void _serviere(const Kochen& k);

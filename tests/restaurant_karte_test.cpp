@@ -23,6 +23,7 @@
 #include "map/spiel.h"
 #include "map/stadt_karte.h"
 #include "support/test_server.h"
+#include "support/testbilder.h"
 #include "ui/button.h"
 #include "ui/label.h"
 
@@ -78,6 +79,14 @@ struct Spieler {
     sulvan::LaternenViertel& laternen() { return *dynamic_cast<sulvan::LaternenViertel*>(karte().viertel("laternen")); }
     sulvan::FarmModell& farm() { return static_cast<sulvan::FarmModell&>(karte().viertel("farm")->modell()); }
     sulvan::Markt& markt() { return restaurant().modell().markt(); }
+    // The whole screen as the player sees it, into the test picture folder.
+    void bild(const std::string& name) {
+        frame();
+        hp.canvas().begin_frame();
+        hp.canvas().clear();
+        spiel->draw(hp.canvas());
+        hp.canvas().save_png(testbilder::pfad(name));
+    }
     sulvan::MarktFenster& fenster() { return restaurant().markt_fenster(); }
     bool markt_ruhig() { return !markt().laedt && !markt().holt; }
     // The list line offering a ware, and a button of it, as the window shows them.
@@ -152,6 +161,7 @@ TEST(RestaurantKarte, ZweiSpieleHandelnWarenUndEineStrasse) {
     ASSERT_TRUE(a.fenster().visible());
     ASSERT_TRUE(a.bis([&] { return a.markt_ruhig() && a.markt().status_schluessel() == "M_STATUS"; }));
     ASSERT_EQ(a.fenster().listen_texte().size(), 3u);
+    a.bild("restaurant_markt_liste_de.png");
     ASSERT_NE(a.knopf("strasse", 1), nullptr);
     EXPECT_TRUE(a.knopf("strasse", 0)->disabled());
     EXPECT_EQ(a.knopf("strasse", 1)->caption(), "Auf Kredit (216 T an)");

@@ -1,11 +1,14 @@
 #include "map/karten_leisten.h"
 
+#include <algorithm>
+
 namespace sulvan {
 
 namespace {
 
 const engine::Color GOLD = engine::Color::hex("#ffd66b");
 const engine::Color DUNKEL{8, 10, 30, 190};
+constexpr float TITEL_ABSTAND = 16;  // least room between the title and its neighbours
 
 // One colour per quick button, so each is found by its colour as much as by its caption.
 const std::array<engine::Color, 6> SCHNELL_FARBEN{
@@ -59,7 +62,9 @@ KartenLeisten::KartenLeisten() {
     meldung_ = &add<ui::Label>("", 17);
     meldung_->set_color(GOLD);
     meldung_->set_outline(2);
-    meldung_->set_position({24, LEISTE_H + 8});
+    // On its own dark backing: it lies over pins and names of the map.
+    meldung_->set_backing(engine::Color{8, 10, 30, 225}, 10, 10);
+    meldung_->set_position({24, LEISTE_H + 12});
     anordnen();
 }
 
@@ -72,6 +77,18 @@ void KartenLeisten::anordnen() {
     code_->set_position({sprache_->position().x - 12 - c.x, (LEISTE_H - c.y) / 2});
     engine::Vec2 u = unten_->min_size();
     unten_->set_rect({16, engine::CANVAS_H - 16 - u.y, u.x, u.y});
+
+    // The title stays centred while the left row leaves it room; a long balance or loan line
+    // pushes it right, and where even that is too narrow it takes a smaller size.
+    const float links = 16 + links_->min_size().x + TITEL_ABSTAND;
+    const float rechts = code_->position().x - TITEL_ABSTAND;
+    for (float groesse : {30.0f, 24.0f, 20.0f}) {
+        titel_->set_font_size(groesse);
+        const float breite = titel_->min_size().x;
+        const float x = std::clamp(engine::CANVAS_W / 2 - breite / 2, links, std::max(links, rechts - breite));
+        titel_->set_rect({x, 0, breite, LEISTE_H});
+        if (x + breite <= rechts) break;
+    }
 }
 
 void KartenLeisten::leeren() {

@@ -66,4 +66,15 @@ StatusZeile status_zeile(const KartenViertel& v, int pflege, bool ereignis, bool
 
 bool abzeichen_an(double zeit) { return zeit - std::floor(zeit) < 0.6; }
 
+PinZeilen pin_zeilen(engine::Vec2 pin, engine::Vec2 name_groesse, engine::Vec2 status_groesse, engine::Rect leiste) {
+    const PinZeilen unten{pin.y + 30, pin.y + 50};
+    auto trifft = [&](float mitte, engine::Vec2 g) {
+        const engine::Rect r{pin.x - g.x / 2, mitte - g.y / 2, g.x, g.y};
+        return g.x > 0 && r.x < leiste.x + leiste.w && r.x + r.w > leiste.x && r.y < leiste.y + leiste.h &&
+               r.y + r.h > leiste.y;
+    };
+    if (!trifft(unten.name, name_groesse) && !trifft(unten.status, status_groesse)) return unten;
+    return {pin.y - 36, pin.y - 56};
+}
+
 }  // namespace sulvan

@@ -47,4 +47,11 @@ StatusZeile status_zeile(const KartenViertel& v, int pflege, bool ereignis, bool
 // The badge is on for the first 0.6 s of every second of the map's running time.
 bool abzeichen_an(double zeit);
 
+// Middles of a pin's name and status line: 30 and 50 pixels under the pin, or, where they would
+// run under the quick-button bar (`leiste`), above it (clear of the badge), status line on top.
+struct PinZeilen {
+    float name, status;
+};
+PinZeilen pin_zeilen(engine::Vec2 pin, engine::Vec2 name_groesse, engine::Vec2 status_groesse, engine::Rect leiste);
+
 }  // namespace sulvan

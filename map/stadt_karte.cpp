@@ -444,17 +444,16 @@ void StadtKarte::_zeichne_pins(engine::Canvas& c) const {
         name.outline = 2;
         name.align = engine::Align::Center;
         name.bold = true;
-        c.text(tr(kv.name), {pin.x, pin.y + 30 - name.size * name.line_spacing / 2}, name);
-
         StatusZeile z = status_zeile(kv, st.pflege, st.ereignis, ueber);
-        if (!z.text.empty()) {
-            engine::TextStyle s;
-            s.size = 14;
-            s.color = z.farbe;
-            s.outline = 2;
-            s.align = engine::Align::Center;
-            c.text(z.text, {pin.x, pin.y + 50 - s.size * s.line_spacing / 2}, s);
-        }
+        engine::TextStyle s;
+        s.size = 14;
+        s.color = z.farbe;
+        s.outline = 2;
+        s.align = engine::Align::Center;
+        const PinZeilen y = pin_zeilen(pin, c.measure_text(tr(kv.name), name), c.measure_text(z.text, s),
+                                       leisten_->unten().global_rect());
+        c.text(tr(kv.name), {pin.x, y.name - name.size * name.line_spacing / 2}, name);
+        if (!z.text.empty()) c.text(z.text, {pin.x, y.status - s.size * s.line_spacing / 2}, s);
         if (z.abzeichen && abzeichen_an(zeit)) {
             engine::Vec2 b = pin + engine::Vec2{14, -14};
             c.fill_circle(b, 9, engine::Color::hex("#ff6b3a"));

@@ -776,4 +776,46 @@ TEST_F(FrameViertel, RendersWindowHintLineArrowAndFloatingTexts) {
     EXPECT_EQ(c.pixel(1250, 650), (engine::Color{0, 0, 0, 255})) << "a hidden district draws nothing";
 }
 
+TEST_F(FrameViertel, FloatingTextsReadAtFullStrengthAndStayOnScreen) {
+    schreibe_stand(1);
+    auto v = neues();
+    v->setze_aktiv(true);
+    v->_schliesse_fenster();
+    auto& c = hp->canvas();
+    // The count of pure gold pixels in a box: a faded text has none.
+    auto gold_in = [&](int x0, int x1) {
+        c.begin_frame();
+        c.clear();
+        v->draw(c);
+        int n = 0;
+        for (int y = 380; y < 440; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (c.pixel(x, y) == sulvan::GOLD) ++n;
+        return n;
+    };
+    v->_schwebe({400, 420}, "+60 Taler", sulvan::GOLD);
+    v->update(0);
+    const int frisch = gold_in(300, 500);
+    ASSERT_GT(frisch, 20);
+    // Half its life later it still shows in its own colour, not darkened into the sky.
+    v->update(v->werte().schwebe_leben_s / 2);
+    EXPECT_GT(gold_in(300, 500), frisch / 2);
+    EXPECT_GT(sulvan::schwebe_deckung(0.5, 1.0), 0.99f);
+    EXPECT_LT(sulvan::schwebe_deckung(0.1, 1.0), 0.5f);
+
+    // At the screen's edge it slides in whole.
+    v->schwebend.clear();
+    v->_schwebe({1279, 420}, "+60 Taler am Rand", sulvan::GOLD);
+    v->update(0);
+    EXPECT_GT(gold_in(1000, 1280), 20);
+    engine::TextStyle st;
+    st.size = 20;
+    st.bold = true;
+    const engine::Vec2 g = c.measure_text("+60 Taler am Rand", st);
+    const engine::Vec2 ort = sulvan::schwebe_ort({1279, 420}, g);
+    EXPECT_LE(ort.x + g.x / 2, engine::CANVAS_W);
+    EXPECT_GE(sulvan::schwebe_ort({2, 5}, g).x - g.x / 2, 0.0f);
+    EXPECT_GE(sulvan::schwebe_ort({2, 5}, g).y - g.y / 2, 0.0f);
+}
+
 }  // namespace

@@ -330,6 +330,60 @@ TEST_F(HafenSchirm, RendersFinishedInEnglishWithBoatsAtWork) {
     EXPECT_EQ(h->boot_zeile(2).rfind("Charging", 0), 0u);
 }
 
+bool ueberlappt(engine::Rect a, engine::Rect b) {
+    return a.w > 0 && b.w > 0 && a.x < b.x + b.w && a.x + a.w > b.x && a.y < b.y + b.h && a.y + a.h > b.y;
+}
+bool auf_schirm(engine::Rect r) { return r.x >= 0 && r.y >= 0 && r.x + r.w <= 1280 && r.y + r.h <= 720; }
+
+TEST_F(HafenSchirm, TextsStayOnScreenAndClearOfTheBoatsAndOfEachOther) {
+    schliesse_fenster();
+    h->auftrag = 3;
+    auto& m = h->modell();
+    m.lager = 22;
+    boot(0).akku = 1.0;
+    boot(1).zustand = BootZustand::Fang;
+    boot(1).fang = 10;
+    boot(2).laedt = true;
+    boot(2).akku = 0.3;
+    for (const char* sprache : {"de", "en"}) {
+        for (const char* ansage : {"", "MK_ERKLAERUNG"}) {
+            SCOPED_TRACE(std::string(sprache) + " " + ansage);
+            stadt.texte.setze_sprache(sprache);
+            h->hinweis_rest = 0;
+            if (*ansage) h->_ansage(stadt.texte.tr(ansage));
+            frames(0.05);
+            zeichne();
+            const engine::Rect hinweis = h->leiste().hinweis_label().text_rect();
+            const engine::Rect lager = h->lager_label().text_rect();
+            EXPECT_TRUE(auf_schirm(hinweis));
+            EXPECT_TRUE(auf_schirm(lager));
+            EXPECT_FALSE(ueberlappt(hinweis, lager));
+            EXPECT_FALSE(ueberlappt(hinweis, h->angeln_knopf().global_rect()));
+            // Above the jetty, the boats and the lighthouse's lamp.
+            EXPECT_LT(hinweis.y + hinweis.h, 240) << "the lighthouse";
+            for (int i = 0; i < 3; ++i) {
+                engine::TextStyle st;
+                st.size = 16;
+                st.bold = true;
+                const engine::Rect pille = h->zeilen_pille(hp.canvas().measure_text(h->boot_zeile(i), st), i);
+                const engine::Rect akku = HafenAnsicht::akku_ort(pille);
+                EXPECT_FALSE(ueberlappt(pille, akku)) << "boat " << i;
+                EXPECT_FALSE(ueberlappt(pille, hinweis));
+                EXPECT_TRUE(auf_schirm(pille));
+                EXPECT_TRUE(auf_schirm(akku));
+            }
+        }
+    }
+    hp.canvas().save_png(testbilder::pfad("hafen_texte_en.png"));
+}
+
+TEST(HafenAkku, ShowsItsChargeInFourSteps) {
+    const std::pair<double, int> faelle[] = {{0.0, 1}, {0.05, 1}, {0.25, 1}, {0.26, 2}, {0.5, 2},
+                                             {0.6, 3}, {0.75, 3}, {0.76, 4}, {1.0, 4}};
+    for (auto [akku, stufe] : faelle)
+        EXPECT_EQ(HafenAnsicht::akku_bild(akku), "bilder/sprites/akku_" + std::to_string(stufe) + ".png") << akku;
+}
+
 }  // namespace
 
 namespace {

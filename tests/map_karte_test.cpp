@@ -6,6 +6,7 @@
 
 #include "map/karten_tabelle.h"
 #include "map_umgebung.h"
+#include "support/testbilder.h"
 
 namespace {
 
@@ -171,6 +172,52 @@ TEST(MapKarteBild, ShownDistrictDrawsAloneWithNothingOfTheMapLeft) {
     u.frame();
     EXPECT_EQ(u.hp.canvas().pixel(static_cast<int>(mitte.x), static_cast<int>(mitte.y)), (engine::Color{0, 0, 0, 255}));
     EXPECT_FALSE(u.karte().leisten().visible());
+}
+
+bool ueberlappt(engine::Rect a, engine::Rect b) {
+    return a.w > 0 && b.w > 0 && a.x < b.x + b.w && a.x + a.w > b.x && a.y < b.y + b.h && a.y + a.h > b.y;
+}
+
+TEST(MapKarteBild, TextsKeepClearOfEachOtherAndOfTheBars) {
+    map_test::Spielumgebung u;
+    u.frames(2);
+    u.karte().intro().hide();
+    // A rich player with a loan, a message, and the mouse on the control tower at the bottom.
+    u.stadt().muenzen = 123456789;
+    u.stadt().kredit.rest = 98765;
+    u.stadt().kredit.rate = 1234;
+    u.karte()._zeige_meldung(std::string(sulvan::schluessel("CODE_UEBERNOMMEN")), 5);
+    engine::Rect turm{};
+    for (const sulvan::KartenViertel& kv : karten_viertel())
+        if (kv.id == "tower") turm = sulvan::bild_auf_schirm(kv.rechteck);
+    u.zeige_maus(turm.center());
+    ASSERT_EQ(getroffen(turm.center()), "tower");
+    u.frame();
+    u.hp.canvas().save_png(testbilder::pfad("karte_texte.png"));
+
+    // The top bar: coins, clock and loan end before the title, the title before the buttons.
+    sulvan::KartenLeisten& l = u.karte().leisten();
+    const engine::Rect titel = l.titel().text_rect();
+    for (const ui::Label* links : {&l.muenzen(), &l.uhr(), &l.kredit()})
+        EXPECT_FALSE(ueberlappt(links->text_rect(), titel)) << links->text();
+    EXPECT_LT(titel.x + titel.w, l.code_knopf().global_rect().x);
+
+    // The message line on its dark backing.
+    const engine::Rect m = l.meldung().text_rect();
+    const engine::Color hinter = u.hp.canvas().pixel(static_cast<int>(m.x) - 4, static_cast<int>(m.y + m.h / 2));
+    EXPECT_LT(hinter.r + hinter.g + hinter.b, 120) << "a backing behind the message";
+
+    // The hovered tower's name and status line stay clear of the quick-button bar.
+    const engine::Rect leiste = l.unten().global_rect();
+    const engine::Vec2 pin = turm.center() - engine::Vec2{0, 12};
+    const sulvan::PinZeilen z = sulvan::pin_zeilen(pin, {120, 20}, {120, 17}, leiste);
+    EXPECT_FALSE(ueberlappt({pin.x - 60, z.status - 8.5f, 120, 17}, leiste));
+    EXPECT_FALSE(ueberlappt({pin.x - 60, z.name - 10, 120, 20}, leiste));
+    EXPECT_LT(z.status, z.name) << "above the pin, the status line on top";
+    // A pin with room below keeps its lines there.
+    const sulvan::PinZeilen frei = sulvan::pin_zeilen({640, 300}, {120, 20}, {120, 17}, leiste);
+    EXPECT_FLOAT_EQ(frei.name, 330);
+    EXPECT_FLOAT_EQ(frei.status, 350);
 }
 
 }  // namespace

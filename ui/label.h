@@ -26,6 +26,11 @@ public:
     // Wrapping at word boundaries: at a fixed width, or (autowrap) at the label's own width.
     void set_wrap_width(float w) { style_.wrap_width = w; }
     void set_autowrap(bool a) { autowrap_ = a; }
+    // A rounded backing behind the text itself (not the whole label), grown by `pad`, so a
+    // line over a busy picture stays readable; transparent (the default) draws none.
+    void set_backing(Color c, float pad = 6, float radius = 8) { backing_ = c; backing_pad_ = pad; backing_radius_ = radius; }
+    // Where the text is drawn, in canvas pixels (empty text: an empty rectangle at the label).
+    Rect text_rect() const;
 
 protected:
     void draw_self(Canvas& canvas) const override;
@@ -39,6 +44,9 @@ private:
     engine::TextStyle style_;
     VAlign valign_ = VAlign::Top;
     bool autowrap_ = false;
+    Color backing_{0, 0, 0, 0};
+    float backing_pad_ = 6;
+    float backing_radius_ = 8;
 };
 
 // Where text of a style lands in a box: the x that the canvas takes for the alignment.

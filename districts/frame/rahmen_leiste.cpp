@@ -71,6 +71,8 @@ RahmenLeiste::RahmenLeiste(std::string titel, bool streifen) {
 
     hinweis_ = &add<ui::Label>("", 17);
     hinweis_->set_outline(3, engine::Color{8, 6, 24, 235});
+    // On a backing of its own: it lies over the district's picture (boats, beds, animals).
+    hinweis_->set_backing(engine::Color{10, 12, 36, 205}, 8, 8);
     hinweis_->set_color({240, 236, 255, 255});
     hinweis_->set_wrap_width(engine::CANVAS_W - 2 * RAND - 140);
     hinweis_->set_valign(ui::VAlign::Bottom);
@@ -115,6 +117,13 @@ void RahmenLeiste::halte_breite(const ui::Button& knopf, std::string breitester)
 }
 
 void RahmenLeiste::set_leiste_sichtbar(bool an) { leiste_->set_visible(an); }
+
+void RahmenLeiste::setze_hinweis_feld(engine::Rect feld, engine::Align ausrichtung) {
+    hinweis_->set_rect(feld);
+    hinweis_->set_wrap_width(feld.w);
+    hinweis_->set_align(ausrichtung);
+    hinweis_->set_valign(ui::VAlign::Top);
+}
 
 void RahmenLeiste::setze_titel(std::string titel) { titel_->set_text(std::move(titel)); }
 

@@ -36,6 +36,9 @@ public:
     ui::Button& karte() { return *karte_; }
 
     void set_leiste_sichtbar(bool an);   // the bar itself (the hurricane drill has its own)
+    // Moves the hint line from the bottom left into a box of the district's (a screen whose
+    // bottom is full of its own pictures): wrapped to the box, from its top, aligned as given.
+    void setze_hinweis_feld(engine::Rect feld, engine::Align ausrichtung);
     void setze_titel(std::string titel);
     void setze_texte(std::string muenzen, std::string uhr, std::string aufgabe, std::string hinweis);
     // Captions of the action buttons (from their functions) and of the two fixed buttons.

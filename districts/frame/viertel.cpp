@@ -363,10 +363,23 @@ void Viertel::_zeichne_hilfe(engine::Canvas& c) const {
     c.fill_rect({spitze.x - 4, spitze.y - 18 - 17, 8, 17}, GOLD);
 }
 
+float schwebe_deckung(double rest, double leben) {
+    if (leben <= 0) leben = 1.0;
+    // Full strength for most of its life, so it reads on the night sky; it fades at the end.
+    return static_cast<float>(std::clamp(rest / (SCHWEBE_AUSBLENDEN * leben), 0.0, 1.0));
+}
+
+engine::Vec2 schwebe_ort(engine::Vec2 pos, engine::Vec2 groesse) {
+    // Centred on its point, but whole on screen: a text near an edge slides inwards.
+    const float rand = 6;
+    const float halb_w = groesse.x / 2, halb_h = groesse.y / 2;
+    return {std::clamp(pos.x, rand + halb_w, std::max(rand + halb_w, engine::CANVAS_W - rand - halb_w)),
+            std::clamp(pos.y, rand + halb_h, std::max(rand + halb_h, engine::CANVAS_H - rand - halb_h))};
+}
+
 void Viertel::_zeichne_schwebend(engine::Canvas& c) const {
-    const double leben = werte_.schwebe_leben_s > 0 ? werte_.schwebe_leben_s : 1.0;
     for (const Schwebetext& s : schwebend) {
-        const float deckung = static_cast<float>(std::clamp(s.rest / leben, 0.0, 1.0));
+        const float deckung = schwebe_deckung(s.rest, werte_.schwebe_leben_s);
         engine::TextStyle st;
         st.size = 20;
         st.bold = true;
@@ -374,7 +387,14 @@ void Viertel::_zeichne_schwebend(engine::Canvas& c) const {
         st.color = s.farbe.with_alpha(deckung * s.farbe.a / 255.0f);
         st.outline = 4;
         st.outline_color = engine::Color{10, 8, 28, 255}.with_alpha(deckung);
-        c.text(s.text, {s.pos.x, s.pos.y - st.size * st.line_spacing / 2}, st);
+        const engine::Vec2 mitte = schwebe_ort(s.pos, c.measure_text(s.text, st));
+        const engine::Vec2 oben{mitte.x, mitte.y - st.size * st.line_spacing / 2};
+        // A soft shadow under the outline lifts it off bright and dark ground alike.
+        engine::TextStyle schatten = st;
+        schatten.color = engine::Color{0, 0, 0, 255}.with_alpha(0.55f * deckung);
+        schatten.outline_color = schatten.color;
+        c.text(s.text, {oben.x + 2, oben.y + 3}, schatten);
+        c.text(s.text, oben, st);
     }
 }
 

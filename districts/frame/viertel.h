@@ -48,6 +48,12 @@ struct Schwebetext {
     double rest = 0;  // seconds left
 };
 
+// A floating text shows at full strength until this share of its life is left, then fades.
+inline constexpr double SCHWEBE_AUSBLENDEN = 0.35;
+float schwebe_deckung(double rest, double leben);
+// Where a floating text of that size is drawn for its point: centred there, kept on screen.
+engine::Vec2 schwebe_ort(engine::Vec2 pos, engine::Vec2 groesse);
+
 // Title, text and button caption of an info window, already in the current language.
 struct FensterInhalt {
     std::string titel, text, knopf;

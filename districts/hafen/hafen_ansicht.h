@@ -40,6 +40,11 @@ public:
     // Where the boat is drawn now (it glides out to the right and shrinks at sea).
     engine::Vec2 boot_ort(int slot) const;
     float boot_groesse(int slot) const;
+    // The pill of a boat's status line for a text of that size, and the battery beside it.
+    engine::Rect zeilen_pille(engine::Vec2 text, int slot) const;
+    static engine::Rect akku_ort(engine::Rect pille);
+    // The battery picture for a charge: four steps.
+    static std::string akku_bild(double akku);
 
     void oeffne_angeln();
     const SturmBild& sturm_bild() const { return sturm_; }

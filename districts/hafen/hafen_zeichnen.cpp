@@ -133,17 +133,32 @@ void HafenAnsicht::_zeichne_boot(engine::Canvas& c, int slot) const {
             bild_unten(c, "bilder/sprites/krabben_kiste.png", {ort.x - 50 * g, ort.y - 70 * g}, 0.8f * g);
     }
 
-    // Battery and status line stay at the slot, so the player can read them while the boat is out.
-    const char* akku = b.akku >= 0.35 ? "bilder/sprites/akku_voll.png" : "bilder/sprites/akku_leer.png";
-    bild_unten(c, akku, {x - 95, BOOT_OBEN - 2});
+    // Battery and status line stay at the slot, so the player can read them while the boat is out;
+    // the battery sits just left of the line's pill, never under it.
     if (b.laedt && blinkt(zeit, 0.8, 0.5)) bild_unten(c, "bilder/sprites/blitz.png", {saeule.x, saeule.y - 96});
     const engine::TextStyle st = zeilen_stil();
     const std::string zeile = boot_zeile(slot);
-    const engine::Vec2 mass = c.measure_text(zeile, st);
-    const engine::Vec2 mitte{x + 10, BOOT_OBEN - 34};
-    c.fill_rect({mitte.x - mass.x / 2 - 10, mitte.y - 4, mass.x + 20, mass.y + 8},
-                engine::Color{12, 16, 44, 190}, 10);
-    c.text(zeile, mitte, st);
+    const engine::Rect pille = zeilen_pille(c.measure_text(zeile, st), slot);
+    c.fill_rect(pille, engine::Color{12, 16, 44, 190}, 10);
+    c.text(zeile, {pille.x + pille.w / 2, pille.y + 4}, st);
+    const engine::Rect akku = akku_ort(pille);
+    bild_unten(c, akku_bild(b.akku), {akku.x + akku.w / 2, akku.y + akku.h});
+}
+
+engine::Rect HafenAnsicht::zeilen_pille(engine::Vec2 text, int slot) const {
+    const float x = BOOT_X[static_cast<size_t>(std::clamp(slot, 0, BOOTE - 1))];
+    return {x + 10 - text.x / 2 - 10, BOOT_OBEN - 38, text.x + 20, text.y + 8};
+}
+
+engine::Rect HafenAnsicht::akku_ort(engine::Rect pille) {
+    constexpr float B = 40, H = 22, ABSTAND = 6;
+    return {pille.x - ABSTAND - B, pille.y + (pille.h - H) / 2, B, H};
+}
+
+std::string HafenAnsicht::akku_bild(double akku) {
+    // Four steps, as a phone shows its charge: one bar until a quarter, four above three quarters.
+    const int stufen = std::clamp(static_cast<int>(std::ceil(akku * 4 - 1e-9)), 1, 4);
+    return "bilder/sprites/akku_" + std::to_string(stufen) + ".png";
 }
 
 void HafenAnsicht::_zeichne_tiere(engine::Canvas& c) const {

@@ -359,8 +359,9 @@ TEST_F(HafenSchirm, TextsStayOnScreenAndClearOfTheBoatsAndOfEachOther) {
             EXPECT_TRUE(auf_schirm(lager));
             EXPECT_FALSE(ueberlappt(hinweis, lager));
             EXPECT_FALSE(ueberlappt(hinweis, h->angeln_knopf().global_rect()));
-            // Above the jetty, the boats and the lighthouse's lamp.
-            EXPECT_LT(hinweis.y + hinweis.h, 240) << "the lighthouse";
+            // In the open sky: above the crane and the lighthouse's lamp, clear of the task box.
+            EXPECT_LT(hinweis.y + hinweis.h, 165) << "the lighthouse";
+            EXPECT_FALSE(ueberlappt(hinweis, h->leiste().aufgabe_box().global_rect()));
             for (int i = 0; i < 3; ++i) {
                 engine::TextStyle st;
                 st.size = 16;

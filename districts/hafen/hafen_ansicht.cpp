@@ -25,7 +25,7 @@ constexpr std::string_view RAHMEN_SCHLUESSEL[] = {
     schluessel("FA2")};
 
 constexpr int Z_ANGELN = Z_HILFE + 5;  // over the harbour's drawing and bar, under its window
-constexpr engine::Rect HINWEIS_FELD{engine::CANVAS_W - 354, LEISTE_H + 100, 340, 90};
+constexpr engine::Rect HINWEIS_FELD{490, LEISTE_H + 14, 420, 100};
 
 int slot_nr(int slot) { return slot + 1; }
 
@@ -78,9 +78,9 @@ HafenAnsicht::HafenAnsicht(engine::Platform& p, uint64_t seed)
     angeln_knopf_ = &spalte.add<ui::Button>("", 18);
     gold_stil(*angeln_knopf_);
     angeln_knopf_->on_pressed = [this] { oeffne_angeln(); };
-    // The bottom of the harbour is boats and water: its hint line goes under this column, in
-    // the sky beside the lighthouse, where no picture lies.
-    leiste().setze_hinweis_feld(HINWEIS_FELD, engine::Align::Right);
+    // The bottom of the harbour is boats and water: its hint line goes up into the open sky
+    // between the task box and this column, above the crane and clear of the lighthouse's beam.
+    leiste().setze_hinweis_feld(HINWEIS_FELD, engine::Align::Center);
 
     angeln_ansicht_ = &stapel().create<AngelnAnsicht>(Z_ANGELN, angel_);
     angeln_ansicht_->set_visible(false);

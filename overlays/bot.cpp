@@ -40,7 +40,7 @@ BotFenster::BotFenster(StadtDaten& stadt) : ui::DimLayer(engine::Color{0, 0, 0, 
     auto& mitte = add<ui::Center>();
     mitte.set_size({engine::CANVAS_W, engine::CANVAS_H});
     ui::PanelStyle stil;
-    stil.fill = engine::Color::hex("#1a2350f4");
+    stil.fill = engine::Color::hex("#1a2350");  // opaque, as every window's panel
     auto& panel = mitte.add<ui::Panel>(stil);
     panel.set_fill_children(true);
     panel.set_padding(20);

@@ -38,22 +38,33 @@ Color aufgehellt(Color c) {
 
 Gluecksrad::Gluecksrad(StadtDaten& stadt, uint64_t seed)
     : ui::DimLayer({0, 0, 0, 255}, 0.6f), stadt_(stadt), zufall_(seed) {
+    // A panel holds the wheel, its title and its buttons, which stand beside the wheel: the
+    // panel ends above the map's quick buttons, so nothing of the window lies level with them.
+    ui::PanelStyle stil;
+    stil.fill = Color::hex("#1a2350");
+    stil.border = GOLD.with_alpha(0.7f);
+    stil.border_width = 2;
+    stil.radius = 18;
+    auto& panel = add<ui::Panel>(stil);
+    panel.set_rect(RAD_PANEL);
+    panel.set_mouse_filter(ui::MouseFilter::Stop);
+
     titel_ = &add<ui::Label>("", 32);
-    titel_->set_rect({0, 72, engine::CANVAS_W, 44});
+    titel_->set_rect({RAD_PANEL.x + 20, RAD_PANEL.y + 10, RAD_PANEL.w - 40, 44});
     titel_->set_align(engine::Align::Center);
     titel_->set_font(engine::Font::Title);
     titel_->set_color(GOLD);
     titel_->set_outline(2, DUNKEL);
 
-    auto& reihe = add<ui::HBox>(16);
-    const float breite = 200 + 16 + 140;
-    reihe.set_rect({(engine::CANVAS_W - breite) / 2, 656, breite, 48});
-    drehen_ = &reihe.add<ui::Button>("", 22);
+    auto& spalte = add<ui::VBox>(16);
+    const float knopf_x = RAD_MITTE.x + RAD_RADIUS + 40;
+    spalte.set_rect({knopf_x, RAD_MITTE.y - 56, RAD_PANEL.x + RAD_PANEL.w - 24 - knopf_x, 112});
+    drehen_ = &spalte.add<ui::Button>("", 22);
     drehen_->set_fixed_size({200, 48});
     drehen_->set_color(Color::hex("#b8484a"));
     drehen_->on_pressed = [this] { drehen(); };
-    zu_ = &reihe.add<ui::Button>("", 20);
-    zu_->set_fixed_size({140, 48});
+    zu_ = &spalte.add<ui::Button>("", 20);
+    zu_->set_fixed_size({200, 48});
     zu_->on_pressed = [this] {
         if (!dreht_) hide();
     };
@@ -117,8 +128,10 @@ void Gluecksrad::_beschrifte() {
     zu_->set_disabled(dreht_);
 }
 
-void Gluecksrad::draw_self(ui::Canvas& canvas) const {
-    ui::DimLayer::draw_self(canvas);
+void Gluecksrad::draw_self(ui::Canvas& canvas) const { ui::DimLayer::draw_self(canvas); }
+
+// Over its panel (a child), under nothing else of the window.
+void Gluecksrad::draw_over(ui::Canvas& canvas) const {
     _zeichne_rad(canvas);
     _zeichne_lichter(canvas);
     _zeichne_zeiger(canvas);

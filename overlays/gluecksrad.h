@@ -20,6 +20,8 @@ inline constexpr std::array<std::string_view, 8> FARBEN{"#ff8a5c", "#ffd66b", "#
                                                          "#c9a8ff", "#ff5c7a", "#ffa53a", "#5ce0c8"};
 inline constexpr engine::Vec2 RAD_MITTE{640, 390};
 inline constexpr float RAD_RADIUS = 230;
+// The window's panel: round the wheel with its buttons on the right, above the quick buttons.
+inline constexpr engine::Rect RAD_PANEL{370, 56, 760, 594};
 inline constexpr double RAD_START_MIN = 13.0;   // rad/s
 inline constexpr double RAD_START_MAX = 17.0;
 inline constexpr double RAD_BREMSE = 3.2;       // rad/s²
@@ -52,6 +54,7 @@ public:
 protected:
     void on_update(double dt) override;
     void draw_self(ui::Canvas& canvas) const override;
+    void draw_over(ui::Canvas& canvas) const override;
 
 private:
     void _beschrifte();

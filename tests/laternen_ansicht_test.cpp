@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/laternen_strasse.h"
+#include "support/testbilder.h"
 #include "core/stadt_daten.h"
 #include "core/texte.h"
 #include "districts/frame/info_fenster.h"
@@ -555,6 +556,40 @@ TEST_F(LaternenAnsichtFenster, TradeWindowSwallowsStreetClicksAndClosesOnStreetC
     klick(v->_kopf(0));
     EXPECT_GT(laterne(0).birne_h, 0);
     EXPECT_DOUBLE_EQ(muenzen(), 95);
+}
+
+TEST_F(LaternenAnsichtFenster, StreetWindowsDimTheScreenOnAnOpaquePanelOverFloatingTexts) {
+    ohne_fenster();
+    v->modell.strassen[0].gefeiert = true;
+    v->modell.strassen.push_back(v->modell._neue_strasse(1));
+    v->update(0.01);
+    auto& c = hp->canvas();
+    auto male = [&] {
+        c.begin_frame();
+        c.clear();
+        v->draw(c);
+    };
+    male();
+    const engine::Color frei = c.pixel(60, 650);
+    v->handel.oeffne();
+    // A floating text right over the window's text: the window covers it.
+    const engine::Rect panel = v->handel_panel().global_rect();
+    v->_schwebe({panel.x + panel.w / 2, panel.y + 70}, "WWWWWWWWWW", engine::Color{255, 0, 255, 255});
+    v->update(0.01);
+    male();
+    hp->canvas().save_png(testbilder::pfad("laternen_handel_fenster.png"));
+    const engine::Color gedimmt = c.pixel(60, 650);
+    EXPECT_NEAR(gedimmt.r, frei.r * 0.4, 3) << "dimmed like every window";
+    EXPECT_NEAR(gedimmt.g, frei.g * 0.4, 3);
+    EXPECT_EQ(c.pixel(static_cast<int>(panel.x) + 8, static_cast<int>(panel.y + panel.h) - 8),
+              (engine::Color{20, 22, 60, 255}))
+        << "an opaque panel";
+    for (int y = static_cast<int>(panel.y) + 55; y < static_cast<int>(panel.y) + 85; ++y)
+        for (int x = static_cast<int>(panel.x) + 20; x < static_cast<int>(panel.x + panel.w) - 20; ++x)
+            ASSERT_NE(c.pixel(x, y), (engine::Color{255, 0, 255, 255})) << x << "," << y;
+    // Its title stands in the middle of the panel.
+    const engine::Rect titel = v->handel_titel().text_rect();
+    EXPECT_NEAR(titel.x + titel.w / 2, panel.x + panel.w / 2, 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "map/karten_tabelle.h"
+#include "overlays/gluecksrad.h"
 #include "map_umgebung.h"
 #include "support/testbilder.h"
 
@@ -218,6 +219,28 @@ TEST(MapKarteBild, TextsKeepClearOfEachOtherAndOfTheBars) {
     const sulvan::PinZeilen frei = sulvan::pin_zeilen({640, 300}, {120, 20}, {120, 17}, leiste);
     EXPECT_FLOAT_EQ(frei.name, 330);
     EXPECT_FLOAT_EQ(frei.status, 350);
+}
+
+TEST(MapKarteBild, WheelStandsOnItsPanelClearOfTheQuickButtons) {
+    map_test::Spielumgebung u;
+    u.frames(2);
+    u.karte().intro().hide();
+    u.karte().leisten().schnell(sulvan::Schnell::Rad).press();
+    u.frame();
+    ASSERT_TRUE(u.karte().rad()->visible());
+    u.hp.canvas().save_png(testbilder::pfad("karte_rad.png"));
+    const engine::Rect leiste = u.karte().leisten().unten().global_rect();
+    EXPECT_LT(sulvan::RAD_PANEL.y + sulvan::RAD_PANEL.h, leiste.y);
+    for (ui::Button* b : {&u.karte().rad()->dreh_knopf(), &u.karte().rad()->zu_knopf()}) {
+        const engine::Rect r = b->global_rect();
+        EXPECT_FALSE(ueberlappt(r, leiste));
+        EXPECT_GE(r.x, sulvan::RAD_PANEL.x);
+        EXPECT_LE(r.x + r.w, sulvan::RAD_PANEL.x + sulvan::RAD_PANEL.w);
+        EXPECT_LE(r.y + r.h, sulvan::RAD_PANEL.y + sulvan::RAD_PANEL.h);
+    }
+    // The panel is opaque: the map does not show through beside the wheel.
+    const engine::Color panel = u.hp.canvas().pixel(static_cast<int>(sulvan::RAD_PANEL.x) + 12, 600);
+    EXPECT_EQ(panel, engine::Color::hex("#1a2350"));
 }
 
 }  // namespace

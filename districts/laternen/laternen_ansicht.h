@@ -31,8 +31,10 @@ inline constexpr engine::Vec2 KISTE_KLICK{640, 578};
 inline constexpr double BALL_FLUG_S = 2.6;
 inline constexpr engine::Color LICHT_WARM = engine::Color::hex("#ffd27a");
 inline constexpr engine::Color LICHT_LED = engine::Color::hex("#d9ecff");
-// The apartment and trade windows: above the street and its bar, under the floating texts.
-inline constexpr int Z_STRASSEN_FENSTER = 25;
+// The apartment and trade windows: above the street, its bar, the duck and the floating texts,
+// under the frame's info window.
+inline constexpr int Z_STRASSEN_FENSTER = Z_FENSTER - 1;
+static_assert(Z_STRASSEN_FENSTER > Z_HILFE && Z_STRASSEN_FENSTER > Z_ENTE);
 
 struct Laeufer {
     double x = 0;
@@ -108,6 +110,8 @@ public:
     const ui::Label& wohn_text() const { return *wohn_text_; }
     ui::Button& wohn_knopf() { return *wohn_knopf_; }
     ui::Button& wohn_zu() { return *wohn_zu_; }
+    const ui::Panel& handel_panel() const { return *handel_panel_; }
+    const ui::Label& handel_titel() const { return *handel_titel_; }
 
 protected:
     void _nach_start() override;

@@ -12,9 +12,10 @@ namespace sulvan::laternen_fenster {
 
 // A new hidden window layer; returns its panel, placed at rect.
 inline ui::Panel& neu(ui::LayerStack& stapel, ui::DimLayer*& ebene, engine::Rect rect) {
-    ebene = &stapel.create<ui::DimLayer>(Z_STRASSEN_FENSTER, engine::Color{0, 0, 10, 255}, 0.45f);
+    // Dimmed and opaque like every other window of the game.
+    ebene = &stapel.create<ui::DimLayer>(Z_STRASSEN_FENSTER, engine::Color{0, 0, 0, 255}, 0.6f);
     auto& panel = ebene->add<ui::Panel>(
-        ui::PanelStyle{.fill = {20, 22, 60, 240}, .border = GOLD, .border_width = 2, .radius = 12});
+        ui::PanelStyle{.fill = {20, 22, 60, 255}, .border = GOLD, .border_width = 2, .radius = 12});
     panel.set_rect(rect);
     panel.set_mouse_filter(ui::MouseFilter::Stop);
     ebene->hide();

@@ -24,6 +24,8 @@ void LaternenViertel::_baue_handel() {
     handel_panel_ = &laternen_fenster::neu(stapel(), handel_ebene_, HANDEL_FENSTER);
     handel_titel_ = &handel_panel_->add<ui::Label>("", 22);
     handel_titel_->set_color(GOLD);
+    handel_titel_->set_font(engine::Font::Title);
+    handel_titel_->set_align(engine::Align::Center);
     handel_titel_->set_rect({20, 14, HANDEL_FENSTER.w - 40, 30});
     handel_text_ = &handel_panel_->add<ui::Label>("", 16);
     handel_text_->set_wrap_width(HANDEL_FENSTER.w - 40);

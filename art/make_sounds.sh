@@ -12,10 +12,20 @@ cd "$(dirname "$0")/.."
 
 LOOPS="laternen beach harbor orange fitnes_run"
 SHOTS="rakete_start rakete_landung"
+# Effects: short and soft, under the music (their loudness and peak are checked below).
+EFFEKTE="fx_klick fx_muenzen fx_verlust fx_platsch fx_rolle fx_biss fx_rad_tick fx_rad_preis fx_quak fx_laterne_an"
 ZIEL=assets/klang
 QUALITAET=3
+QUALITAET_LOOP=1        # the loops run 90 s and more; this keeps each under a megabyte
 MAX_BYTES=614400        # 600 KiB
+MAX_BYTES_LOOP=1048576  # 1 MiB
+MAX_BYTES_EFFEKT=65536
 MAX_PEAK_DB=-1.0
+LOOP_MIN_S=90
+LOOP_MAX_S=180
+EFFEKT_MAX_S=2
+EFFEKT_MAX_PEAK_DB=-12.0
+EFFEKT_MAX_RMS_DB=-24.0  # the music is mastered to -18 dB RMS
 
 nur_pruefen=0
 spektren=""
@@ -39,10 +49,12 @@ mkdir -p "$ZIEL"
 if [ "$nur_pruefen" = 0 ]; then
   g++ -std=c++20 -O2 -Wall -Wextra -o "$arbeit/synth" art/klang/*.cpp
   serial=1
-  for name in $LOOPS $SHOTS; do
+  for name in $LOOPS $SHOTS $EFFEKTE; do
     "$arbeit/synth" "$name" "$arbeit/$name.wav"
+    q=$QUALITAET
+    [[ " $LOOPS " == *" $name "* ]] && q=$QUALITAET_LOOP
     # A fixed stream serial keeps the files identical from one run to the next.
-    oggenc -Q -q "$QUALITAET" --serial "$serial" -o "$ZIEL/$name.ogg" "$arbeit/$name.wav"
+    oggenc -Q -q "$q" --serial "$serial" -o "$ZIEL/$name.ogg" "$arbeit/$name.wav"
     serial=$((serial + 1))
   done
 fi
@@ -97,7 +109,7 @@ pruefe_raender() {
 }
 
 fehler=0
-for name in $LOOPS $SHOTS; do
+for name in $LOOPS $SHOTS $EFFEKTE; do
   datei="$ZIEL/$name.ogg"
   if [ ! -f "$datei" ]; then echo "$name: MISSING $datei"; fehler=1; continue; fi
   sox "$datei" "$arbeit/$name.dec.wav"
@@ -108,10 +120,17 @@ for name in $LOOPS $SHOTS; do
     awk '/^Pk lev dB/ {p = $4} /^RMS lev dB/ {r = $4} END {print p, r}')
   urteil=ok
   awk -v p="$peak" -v m="$MAX_PEAK_DB" 'BEGIN { exit !(p < m) }' || urteil="FAULT (peak)"
-  [ "$bytes" -le "$MAX_BYTES" ] || urteil="FAULT (size)"
+  grenze=$MAX_BYTES
   if [[ " $LOOPS " == *" $name "* ]]; then
-    awk -v l="$laenge" 'BEGIN { exit !(l >= 20 && l <= 40) }' || urteil="FAULT (length)"
+    grenze=$MAX_BYTES_LOOP
+    awk -v l="$laenge" -v a="$LOOP_MIN_S" -v b="$LOOP_MAX_S" 'BEGIN { exit !(l >= a && l <= b) }' || urteil="FAULT (length)"
+  elif [[ " $EFFEKTE " == *" $name "* ]]; then
+    grenze=$MAX_BYTES_EFFEKT
+    awk -v l="$laenge" -v b="$EFFEKT_MAX_S" 'BEGIN { exit !(l <= b) }' || urteil="FAULT (length)"
+    awk -v p="$peak" -v m="$EFFEKT_MAX_PEAK_DB" 'BEGIN { exit !(p < m) }' || urteil="FAULT (louder than an effect may be)"
+    awk -v r="$rms" -v m="$EFFEKT_MAX_RMS_DB" 'BEGIN { exit !(r < m) }' || urteil="FAULT (louder than an effect may be)"
   fi
+  [ "$bytes" -le "$grenze" ] || urteil="FAULT (size)"
   printf '%-15s %7.3f s (%d samples)  peak %6.2f dBFS  rms %6.2f dBFS  %4d KiB  %s\n' \
     "$name" "$laenge" "$proben" "$peak" "$rms" "$((bytes / 1024))" "$urteil"
   [ "$urteil" = ok ] || fehler=1

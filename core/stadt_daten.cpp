@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/ton_schicht.h"
+#include "ui/button.h"
 
 namespace sulvan {
 
@@ -26,6 +27,9 @@ Json enten_nach_json(const Enten& e) {
 StadtDaten::StadtDaten(engine::Platform& platform, uint64_t seed) : zufall(seed), platform_(platform) {
     lade_texte();
     musik_ = std::make_unique<Musik>(platform_.audio);
+    effekte_ = std::make_unique<Effekte>(platform_.audio);
+    // Every button of the game gives a soft click when pressed.
+    ui::Button::press_feedback = [this] { effekt("klick"); };
     ton_schicht_ = std::make_unique<TonSchicht>(*this);
     eingabe_ = std::make_unique<MobileEingabe>(*this);
     _bestimme_geraet();
@@ -34,7 +38,7 @@ StadtDaten::StadtDaten(engine::Platform& platform, uint64_t seed) : zufall(seed)
     _lade_lokal();
 }
 
-StadtDaten::~StadtDaten() = default;
+StadtDaten::~StadtDaten() { ui::Button::press_feedback = nullptr; }
 
 // ---------------------------------------------------------------- switches
 
@@ -191,9 +195,12 @@ std::string StadtDaten::kredit_text() const {
 
 void StadtDaten::klang(const std::string& id, bool schleife) { musik_->klang(id, schleife, ton_an); }
 
+void StadtDaten::effekt(std::string_view id) { effekte_->spiele(id, ton_an); }
+
 void StadtDaten::schalte_ton() {
     ton_an = !ton_an;
     musik_->setze_ton(ton_an);
+    if (!ton_an) effekte_->verstumme();
     _schreibe_lokal();   // stored locally only, and even while the save lock holds
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/bot_buch.h"
+#include "core/effekte.h"
 #include "core/eingabe.h"
 #include "core/ereignis.h"
 #include "core/json_lesen.h"
@@ -114,12 +115,15 @@ public:
 
     // --- music, mute, notices
     void klang(const std::string& id, bool schleife = true);
+    // A sound effect by its id (see EFFEKTE); silent while the sound is off.
+    void effekt(std::string_view id);
     void schalte_ton();
     void nachricht_zeigen(const std::string& text);
     // Tells the player when the data folder found a save damaged: loaded from its backup, or
     // set aside without one.
     void _melde_reparaturen();
     Musik& musik() { return *musik_; }
+    Effekte& effekte() { return *effekte_; }
     // The layer with the mute button and the notice line; the App puts it into its stack.
     TonSchicht& ton_schicht() { return *ton_schicht_; }
 
@@ -167,6 +171,7 @@ private:
     bool texte_geladen_ = false;
     std::optional<bool> browsertest_;
     std::unique_ptr<Musik> musik_;
+    std::unique_ptr<Effekte> effekte_;
     std::unique_ptr<TonSchicht> ton_schicht_;
     std::unique_ptr<MobileEingabe> eingabe_;
     double kredit_takt_ = KREDIT_ERSTER_S;

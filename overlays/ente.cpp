@@ -73,7 +73,10 @@ Ente::Ente(StadtDaten& stadt, uint64_t seed) : stadt_(stadt), zufall_(seed) {
     set_mouse_filter(ui::MouseFilter::Ignore);
     auto& k = add<EntenKnopf>();
     k.set_fixed_size({ENTE_GROESSE, ENTE_GROESSE});
-    k.on_pressed = [this] { _gefunden(); };
+    k.on_pressed = [this] {
+        stadt_.effekt("quak");
+        _gefunden();
+    };
     k.hide();
     knopf_ = &k;
 }

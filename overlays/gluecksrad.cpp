@@ -104,13 +104,16 @@ void Gluecksrad::on_update(double dt) {
     if (!visible()) return;
     uhr_ += dt;
     if (dreht_) {
+        const int feld_vorher = feld_bei(winkel_);
         winkel_ += tempo_ * dt;
         tempo_ = std::max(0.0, tempo_ - RAD_BREMSE * dt);
+        if (feld_bei(winkel_) != feld_vorher) stadt_.effekt("rad_tick");  // the pointer passes a peg
         if (tempo_ <= 0) {
             dreht_ = false;
             gewinn_ = FELDER[static_cast<size_t>(feld_bei(winkel_))];
             stadt_.muenzen += gewinn_;
             stadt_.speichere();
+            stadt_.effekt("rad_preis");
         }
     }
     _beschrifte();

@@ -1,5 +1,5 @@
-// The sound files of the resource pack: every file the music table names is there, is a whole
-// Ogg Vorbis stream (pages chained, checksums right, end marked) and has a sensible length.
+// The sound files of the resource pack: every file the music and effect tables name is there, is
+// a whole Ogg Vorbis stream (pages chained, checksums right, end marked) and has a sensible length.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -93,16 +93,22 @@ OggInfo read_ogg(const std::filesystem::path& path) {
     return info;
 }
 
+enum class Art { Schleife, Einmal, Effekt };
+
 struct Klang {
     const char* file;
-    bool loop;
+    Art art;
 };
 
-// Every file of the music table; the loops play while the player is in a district.
+// Every file of the music table (the loops play while the player is in a district, an hour of
+// play must not repeat one short phrase) and every sound effect (short, and small to fetch).
 const Klang KLAENGE[] = {
-    {"laternen.ogg", true},      {"beach.ogg", true},          {"harbor.ogg", true},
-    {"orange.ogg", true},        {"fitnes_run.ogg", true},     {"rakete_start.ogg", false},
-    {"rakete_landung.ogg", false},
+    {"laternen.ogg", Art::Schleife},      {"beach.ogg", Art::Schleife},       {"harbor.ogg", Art::Schleife},
+    {"orange.ogg", Art::Schleife},        {"fitnes_run.ogg", Art::Schleife},  {"rakete_start.ogg", Art::Einmal},
+    {"rakete_landung.ogg", Art::Einmal},  {"fx_klick.ogg", Art::Effekt},      {"fx_muenzen.ogg", Art::Effekt},
+    {"fx_verlust.ogg", Art::Effekt},      {"fx_platsch.ogg", Art::Effekt},    {"fx_rolle.ogg", Art::Effekt},
+    {"fx_biss.ogg", Art::Effekt},         {"fx_rad_tick.ogg", Art::Effekt},   {"fx_rad_preis.ogg", Art::Effekt},
+    {"fx_quak.ogg", Art::Effekt},         {"fx_laterne_an.ogg", Art::Effekt},
 };
 
 void PrintTo(const Klang& k, std::ostream* os) { *os << k.file; }
@@ -115,14 +121,23 @@ TEST_P(ArtKlangFile, IsWholeVorbisStreamOfSensibleLength) {
     ASSERT_TRUE(info.ok) << k.file << ": " << info.fault;
     EXPECT_EQ(info.rate, 44100u);
     EXPECT_TRUE(info.channels == 1 || info.channels == 2) << info.channels;
-    EXPECT_LT(info.bytes, 600u * 1024u) << "keep the download small";
     const double seconds = static_cast<double>(info.samples) / info.rate;
-    if (k.loop) {
-        EXPECT_GE(seconds, 20.0);
-        EXPECT_LE(seconds, 40.0);
-    } else {
-        EXPECT_GE(seconds, 2.0);
-        EXPECT_LE(seconds, 15.0);
+    switch (k.art) {
+        case Art::Schleife:
+            EXPECT_GE(seconds, 90.0);
+            EXPECT_LE(seconds, 180.0);
+            EXPECT_LT(info.bytes, 1024u * 1024u) << "keep the download small";
+            break;
+        case Art::Einmal:
+            EXPECT_GE(seconds, 2.0);
+            EXPECT_LE(seconds, 15.0);
+            EXPECT_LT(info.bytes, 600u * 1024u) << "keep the download small";
+            break;
+        case Art::Effekt:
+            EXPECT_GE(seconds, 0.03);
+            EXPECT_LE(seconds, 2.0);
+            EXPECT_LT(info.bytes, 64u * 1024u) << "keep the download small";
+            break;
     }
 }
 

@@ -49,7 +49,9 @@ void Button::layout() {
 }
 
 void Button::press() {
-    if (enabled_in_tree() && on_pressed) on_pressed();
+    if (!enabled_in_tree() || !on_pressed) return;
+    if (press_feedback) press_feedback();
+    on_pressed();  // may destroy this button: nothing after it
 }
 
 bool Button::handle_event(const Event& e) {

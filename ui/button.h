@@ -47,6 +47,8 @@ public:
     void press();
 
     std::function<void()> on_pressed;
+    // Called for every press of every enabled button before its own action: the game's click.
+    static inline std::function<void()> press_feedback;
 
 protected:
     void draw_self(Canvas& canvas) const override;

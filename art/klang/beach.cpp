@@ -1,5 +1,7 @@
-// Beach: waves roll in under a relaxed marimba. D major, 4/4, 90 bpm, 12 bars.
-#include "stuecke.hpp"
+// Beach: waves roll in under a relaxed marimba. D major, 4/4, 90 bpm. The tune's 12 bars, a
+// middle part of 12 with a tune of its own over other chords and a lighter comping, and the tune
+// again with a high echo on its long notes: 36 bars, 96 s.
+#include "form.hpp"
 
 namespace klang {
 
@@ -49,43 +51,68 @@ void wave(Track& out, Noise& rng, long at, double size) {
     out.place2(ch[0], ch[1], at, 1.0);
 }
 
-}  // namespace
+const Chord MITTE[12] = {
+    {40, {3, 7, 10, 14}}, {45, {4, 7, 10, 14}}, {38, {4, 7, 11, 14}}, {47, {3, 7, 10, 14}},
+    {43, {4, 7, 11, 14}}, {45, {4, 7, 10, 14}}, {42, {3, 7, 10, 14}}, {47, {3, 7, 10, 14}},
+    {40, {3, 7, 10, 14}}, {43, {4, 7, 11, 14}}, {45, {4, 7, 10, 14}}, {45, {4, 7, 10, 16}},
+};
 
-Track beach() {
-    const Takt tk = takt(90, 4);
-    const int bars = 12;
-    const long n = tk.bars(bars);
-    Mix mix(n, true);
-    Noise rng(23);
-
-    for (const Note& m : MELODY) {
+void melodie(Mix& mix, Noise& rng, const Takt& tk, const std::vector<Note>& noten, int ab, bool echo) {
+    for (const Note& m : noten) {
         const double hz = midi_hz(m.midi);
-        const long at = tk.at(m.bar, m.beat);
+        const long at = tk.at(ab + m.bar, m.beat);
         if (m.len >= 1.5) {  // long notes are rolled, as a marimba player would
             const int hits = static_cast<int>(m.len * 4.0);
             for (int k = 0; k < hits; ++k) {
                 const double vel = (k == 0 ? 0.85 : 0.45 + 0.1 * std::sin(k * 1.3)) * (1.0 - 0.4 * k / hits);
                 mix.put(marimba(rng, hz, vel), at + k * tk.spb / 4 + static_cast<long>(rng.range(0, 200)), 0.40, 0.2, 0.35);
             }
+            if (echo) mix.put(marimba(rng, hz * 2, 0.5), at + tk.spb / 2, 0.16, -0.3, 0.6);
         } else {
             mix.put(marimba(rng, hz, 0.8 + 0.15 * rng.uni()), at, 0.40, 0.2, 0.35);
         }
     }
+}
 
-    // Low marimba comping on the off-beats, bass on one and the "and" of three.
+// Low marimba comping on the off-beats (only two of them when `leicht`), bass on one and the
+// "and" of three, a soft shaker like sand.
+void begleitung(Mix& mix, Noise& rng, const Takt& tk, const Chord* akkorde, int ab, bool leicht) {
     static const double COMP[5] = {0.5, 1.5, 2.0, 3.0, 3.5};
     static const int COMP_TONE[5] = {1, 2, 0, 3, 1};
-    for (int b = 0; b < bars; ++b) {
-        const Chord& c = CHORDS[b];
+    for (int b = 0; b < 12; ++b) {
+        const Chord& c = akkorde[b];
         for (int k = 0; k < 5; ++k) {
+            if (leicht && (k == 2 || k == 4)) continue;
             const int note = c.root + 12 + c.tones[COMP_TONE[k]];
-            mix.put(marimba(rng, midi_hz(note), 0.5 + 0.15 * rng.uni()), tk.at(b, COMP[k]), 0.30, -0.35, 0.3);
+            mix.put(marimba(rng, midi_hz(note), 0.5 + 0.15 * rng.uni()), tk.at(ab + b, COMP[k]), 0.30, -0.35, 0.3);
         }
-        mix.put(round_bass(midi_hz(c.root), tk.beat_s() * 1.8, 0.9), tk.at(b, 0), 0.42, 0.0, 0.1);
-        mix.put(round_bass(midi_hz(c.root + 7), tk.beat_s() * 0.8, 0.7), tk.at(b, 2.5), 0.36, 0.0, 0.1);
-        for (int s = 0; s < 8; ++s)  // a soft shaker, like sand
-            mix.put(shaker(rng, s % 2 ? 0.45 : 0.25), tk.at(b, s * 0.5 + 0.5 * (s % 2 ? 0.08 : 0.0)), 0.06, 0.4, 0.3);
+        mix.put(round_bass(midi_hz(c.root), tk.beat_s() * 1.8, 0.9), tk.at(ab + b, 0), 0.42, 0.0, 0.1);
+        mix.put(round_bass(midi_hz(c.root + 7), tk.beat_s() * 0.8, 0.7), tk.at(ab + b, 2.5), 0.36, 0.0, 0.1);
+        for (int s = 0; s < 8; ++s)
+            mix.put(shaker(rng, s % 2 ? 0.45 : 0.25), tk.at(ab + b, s * 0.5 + 0.5 * (s % 2 ? 0.08 : 0.0)), 0.06, 0.4, 0.3);
     }
+}
+
+}  // namespace
+
+Track beach() {
+    const Takt tk = takt(90, 4);
+    const int bars = 36;
+    const long n = tk.bars(bars);
+    Mix mix(n, true);
+    Noise rng(23);
+
+    const std::vector<Note> lied(std::begin(MELODY), std::end(MELODY));
+    melodie(mix, rng, tk, lied, 0, false);
+    begleitung(mix, rng, tk, CHORDS, 0, false);
+
+    MittelTeil m{MELODY, std::size(MELODY), 12, {}, {2, 4, 6, 7, 9, 11, 1}, 66, 83, 74, 31};
+    for (const Chord& c : MITTE) m.akkorde.push_back({c.root % 12, (c.root + c.tones[0]) % 12, (c.root + c.tones[1]) % 12});
+    melodie(mix, rng, tk, mittel_melodie(m), 12, false);
+    begleitung(mix, rng, tk, MITTE, 12, true);
+
+    melodie(mix, rng, tk, lied, 24, true);
+    begleitung(mix, rng, tk, CHORDS, 24, false);
 
     // Waves at uneven spacing; their tails wrap round into the start.
     Track sea(n, true);

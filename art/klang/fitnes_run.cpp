@@ -1,6 +1,8 @@
-// Park run: upbeat and driving. Four-on-the-floor, pumping bass, a running arpeggio,
-// and a lead hook in the second half. A minor, 4/4, 140 bpm, 16 bars.
-#include "stuecke.hpp"
+// Park run: upbeat and driving. Four-on-the-floor, pumping bass, a running arpeggio, and a lead
+// hook in the second half. A minor, 4/4, 140 bpm. The groove's 16 bars, a middle part of 24 (eight
+// bars without the kick, a new hook over other chords, a roll into the return), and the groove
+// again with the hook all through: 56 bars, 96 s.
+#include "form.hpp"
 
 namespace klang {
 
@@ -24,23 +26,25 @@ const Note HOOK[] = {
     {15, 0, 74, 2},
 };
 
-}  // namespace
+const Chord MITTE[4] = {{41, 4}, {43, 4}, {40, 3}, {45, 3}};  // F G Em Am
 
-Track fitnes_run() {
-    const Takt tk = takt(140, 4);
-    const int bars = 16;
-    const long n = tk.bars(bars);
-    Mix mix(n, true);
-    Noise rng(53);
+void hook(Mix& mix, const Takt& tk, const std::vector<Note>& noten, int ab) {
+    for (const Note& m : noten)
+        mix.put(synth_lead(midi_hz(m.midi), m.len * tk.beat_s() * 0.85, 0.8), tk.at(ab + m.bar, m.beat), 0.20, 0.1, 0.35);
+}
+
+struct Groove {
+    const Chord* akkorde;  // four, one per bar, round and round
+    int ab, takte;
+    bool kick;             // the kick and the bass push (off in a breakdown)
+    bool roll;             // a rising snare roll in the last bar
+};
+
+void groove(Mix& mix, Track& pads, Noise& rng, const Takt& tk, const Groove& g) {
     const double beat = tk.beat_s();
-
-    for (const Note& m : HOOK)
-        mix.put(synth_lead(midi_hz(m.midi), m.len * beat * 0.85, 0.8), tk.at(m.bar, m.beat), 0.20, 0.1, 0.35);
-
-    // The pad ducks under every kick, which gives the groove its push.
-    Track pads(n, true);
-    for (int b = 0; b < bars; ++b) {
-        const Chord& c = CHORDS[b % 4];
+    for (int i = 0; i < g.takte; ++i) {
+        const int b = g.ab + i;
+        const Chord& c = g.akkorde[i % 4];
         const int tones[3] = {c.root + 24, c.root + 24 + c.third, c.root + 31};
         for (int k = 0; k < 3; ++k) pads.place(pad(midi_hz(tones[k]), beat * 4.0 - 0.6, 1800.0), tk.at(b, 0), 0.06, -0.5 + 0.5 * k);
 
@@ -48,33 +52,69 @@ Track fitnes_run() {
         const int arp_tones[4] = {c.root + 24, c.root + 24 + c.third, c.root + 31, c.root + 36};
         for (int s = 0; s < 16; ++s) {
             const double vel = s % 4 == 0 ? 0.9 : 0.6;
-            const int note = arp_tones[ARP[s % 8]] + (s >= 8 && b % 2 ? 12 : 0);
+            const int note = arp_tones[ARP[s % 8]] + (s >= 8 && i % 2 ? 12 : 0);
             mix.put(synth_arp(midi_hz(note), vel), tk.at(b, s * 0.25), 0.12, s % 2 ? 0.45 : -0.45, 0.3);
         }
-
+        if (!g.kick) {
+            mix.put(synth_bass(midi_hz(c.root - 12), beat * 3.6, 0.7), tk.at(b, 0), 0.22, 0.0, 0.1);
+            mix.put(hat(rng, 0.11, 0.5), tk.at(b, 2.5), 0.08, 0.25, 0.3);
+            continue;
+        }
         for (int e = 0; e < 8; ++e) {  // octave-pumping eighths
             const int note = c.root - 12 + (e % 2 ? 12 : 0);
             mix.put(synth_bass(midi_hz(note), beat * 0.42, e % 2 ? 0.7 : 0.9), tk.at(b, e * 0.5), 0.26, 0.0, 0.0);
         }
-
         for (int q = 0; q < 4; ++q) {
             mix.put(kick(rng, 1.0), tk.at(b, q), 0.40, 0.0, 0.0);
             mix.put(hat(rng, 0.11, 0.7), tk.at(b, q + 0.5), 0.11, 0.25, 0.15);
         }
         for (int s = 0; s < 16; ++s)
             if (s % 2 == 0) mix.put(hat(rng, 0.025, s % 4 == 0 ? 0.5 : 0.8), tk.at(b, s * 0.25 + 0.25), 0.08, -0.25, 0.1);
-        const bool fill = b == bars - 1;
+        const bool fill = g.roll && i == g.takte - 1;
         mix.put(clap(rng, 0.9), tk.at(b, 1), 0.24, 0.0, 0.3);
         mix.put(snare(rng, 0.8), tk.at(b, 1), 0.20, 0.0, 0.3);
         if (!fill) {
             mix.put(clap(rng, 0.9), tk.at(b, 3), 0.24, 0.0, 0.3);
             mix.put(snare(rng, 0.8), tk.at(b, 3), 0.20, 0.0, 0.3);
         } else {
-            for (int s = 0; s < 8; ++s)  // a rising roll into the top of the loop
+            for (int s = 0; s < 8; ++s)  // a rising roll into what comes next
                 mix.put(snare(rng, 0.35 + 0.08 * s), tk.at(b, 2 + s * 0.25), 0.20, 0.0, 0.3);
         }
     }
+}
+
+}  // namespace
+
+Track fitnes_run() {
+    const Takt tk = takt(140, 4);
+    const int bars = 56;
+    const long n = tk.bars(bars);
+    Mix mix(n, true);
+    Noise rng(53);
+
+    // The pad ducks under every kick, which gives the groove its push.
+    Track pads(n, true);
+    const std::vector<Note> lied(std::begin(HOOK), std::end(HOOK));
+    hook(mix, tk, lied, 0);
+    groove(mix, pads, rng, tk, {CHORDS, 0, 16, true, true});
+
+    // The hook's notes start in bar 8; the middle tune takes its rhythm from there.
+    const std::vector<Note> vorlage = verschoben(HOOK, std::size(HOOK), -8);
+    MittelTeil m{vorlage.data(), vorlage.size(), 8, {}, {9, 11, 0, 2, 4, 5, 7}, 69, 84, 76, 59};
+    for (int b = 0; b < 16; ++b) {
+        const Chord& c = MITTE[b % 4];
+        m.akkorde.push_back({c.root % 12, (c.root + c.third) % 12, (c.root + 7) % 12});
+    }
+    groove(mix, pads, rng, tk, {MITTE, 16, 8, false, false});
+    hook(mix, tk, mittel_melodie(m), 24);
+    groove(mix, pads, rng, tk, {MITTE, 24, 16, true, true});
+
+    hook(mix, tk, verschoben(HOOK, std::size(HOOK), 32), 0);  // bars 40 to 47
+    hook(mix, tk, verschoben(HOOK, std::size(HOOK), 40), 0);  // and 48 to 55
+    groove(mix, pads, rng, tk, {CHORDS, 40, 16, true, true});
     mix.put(crash(rng, 0.8), 0, 0.16, 0.2, 0.3);
+    mix.put(crash(rng, 0.8), tk.at(24, 0), 0.16, -0.2, 0.3);
+    mix.put(crash(rng, 0.8), tk.at(40, 0), 0.16, 0.2, 0.3);
 
     // Sidechain: pads dip quickly on each beat (not at once: that would click) and swell back.
     process(pads, [&](float& a, float& b, long i) {

@@ -10,10 +10,7 @@ void fade_tail(Mono& m, double seconds) {
     for (long i = 0; i < f; ++i) m[m.size() - 1 - static_cast<size_t>(i)] *= static_cast<float>(i) / f;
 }
 
-// Sum of decaying sine partials {ratio, amplitude, decay seconds}.
-struct Partial {
-    double ratio, amp, decay;
-};
+}  // namespace
 
 Mono partials(double hz, const Partial* p, int count, double seconds, double attack) {
     Mono out(static_cast<size_t>(sec(seconds)));
@@ -48,8 +45,6 @@ Mono noise_hit(Noise& rng, double seconds, double hz, double q, int mode, double
     fade_tail(out, 0.005);
     return out;
 }
-
-}  // namespace
 
 Mono pluck(Noise& rng, double hz, double t60, double bright, double vel) {
     Mono out(static_cast<size_t>(sec(t60 * 0.9 + 0.05)));

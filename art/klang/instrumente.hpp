@@ -4,6 +4,14 @@
 
 namespace klang {
 
+// Sum of decaying sine partials {ratio to the pitch, amplitude, decay seconds}.
+struct Partial {
+    double ratio, amp, decay;
+};
+Mono partials(double hz, const Partial* p, int count, double seconds, double attack);
+// Noise through a state-variable filter (mode 0 low, 1 band, 2 high), shaped by a decay.
+Mono noise_hit(Noise& rng, double seconds, double hz, double q, int mode, double attack, double decay);
+
 // Tuned instruments (hz = pitch, dur = held seconds, vel = 0..1).
 Mono pluck(Noise& rng, double hz, double t60, double bright, double vel);  // plucked string
 Mono music_box(Noise& rng, double hz, double vel);

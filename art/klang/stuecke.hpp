@@ -48,6 +48,18 @@ Track fitnes_run();
 Track rakete_start();
 Track rakete_landung();
 
+// Sound effects.
+Track fx_klick();
+Track fx_muenzen();
+Track fx_verlust();
+Track fx_platsch();
+Track fx_rolle();
+Track fx_biss();
+Track fx_rad_tick();
+Track fx_rad_preis();
+Track fx_quak();
+Track fx_laterne_an();
+
 // Renders the piece of that name and its loudness trim; false for an unknown name.
 bool render(const std::string& name, Track& out, double& trim_db);
 

@@ -76,6 +76,42 @@ bool write_wav(const Track& t, const std::string& path) {
 
 }  // namespace
 
+// Effects sit well under the music: their loudness is set this far below the pieces', and a
+// click's peak (loud for its tiny loudness) is held under a ceiling of its own.
+constexpr double EFFEKT_TRIM_DB = -10.0;
+constexpr double EFFEKT_SPITZE_DB = -14.0;
+
+void halte_spitze(Track& t, double spitze_db) {
+    float spitze = 0;
+    for (long i = 0; i < t.size(); ++i)
+        spitze = std::max({spitze, std::fabs(t.l[static_cast<size_t>(i)]), std::fabs(t.r[static_cast<size_t>(i)])});
+    const double g = db(spitze_db) / std::max(1e-9, static_cast<double>(spitze));
+    if (g >= 1) return;
+    for (long i = 0; i < t.size(); ++i) {
+        t.l[static_cast<size_t>(i)] *= static_cast<float>(g);
+        t.r[static_cast<size_t>(i)] *= static_cast<float>(g);
+    }
+}
+
+bool render_effekt(const std::string& name, Track& out, double& trim_db) {
+    static const struct {
+        const char* name;
+        Track (*machen)();
+    } EFFEKTE[] = {
+        {"fx_klick", fx_klick},     {"fx_muenzen", fx_muenzen},   {"fx_verlust", fx_verlust},
+        {"fx_platsch", fx_platsch}, {"fx_rolle", fx_rolle},       {"fx_biss", fx_biss},
+        {"fx_rad_tick", fx_rad_tick}, {"fx_rad_preis", fx_rad_preis}, {"fx_quak", fx_quak},
+        {"fx_laterne_an", fx_laterne_an},
+    };
+    for (const auto& e : EFFEKTE)
+        if (name == e.name) {
+            out = e.machen();
+            trim_db = EFFEKT_TRIM_DB;
+            return true;
+        }
+    return false;
+}
+
 bool render(const std::string& name, Track& out, double& trim_db) {
     // Bass-heavy pieces sound quieter than their RMS says; the trims even out what the ear hears.
     trim_db = 0.0;
@@ -86,7 +122,7 @@ bool render(const std::string& name, Track& out, double& trim_db) {
     else if (name == "fitnes_run") out = fitnes_run(), trim_db = 1.5;
     else if (name == "rakete_start") out = rakete_start(), trim_db = 2.0;
     else if (name == "rakete_landung") out = rakete_landung(), trim_db = 2.0;
-    else return false;
+    else return render_effekt(name, out, trim_db);
     return true;
 }
 
@@ -104,6 +140,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     klang::master(t, trim_db);
+    if (std::string(argv[1]).rfind("fx_", 0) == 0) klang::halte_spitze(t, klang::EFFEKT_SPITZE_DB);
     if (!klang::write_wav(t, argv[2])) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;

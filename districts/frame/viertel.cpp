@@ -323,6 +323,8 @@ void Viertel::_zeige_meldung(const Meldung& m) {
         _ansage(m.text);
     else
         _schwebe(m.pos, m.text, m.farbe);
+    for (const auto& [schluessel, effekt] : werte_.klaenge)
+        if (Stadt && schluessel == m.schluessel) Stadt->effekt(effekt);
 }
 
 void Viertel::_ansage(const std::string& text) {

@@ -3,6 +3,8 @@
 // given in its descriptor with designated initialisers (the defaults are the common case).
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace sulvan {
 
@@ -39,6 +41,9 @@ struct ViertelWerte {
     std::string text_praefix;
     bool leiste = true;               // the frame's top bar (hurricane drill: a bar of its own)
     bool leiste_streifen = true;      // its dark strip (lantern street: none)
+    // Sound effects of the model's messages: a message made from the text key plays the effect
+    // (ids of EFFEKTE), {"F_VERKAUFT", "muenzen"}.
+    std::vector<std::pair<std::string_view, std::string_view>> klaenge;
 };
 
 }  // namespace sulvan

@@ -26,6 +26,7 @@ constexpr float BALKEN_Y = 612;
 constexpr Color SCHNUR{235, 240, 255, 200};
 constexpr Color ROT{255, 92, 92, 255};
 constexpr Color WELLE{190, 235, 255, 255};
+constexpr double KURBEL_TICK = 1.2;  // radians of the reel's handle between two ratchet ticks
 
 constexpr Color SCHATTEN{4, 6, 26, 255};
 constexpr float DECK_KANTE = 552;  // the jetty's end edge in the backdrop: shadows fall on the boards below it
@@ -168,12 +169,26 @@ void AngelnAnsicht::on_update(double dt) {
     }
     zeit_ += dt;
     if (m_.zustand != zustand_vorher_) {
+        _klang_beim_wechsel(zustand_vorher_, m_.zustand);
         zustand_vorher_ = m_.zustand;
         im_zustand_ = 0;
     }
     im_zustand_ += dt;
-    if (m_.zustand == "drill" && m_.halten) kurbel_ += dt * 9;
+    if (m_.zustand == "drill" && m_.halten) {
+        // The reel's ratchet ticks as the handle turns.
+        const auto vorher = static_cast<int64_t>(kurbel_ / KURBEL_TICK);
+        kurbel_ += dt * 9;
+        if (static_cast<int64_t>(kurbel_ / KURBEL_TICK) != vorher && Stadt) Stadt->effekt("rolle");
+    }
     _beschrifte();
+}
+
+void AngelnAnsicht::_klang_beim_wechsel(const std::string& von, const std::string& nach) const {
+    if (!Stadt) return;
+    if (nach == "warten" && von == "wurf") Stadt->effekt("platsch");  // the float lands
+    else if (nach == "biss") Stadt->effekt("biss");
+    else if (nach == "fang") Stadt->effekt("muenzen");
+    else if (nach == "weg" && von == "drill") Stadt->effekt("verlust");  // snapped or got away
 }
 
 // ---------------------------------------------------------------- input

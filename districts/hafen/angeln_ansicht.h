@@ -46,6 +46,7 @@ private:
     engine::Vec2 _pose_punkt() const;
     engine::Vec2 _spitze() const;      // the rod's tip, bent toward the water
     double _biegung() const;
+    void _klang_beim_wechsel(const std::string& von, const std::string& nach) const;
     void _zeichne_rute(engine::Canvas& c) const;
     void _zeichne_rutenschatten(engine::Canvas& c, engine::Vec2 knick, engine::Vec2 spitze) const;
     void _zeichne_schnur(engine::Canvas& c, engine::Vec2 pose) const;

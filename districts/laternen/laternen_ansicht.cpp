@@ -191,6 +191,7 @@ bool LaternenViertel::_klick_laterne(int i, engine::Vec2 pos) {
                 l.birne_h = l.led ? modell.zufall.uniform(BIRNE_H_LED[0], BIRNE_H_LED[1])
                                   : modell.zufall.uniform(BIRNE_H[0], BIRNE_H[1]);
                 _schwebe({kopf.x, kopf.y - DACH}, trf("NEUE_BIRNE", {static_cast<int>(PREIS_BIRNE)}), GOLD);
+                if (Stadt) Stadt->effekt("laterne_an");
                 _speichere();
             }
         } else if (l.riss) {
@@ -277,6 +278,7 @@ void LaternenViertel::kaufe_led() {
     l.birne_h = modell.zufall.uniform(BIRNE_H_LED[0], BIRNE_H_LED[1]);
     const engine::Vec2 k = _kopf(auswahl);
     _schwebe({k.x, k.y - DACH}, "LED!", LICHT_LED);
+    if (Stadt) Stadt->effekt("laterne_an");
     _ansage(trf("LED_EINGEBAUT", {auswahl + 1}));
     _speichere();
     _pruefe_smart_fenster();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -34,8 +35,8 @@ public:
     explicit MixerAudio(const ResourcePack& resources) : resources_(resources) {}
     ~MixerAudio() override {
         Mix_HaltChannel(-1);
-        for (auto& [path, chunk] : chunks_)
-            if (chunk) Mix_FreeChunk(chunk);
+        for (auto& [path, c] : chunks_)
+            if (c.chunk) Mix_FreeChunk(c.chunk);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -51,24 +52,57 @@ public:
         Mix_HaltChannel(channel);
         used_.erase(channel);
     }
-    // Decoded sounds stay cached: the game plays the same few files again and again.
+    // Decoded sounds stay cached: the game plays the same few files again and again. A decoded
+    // music loop is large (a minute and a half of stereo is some 16 MB), so beyond KEEP_BYTES
+    // the sounds no channel plays are let go, the least recently used first.
     Mix_Chunk* chunk(const std::string& path) {
+        ++clock_;
         auto it = chunks_.find(path);
-        if (it != chunks_.end()) return it->second;
+        if (it != chunks_.end()) {
+            it->second.used = clock_;
+            return it->second.chunk;
+        }
         Mix_Chunk* c = nullptr;
         if (auto data = resources_.read(path)) {
             SDL_RWops* rw = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
             if (rw) c = Mix_LoadWAV_RW(rw, 1);
         }
         if (!c) std::fprintf(stderr, "sound not loaded: %s\n", path.c_str());
-        chunks_[path] = c;
+        trim(c ? c->alen : 0);
+        chunks_[path] = {c, clock_};
         return c;
     }
 
 private:
+    static constexpr Uint32 KEEP_BYTES = 64u * 1024u * 1024u;
+    struct Cached {
+        Mix_Chunk* chunk = nullptr;
+        uint64_t used = 0;
+    };
+    void trim(Uint32 coming) {
+        std::set<Mix_Chunk*> playing;
+        for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+            if (Mix_Playing(ch)) playing.insert(Mix_GetChunk(ch));
+        uint64_t total = coming;
+        for (auto& [path, c] : chunks_)
+            if (c.chunk) total += c.chunk->alen;
+        while (total > KEEP_BYTES) {
+            auto oldest = chunks_.end();
+            for (auto it = chunks_.begin(); it != chunks_.end(); ++it)
+                if (it->second.chunk && !playing.count(it->second.chunk) &&
+                    (oldest == chunks_.end() || it->second.used < oldest->second.used))
+                    oldest = it;
+            if (oldest == chunks_.end()) return;
+            total -= oldest->second.chunk->alen;
+            Mix_FreeChunk(oldest->second.chunk);
+            chunks_.erase(oldest);
+        }
+    }
+
     const ResourcePack& resources_;
-    std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<std::string, Cached> chunks_;
     std::set<int> used_;
+    uint64_t clock_ = 0;
 };
 
 MixerVoice::~MixerVoice() { audio_.release(channel_); }

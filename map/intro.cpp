@@ -7,8 +7,6 @@ namespace sulvan {
 
 namespace {
 
-const engine::Color GOLD = engine::Color::hex("#ffd66b");
-const engine::Color LACHS = engine::Color::hex("#ff9a7a");
 
 std::string getrimmt(const std::string& s) {
     const char* leer = " \t\r\n";
@@ -18,7 +16,7 @@ std::string getrimmt(const std::string& s) {
 }
 
 ui::Panel& tafel(ui::Layer& fenster, float breite, float y) {
-    auto& p = fenster.add<ui::Panel>();
+    auto& p = fenster_panel(fenster);
     p.set_fill_children(true);
     p.set_padding(24);
     p.set_rect({(engine::CANVAS_W - breite) / 2, y, breite, 0});
@@ -28,12 +26,9 @@ ui::Panel& tafel(ui::Layer& fenster, float breite, float y) {
 
 }  // namespace
 
-IntroFenster::IntroFenster() : ui::DimLayer({0, 0, 0, 255}, 0.55f) {
+IntroFenster::IntroFenster() : Fenster(0.55f) {
     auto& box = tafel(*this, 740, 70).add<ui::VBox>(18);
-    titel_ = &box.add<ui::Label>("", 32);
-    titel_->set_color(GOLD);
-    titel_->set_font(engine::Font::Title);
-    titel_->set_align(engine::Align::Center);
+    titel_ = &fenster_titel(box, 32);
     text_ = &box.add<ui::Label>("", 18);
     text_->set_wrap_width(690);
     text_->set_autowrap(true);
@@ -60,13 +55,9 @@ void IntroFenster::beschrifte() {
 }
 
 CodeDialog::CodeDialog(Eingeben eingeben, std::function<void()> uebernommen, std::function<void()> verlauf)
-    : ui::DimLayer({0, 0, 0, 255}, 0.55f), eingeben_(std::move(eingeben)), uebernommen_(std::move(uebernommen)) {
+    : Fenster(0.55f), eingeben_(std::move(eingeben)), uebernommen_(std::move(uebernommen)) {
     auto& box = tafel(*this, 700, 150).add<ui::VBox>(14);
-    // The title is filled once, when the dialog is built.
-    titel_ = &box.add<ui::Label>(tr("CODE_TITEL"), 28);
-    titel_->set_color(GOLD);
-    titel_->set_font(engine::Font::Title);
-    titel_->set_align(engine::Align::Center);
+    titel_ = &fenster_titel(box, 28);
     text_ = &box.add<ui::Label>("", 18);
     text_->set_autowrap(true);
     feld_ = &box.add<ui::LineEdit>("LATERNE-1234-MOTTE", 22);
@@ -79,11 +70,9 @@ CodeDialog::CodeDialog(Eingeben eingeben, std::function<void()> uebernommen, std
     fehler_->set_autowrap(true);
     auto& reihe = box.add<ui::HBox>(16);
     reihe.set_align(ui::BoxAlign::Center);
-    ok_ = &reihe.add<ui::Button>("", 20);
-    ok_->set_fixed_size({200, 44});
+    ok_ = &fenster_knopf(reihe);
     ok_->on_pressed = [this] { uebernehmen(); };
-    zu_ = &reihe.add<ui::Button>("", 20);
-    zu_->set_fixed_size({200, 44});
+    zu_ = &fenster_knopf(reihe);
     zu_->on_pressed = [this] {
         feld_->release_focus();
         hide();
@@ -98,7 +87,7 @@ CodeDialog::CodeDialog(Eingeben eingeben, std::function<void()> uebernommen, std
         verlauf();
     };
     verlauf_grund_ = &box.add<ui::Label>("", 15);
-    verlauf_grund_->set_color(engine::Color::hex("#c8cce8"));
+    verlauf_grund_->set_color(TEXT_BLASS);
     verlauf_grund_->set_align(engine::Align::Center);
     verlauf_grund_->set_autowrap(true);
     hide();
@@ -113,6 +102,7 @@ void CodeDialog::zeige() {
 }
 
 void CodeDialog::beschrifte(const std::string& code, const std::string& ohne_verlauf) {
+    titel_->set_text(tr("CODE_TITEL"));
     text_->set_text(trf("CODE_TEXT", {code.empty() ? std::string("-") : code}));
     ok_->set_caption(tr("CODE_OK"));
     zu_->set_caption(tr("CODE_ZU"));

@@ -8,11 +8,12 @@
 #include <string>
 
 #include "engine/task.h"
+#include "overlays/fenster_stil.h"
 #include "ui/ui.h"
 
 namespace sulvan {
 
-class IntroFenster : public ui::DimLayer {
+class IntroFenster : public Fenster {
 public:
     IntroFenster();
     void beschrifte();
@@ -32,7 +33,7 @@ private:
     ui::Button* sprache_;
 };
 
-class CodeDialog : public ui::DimLayer {
+class CodeDialog : public Fenster {
 public:
     // eingeben: switches to the code, answering "" or the text key of what went wrong.
     using Eingeben = std::function<engine::Async<std::string>(std::string)>;

@@ -10,9 +10,6 @@ namespace sulvan {
 
 namespace {
 
-const engine::Color GOLD = engine::Color::hex("#ffd66b");
-const engine::Color HELL = engine::Color::hex("#c8cce8");
-const engine::Color LACHS = engine::Color::hex("#ff9a7a");
 constexpr float PANEL_B = 780, PANEL_H = 620;
 constexpr float LISTE_H = 330;
 
@@ -28,11 +25,7 @@ std::string monat(int m) {
     return liste.substr(anfang, liste.find(',', anfang) - anfang);
 }
 
-ui::Button& knopf(ui::Widget& eltern, float breite) {
-    auto& k = eltern.add<ui::Button>("", 20);
-    k.set_fixed_size({breite, 44});
-    return k;
-}
+ui::Button& knopf(ui::Widget& eltern, float breite) { return fenster_knopf(eltern, {breite, 44}); }
 
 }  // namespace
 
@@ -46,27 +39,24 @@ std::string verlauf_muenzen_text(const std::optional<double>& muenzen) {
 }
 
 VerlaufFenster::VerlaufFenster(const engine::Clock& uhr, Laden laden, Holen holen, std::function<void()> zurueckgeholt)
-    : ui::DimLayer({0, 0, 0, 255}, 0.6f),
+    : Fenster(),
       uhr_(uhr),
       laden_(std::move(laden)),
       holen_(std::move(holen)),
       zurueckgeholt_(std::move(zurueckgeholt)) {
     auto& mitte = add<ui::Center>();
     mitte.set_size({engine::CANVAS_W, engine::CANVAS_H});
-    auto& panel = mitte.add<ui::Panel>();
+    auto& panel = fenster_panel(mitte);
     panel.set_fill_children(true);
     panel.set_padding(24);
     panel.set_fixed_size({PANEL_B, PANEL_H});
     auto& box = panel.add<ui::VBox>(12);
 
-    titel_ = &box.add<ui::Label>("", 28);
-    titel_->set_color(GOLD);
-    titel_->set_font(engine::Font::Title);
-    titel_->set_align(engine::Align::Center);
+    titel_ = &fenster_titel(box, 28);
     text_ = &box.add<ui::Label>("", 17);
     text_->set_autowrap(true);
     status_ = &box.add<ui::Label>("", 17);
-    status_->set_color(HELL);
+    status_->set_color(TEXT_BLASS);
     status_->set_autowrap(true);
     status_->set_min_size({0, 24});
 

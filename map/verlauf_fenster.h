@@ -13,6 +13,7 @@
 #include "engine/clock.h"
 #include "engine/task.h"
 #include "online/online.h"
+#include "overlays/fenster_stil.h"
 #include "ui/ui.h"
 
 namespace sulvan {
@@ -22,7 +23,7 @@ std::string verlauf_zeit_text(const engine::LocalTime& t);
 // "12.345 Taler", or a dash for a save without a balance.
 std::string verlauf_muenzen_text(const std::optional<double>& muenzen);
 
-class VerlaufFenster : public ui::DimLayer {
+class VerlaufFenster : public Fenster {
 public:
     using Laden = std::function<engine::Async<std::optional<std::vector<VerlaufEintrag>>>()>;
     // Brings a version back: "" once it is taken over, else the text key of what went wrong.

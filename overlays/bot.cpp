@@ -15,7 +15,6 @@ constexpr std::array<std::string_view, BERICHT_REIHE.size()> BERICHT_KEYS{
     schluessel("BOT_B_MUELL")};
 static_assert(BOT_TARIFE.size() == 3);
 
-constexpr engine::Color GOLD = engine::Color::hex("#ffd66b");
 constexpr float PANEL_B = 940, PANEL_H = 580;
 
 }  // namespace
@@ -36,21 +35,16 @@ std::string bot_bericht_zeilen(const StadtDaten& stadt) {
     return out;
 }
 
-BotFenster::BotFenster(StadtDaten& stadt) : ui::DimLayer(engine::Color{0, 0, 0, 255}, 0.6f), stadt_(stadt) {
+BotFenster::BotFenster(StadtDaten& stadt) : Fenster(), stadt_(stadt) {
     auto& mitte = add<ui::Center>();
     mitte.set_size({engine::CANVAS_W, engine::CANVAS_H});
-    ui::PanelStyle stil;
-    stil.fill = engine::Color::hex("#1a2350");  // opaque, as every window's panel
-    auto& panel = mitte.add<ui::Panel>(stil);
+    auto& panel = fenster_panel(mitte);
     panel.set_fill_children(true);
     panel.set_padding(20);
     panel.set_fixed_size({PANEL_B, PANEL_H});
     auto& spalte = panel.add<ui::VBox>(12);
 
-    titel_ = &spalte.add<ui::Label>("", 30);
-    titel_->set_align(engine::Align::Center);
-    titel_->set_color(GOLD);
-    titel_->set_font(engine::Font::Title);
+    titel_ = &fenster_titel(spalte, 30);
     status_ = &spalte.add<ui::Label>("", 18);
     status_->set_align(engine::Align::Center);
     status_->set_autowrap(true);
@@ -69,13 +63,7 @@ BotFenster::BotFenster(StadtDaten& stadt) : ui::DimLayer(engine::Color{0, 0, 0, 
         tarife_[i]->on_pressed = [this, i] { _mieten(i); };
     }
 
-    ui::PanelStyle bericht_stil;
-    bericht_stil.fill = engine::Color{10, 14, 40, 220};
-    bericht_stil.border = engine::Color{120, 120, 180, 90};
-    bericht_stil.border_width = 1;
-    bericht_stil.radius = 10;
-    bericht_stil.shadow = 0;
-    auto& kasten = reihe.add<ui::Panel>(bericht_stil);
+    auto& kasten = reihe.add<ui::Panel>(kasten_stil());
     kasten.set_expand(true);
     kasten.set_fill_children(true);
     kasten.set_padding(12);
@@ -92,8 +80,7 @@ BotFenster::BotFenster(StadtDaten& stadt) : ui::DimLayer(engine::Color{0, 0, 0, 
 
     auto& unten = spalte.add<ui::HBox>();
     unten.set_align(ui::BoxAlign::Center);
-    zu_ = &unten.add<ui::Button>("", 18);
-    zu_->set_min_size({200, 40});
+    zu_ = &fenster_knopf(unten);
     zu_->on_pressed = [this] { hide(); };
 
     hide();
@@ -117,7 +104,7 @@ void BotFenster::_auffrischen() {
         status_->set_text(trf("BOT_AKTIV", {bis_text(), (stadt_.bot.bis - stadt_.jetzt()) / 3600.0}));
     else
         status_->set_text(tr("BOT_SCHLAEFT"));
-    status_->set_color(aktiv ? engine::Color::hex("#8fe07f") : engine::Color::hex("#c8cce8"));
+    status_->set_color(aktiv ? engine::Color::hex("#8fe07f") : TEXT_BLASS);
     for (size_t i = 0; i < tarife_.size(); ++i) {
         const BotTarif& t = BOT_TARIFE[i];
         tarife_[i]->set_caption(trf("BOT_TARIF", {t.stunden, t.preis}));

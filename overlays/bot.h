@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "overlays/fenster_stil.h"
 #include "ui/ui.h"
 
 namespace sulvan {
@@ -26,7 +27,7 @@ std::string bot_bis_text(StadtDaten& stadt);
 // The report lines (one per item with a count above 0, in BERICHT_REIHE order); "" for none.
 std::string bot_bericht_zeilen(const StadtDaten& stadt);
 
-class BotFenster : public ui::DimLayer {
+class BotFenster : public Fenster {
 public:
     explicit BotFenster(StadtDaten& stadt);
 

@@ -18,7 +18,6 @@ constexpr double ZWEI_PI = 2 * std::numbers::pi;
 constexpr double FELD_WINKEL = ZWEI_PI / FELDER.size();
 constexpr int LICHTER = 24;
 
-const Color GOLD = Color::hex("#ffd66b");
 const Color RING = Color::hex("#e8b84a");
 const Color DUNKEL = Color::hex("#3a2a10");
 const Color LICHT_AN = Color::hex("#fff6d0");
@@ -37,23 +36,13 @@ Color aufgehellt(Color c) {
 }  // namespace
 
 Gluecksrad::Gluecksrad(StadtDaten& stadt, uint64_t seed)
-    : ui::DimLayer({0, 0, 0, 255}, 0.6f), stadt_(stadt), zufall_(seed) {
+    : Fenster(), stadt_(stadt), zufall_(seed) {
     // A panel holds the wheel, its title and its buttons, which stand beside the wheel: the
     // panel ends above the map's quick buttons, so nothing of the window lies level with them.
-    ui::PanelStyle stil;
-    stil.fill = Color::hex("#1a2350");
-    stil.border = GOLD.with_alpha(0.7f);
-    stil.border_width = 2;
-    stil.radius = 18;
-    auto& panel = add<ui::Panel>(stil);
-    panel.set_rect(RAD_PANEL);
-    panel.set_mouse_filter(ui::MouseFilter::Stop);
+    fenster_panel(*this).set_rect(RAD_PANEL);
 
-    titel_ = &add<ui::Label>("", 32);
+    titel_ = &fenster_titel(*this, 32);
     titel_->set_rect({RAD_PANEL.x + 20, RAD_PANEL.y + 10, RAD_PANEL.w - 40, 44});
-    titel_->set_align(engine::Align::Center);
-    titel_->set_font(engine::Font::Title);
-    titel_->set_color(GOLD);
     titel_->set_outline(2, DUNKEL);
 
     auto& spalte = add<ui::VBox>(16);
@@ -63,8 +52,7 @@ Gluecksrad::Gluecksrad(StadtDaten& stadt, uint64_t seed)
     drehen_->set_fixed_size({200, 48});
     drehen_->set_color(Color::hex("#b8484a"));
     drehen_->on_pressed = [this] { drehen(); };
-    zu_ = &spalte.add<ui::Button>("", 20);
-    zu_->set_fixed_size({200, 48});
+    zu_ = &fenster_knopf(spalte, {200, 48});
     zu_->on_pressed = [this] {
         if (!dreht_) hide();
     };
@@ -130,8 +118,6 @@ void Gluecksrad::_beschrifte() {
     zu_->set_caption(t.tr("CODE_ZU"));
     zu_->set_disabled(dreht_);
 }
-
-void Gluecksrad::draw_self(ui::Canvas& canvas) const { ui::DimLayer::draw_self(canvas); }
 
 // Over its panel (a child), under nothing else of the window.
 void Gluecksrad::draw_over(ui::Canvas& canvas) const {

@@ -10,6 +10,7 @@
 
 #include "core/stadt_daten.h"
 #include "engine/random.h"
+#include "overlays/fenster_stil.h"
 #include "ui/ui.h"
 
 namespace sulvan {
@@ -26,7 +27,7 @@ inline constexpr double RAD_START_MIN = 13.0;   // rad/s
 inline constexpr double RAD_START_MAX = 17.0;
 inline constexpr double RAD_BREMSE = 3.2;       // rad/s²
 
-class Gluecksrad : public ui::DimLayer {
+class Gluecksrad : public Fenster {
 public:
     explicit Gluecksrad(StadtDaten& stadt, uint64_t seed = engine::Random::entropy_seed());
 
@@ -53,7 +54,6 @@ public:
 
 protected:
     void on_update(double dt) override;
-    void draw_self(ui::Canvas& canvas) const override;
     void draw_over(ui::Canvas& canvas) const override;
 
 private:

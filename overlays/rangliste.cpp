@@ -10,7 +10,6 @@ namespace sulvan {
 
 namespace {
 
-constexpr engine::Color GOLD = engine::Color::hex("#ffd66b");
 constexpr std::string_view GOLD_MARKUP = "#ffd66b";
 constexpr std::string_view GRAU_MARKUP = "#8890b0";
 constexpr float PANEL_B = 1220, PANEL_H = 690;
@@ -106,18 +105,15 @@ std::string wertung_markup(const Json& eintraege) {
 // ---------------------------------------------------------------- window
 
 RanglisteFenster::RanglisteFenster(StadtDaten& stadt)
-    : ui::DimLayer(engine::Color{0, 0, 0, 255}, 0.7f), stadt_(stadt) {
+    : Fenster(0.7f), stadt_(stadt) {
     auto& mitte = add<ui::Center>();
     mitte.set_size({engine::CANVAS_W, engine::CANVAS_H});
-    auto& panel = mitte.add<ui::Panel>();
+    auto& panel = fenster_panel(mitte);
     panel.set_fill_children(true);
     panel.set_fixed_size({PANEL_B, PANEL_H});
     auto& spalte = panel.add<ui::VBox>(10);
 
-    titel_ = &spalte.add<ui::Label>("", 30);
-    titel_->set_align(engine::Align::Center);
-    titel_->set_color(GOLD);
-    titel_->set_font(engine::Font::Title);
+    titel_ = &fenster_titel(spalte, 30);
 
     auto& reihe = spalte.add<ui::HBox>(12);
     reihe.set_align(ui::BoxAlign::Center);
@@ -133,20 +129,14 @@ RanglisteFenster::RanglisteFenster(StadtDaten& stadt)
 
     status_ = &spalte.add<ui::Label>("", 16);
     status_->set_align(engine::Align::Center);
-    status_->set_color(engine::Color::hex("#c8cce8"));
+    status_->set_color(TEXT_BLASS);
     status_->set_min_size({0, 22});
 
     auto& gitter = spalte.add<ui::Grid>(6, 8, 8);
     gitter.set_stretch(true);
     gitter.set_expand(true);
-    ui::PanelStyle box_stil;
-    box_stil.fill = engine::Color{14, 16, 44, 230};
-    box_stil.border = engine::Color{120, 120, 180, 90};
-    box_stil.border_width = 1;
-    box_stil.radius = 10;
-    box_stil.shadow = 0;
     for (const Wertung& w : WERTUNGEN) {
-        auto& box = gitter.add<ui::Panel>(box_stil);
+        auto& box = gitter.add<ui::Panel>(kasten_stil());
         box.set_fill_children(true);
         box.set_min_size({BOX_B, 0});
         box.set_padding(8);
@@ -164,8 +154,7 @@ RanglisteFenster::RanglisteFenster(StadtDaten& stadt)
 
     auto& unten = spalte.add<ui::HBox>();
     unten.set_align(ui::BoxAlign::Center);
-    zu_ = &unten.add<ui::Button>("", 18);
-    zu_->set_min_size({200, 40});
+    zu_ = &fenster_knopf(unten);
     zu_->on_pressed = [this] { hide(); };
 
     hide();

@@ -12,6 +12,7 @@
 #include "core/json_lesen.h"
 #include "engine/geometry.h"
 #include "engine/task.h"
+#include "overlays/fenster_stil.h"
 #include "ui/ui.h"
 
 namespace sulvan {
@@ -52,7 +53,7 @@ std::string name_bereinigen(std::string_view roh);
 // server are plain text: "[" shows as "(", and nothing in them is read as markup.
 std::string wertung_markup(const Json& eintraege);
 
-class RanglisteFenster : public ui::DimLayer {
+class RanglisteFenster : public Fenster {
 public:
     explicit RanglisteFenster(StadtDaten& stadt);
     ~RanglisteFenster() override;

@@ -70,7 +70,7 @@ void papier_knopf(ui::Button& k) {
 }  // namespace
 
 Zeitung::Zeitung(StadtDaten& stadt, const std::vector<Ausgabe>& ausgaben)
-    : ui::DimLayer({0, 0, 0, 255}, 0.65f), stadt_(stadt), ausgaben_(ausgaben) {
+    : Fenster(0.65f), stadt_(stadt), ausgaben_(ausgaben) {
     ui::PanelStyle stil;
     stil.fill = PAPIER;
     stil.border = BRAUN;

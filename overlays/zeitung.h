@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/stadt_daten.h"
+#include "overlays/fenster_stil.h"
 #include "ui/ui.h"
 
 namespace sulvan {
@@ -26,7 +27,7 @@ struct Ausgabe {
 // Newest first.
 extern const std::vector<Ausgabe> AUSGABEN;
 
-class Zeitung : public ui::DimLayer {
+class Zeitung : public Fenster {
 public:
     // The issues default to the paper's own table; tests hand in more (kept by reference).
     explicit Zeitung(StadtDaten& stadt, const std::vector<Ausgabe>& ausgaben = AUSGABEN);

@@ -581,8 +581,7 @@ TEST_F(LaternenAnsichtFenster, StreetWindowsDimTheScreenOnAnOpaquePanelOverFloat
     const engine::Color gedimmt = c.pixel(60, 650);
     EXPECT_NEAR(gedimmt.r, frei.r * 0.4, 3) << "dimmed like every window";
     EXPECT_NEAR(gedimmt.g, frei.g * 0.4, 3);
-    EXPECT_EQ(c.pixel(static_cast<int>(panel.x) + 8, static_cast<int>(panel.y + panel.h) - 8),
-              (engine::Color{20, 22, 60, 255}))
+    EXPECT_EQ(c.pixel(static_cast<int>(panel.x) + 8, static_cast<int>(panel.y + panel.h) - 8), sulvan::FENSTER_GRUND)
         << "an opaque panel";
     for (int y = static_cast<int>(panel.y) + 55; y < static_cast<int>(panel.y) + 85; ++y)
         for (int x = static_cast<int>(panel.x) + 20; x < static_cast<int>(panel.x + panel.w) - 20; ++x)

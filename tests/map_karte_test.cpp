@@ -240,7 +240,7 @@ TEST(MapKarteBild, WheelStandsOnItsPanelClearOfTheQuickButtons) {
     }
     // The panel is opaque: the map does not show through beside the wheel.
     const engine::Color panel = u.hp.canvas().pixel(static_cast<int>(sulvan::RAD_PANEL.x) + 12, 600);
-    EXPECT_EQ(panel, engine::Color::hex("#1a2350"));
+    EXPECT_EQ(panel, sulvan::FENSTER_GRUND);
 }
 
 }  // namespace

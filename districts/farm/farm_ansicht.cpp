@@ -27,7 +27,7 @@ constexpr std::string_view RAHMEN_SCHLUESSEL[] = {
 constexpr float KASTEN_HOCH = 150;  // the button box sits this far above the foot, at the bed's scale
 constexpr float RAND = 10;          // and keeps this far inside the screen
 
-ui::PanelStyle kasten_stil() {
+ui::PanelStyle beet_kasten_stil() {
     ui::PanelStyle s;
     s.fill = {18, 20, 50, 225};
     s.radius = 12;
@@ -59,7 +59,7 @@ FarmAnsicht::FarmAnsicht(engine::Platform& p, uint64_t seed)
     lager_->set_mouse_filter(ui::MouseFilter::Ignore);
 
     // The box over the selected bed: sow a tomato or a melon, or buy a modem.
-    kasten_ = &steuerung().add<ui::Panel>(kasten_stil());
+    kasten_ = &steuerung().add<ui::Panel>(beet_kasten_stil());
     kasten_->set_padding(8);
     kasten_->set_fill_children(true);
     kasten_reihe_ = &kasten_->add<ui::HBox>(8);

@@ -5,24 +5,20 @@
 namespace sulvan {
 
 InfoFenster::InfoFenster(std::function<void()> schliessen, std::function<void()> sprache)
-    : ui::DimLayer(engine::Color{0, 0, 0, 255}, 0.6f) {
-    panel_ = &add<ui::Panel>();
+    : Fenster() {
+    panel_ = &fenster_panel(*this);
     panel_->set_padding(26);
     panel_->set_fill_children(true);
     panel_->set_min_size({FENSTER_BREITE, 0});
-    panel_->set_mouse_filter(ui::MouseFilter::Stop);
     auto& spalte = panel_->add<ui::VBox>(18);
     spalte.set_mouse_filter(ui::MouseFilter::Ignore);
 
-    titel_ = &spalte.add<ui::Label>("", 30);
-    titel_->set_font(engine::Font::Title);
-    titel_->set_color(GOLD);
-    titel_->set_align(engine::Align::Center);
+    titel_ = &fenster_titel(spalte, 30);
     titel_->set_autowrap(true);
 
     text_ = &spalte.add<ui::Label>("", 18);
     text_->set_autowrap(true);
-    text_->set_color({236, 236, 250, 255});
+    text_->set_color(TEXT_HELL);
 
     auto& reihe = spalte.add<ui::HBox>(16);
     reihe.set_mouse_filter(ui::MouseFilter::Ignore);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "overlays/fenster_stil.h"
 #include "ui/boxes.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -14,7 +15,7 @@ namespace sulvan {
 
 inline constexpr float FENSTER_BREITE = 700;
 
-class InfoFenster : public ui::DimLayer {
+class InfoFenster : public Fenster {
 public:
     InfoFenster(std::function<void()> schliessen, std::function<void()> sprache);
 

@@ -16,15 +16,6 @@ struct KnopfGroesse {
 constexpr KnopfGroesse KNOPF_GROESSEN[] = {{17, {14, 8}}, {15, {11, 7}}, {13, {8, 6}}};
 }  // namespace
 
-void gold_stil(ui::Button& b) {
-    b.set_color(GOLD);
-    b.style().text = GOLD_TEXT;
-    b.style().border = engine::Color{120, 86, 20, 200};
-    b.style().disabled = engine::Color{150, 136, 100, 255};
-    b.style().text_disabled = engine::Color{70, 64, 60, 255};
-    b.set_fit_caption(true);
-}
-
 RahmenLeiste::RahmenLeiste(std::string titel, bool streifen) {
     // The layer itself lets clicks fall through to the district's view below.
     set_mouse_filter(ui::MouseFilter::Ignore);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "overlays/fenster_stil.h"
 #include "ui/boxes.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -16,11 +17,6 @@ namespace sulvan {
 
 inline constexpr float LEISTE_H = 52;
 inline constexpr engine::Color LEISTE_FARBE{12, 14, 40, 190};
-inline constexpr engine::Color GOLD = engine::Color::hex("#ffd66b");
-inline constexpr engine::Color GOLD_TEXT = engine::Color::hex("#2a2140");
-
-// Gold with dark text, as the frame's buttons are drawn.
-void gold_stil(ui::Button& b);
 
 class RahmenLeiste : public ui::Layer {
 public:

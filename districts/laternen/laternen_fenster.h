@@ -1,10 +1,13 @@
-// The lantern street's own windows (apartments, street trade): a dimmed layer above the street
-// and its bar that swallows every press, a panel on it, and gold buttons that keep their size.
+// The lantern street's own windows (apartments, street trade), in the look of every window: a
+// dimmed layer above the street and its bar that swallows every press, the panel, the title,
+// and gold buttons that keep their size.
 #pragma once
 
 #include "districts/frame/rahmen_leiste.h"
 #include "districts/laternen/laternen_ansicht.h"
+#include "overlays/fenster_stil.h"
 #include "ui/button.h"
+#include "ui/label.h"
 #include "ui/layer.h"
 #include "ui/panel.h"
 
@@ -12,14 +15,18 @@ namespace sulvan::laternen_fenster {
 
 // A new hidden window layer; returns its panel, placed at rect.
 inline ui::Panel& neu(ui::LayerStack& stapel, ui::DimLayer*& ebene, engine::Rect rect) {
-    // Dimmed and opaque like every other window of the game.
-    ebene = &stapel.create<ui::DimLayer>(Z_STRASSEN_FENSTER, engine::Color{0, 0, 0, 255}, 0.6f);
-    auto& panel = ebene->add<ui::Panel>(
-        ui::PanelStyle{.fill = {20, 22, 60, 255}, .border = GOLD, .border_width = 2, .radius = 12});
+    ebene = &stapel.create<Fenster>(Z_STRASSEN_FENSTER);
+    auto& panel = fenster_panel(*ebene);
     panel.set_rect(rect);
-    panel.set_mouse_filter(ui::MouseFilter::Stop);
     ebene->hide();
     return panel;
+}
+
+// The window's title line across the top of the panel.
+inline ui::Label& titel(ui::Panel& panel) {
+    auto& l = fenster_titel(panel, 22);
+    l.set_rect({20, 14, panel.rect().w - 40, 30});
+    return l;
 }
 
 // A button at rect inside the panel; the window's buttons keep their places and height.

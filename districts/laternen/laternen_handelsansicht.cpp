@@ -22,11 +22,7 @@ void LaternenViertel::_baue_handel() {
     handel_knopf_->set_visible(false);
     // Like the apartment window: the dim swallows every press that misses the panel.
     handel_panel_ = &laternen_fenster::neu(stapel(), handel_ebene_, HANDEL_FENSTER);
-    handel_titel_ = &handel_panel_->add<ui::Label>("", 22);
-    handel_titel_->set_color(GOLD);
-    handel_titel_->set_font(engine::Font::Title);
-    handel_titel_->set_align(engine::Align::Center);
-    handel_titel_->set_rect({20, 14, HANDEL_FENSTER.w - 40, 30});
+    handel_titel_ = &laternen_fenster::titel(*handel_panel_);
     handel_text_ = &handel_panel_->add<ui::Label>("", 16);
     handel_text_->set_wrap_width(HANDEL_FENSTER.w - 40);
     handel_text_->set_rect({20, 52, HANDEL_FENSTER.w - 40, 90});

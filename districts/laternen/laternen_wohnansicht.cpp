@@ -25,14 +25,9 @@ constexpr float DEFEKT_BILD_H = 56;
 void LaternenViertel::_baue_wohn_fenster() {
     // The dim takes every press that misses the panel's buttons; only "close" closes.
     ui::Panel& panel = laternen_fenster::neu(stapel(), wohn_ebene_, WOHN_PANEL);
-    wohn_titel_ = &panel.add<ui::Label>("", 22);
-    wohn_titel_->set_font(engine::Font::Title);
-    wohn_titel_->set_bold(true);
-    wohn_titel_->set_color(GOLD);
-    wohn_titel_->set_align(engine::Align::Center);
-    wohn_titel_->set_rect({20, 14, WOHN_PANEL.w - 40, 30});
+    wohn_titel_ = &laternen_fenster::titel(panel);
     wohn_text_ = &panel.add<ui::Label>("", 16);
-    wohn_text_->set_color({235, 235, 255, 255});
+    wohn_text_->set_color(TEXT_HELL);
     wohn_text_->set_wrap_width(WOHN_PANEL.w - 40);
     wohn_text_->set_rect({20, 54, WOHN_PANEL.w - 40, 160});
     wohn_knopf_ = &laternen_fenster::knopf(panel, {20, WOHN_PANEL.h - 62, 300, 44}, 16);

@@ -12,7 +12,6 @@ namespace {
 
 constexpr engine::Rect RAHMEN{40, 30, 1200, 660};
 constexpr float LISTE_B = 600, LISTE_H = 428;  // with the list's own frame: 612 x 440
-constexpr engine::Color GOLD_HELL = engine::Color::hex("#ffd66b");
 constexpr engine::Color HELL{232, 236, 255, 255};
 constexpr engine::Color GRAU{150, 154, 180, 255};
 constexpr engine::Color GRUEN{140, 232, 130, 255};
@@ -21,46 +20,31 @@ constexpr engine::Color STATUS{200, 204, 232, 255};
 engine::Color zeilen_farbe(ZeilenArt art) {
     switch (art) {
         case ZeilenArt::Leer: return GRAU;
-        case ZeilenArt::Eigen: return GOLD_HELL;
+        case ZeilenArt::Eigen: return GOLD;
         case ZeilenArt::Strasse: return GRUEN;
         case ZeilenArt::Waren: break;
     }
     return HELL;
 }
 
-ui::PanelStyle zeilen_stil() {
-    ui::PanelStyle s;
-    s.fill = engine::Color{14, 16, 44, 230};
-    s.border = engine::Color{120, 120, 180, 90};
-    s.border_width = 1;
-    s.radius = 10;
-    s.shadow = 0;
-    return s;
-}
-
 ui::Label& ueberschrift(ui::Widget& in) {
     ui::Label& l = in.add<ui::Label>("", 21);
-    l.set_color(GOLD_HELL);
+    l.set_color(GOLD);
     l.set_bold(true);
     return l;
 }
 
 }  // namespace
 
-MarktFenster::MarktFenster(Markt& markt) : ui::DimLayer(engine::Color{0, 0, 0, 255}, 0.7f), markt_(markt) {
-    ui::PanelStyle stil;
-    stil.fill = engine::Color{22, 22, 56, 252};
-    auto& rahmen = add<ui::Panel>(stil);
+MarktFenster::MarktFenster(Markt& markt) : Fenster(0.7f), markt_(markt) {
+    auto& rahmen = fenster_panel(*this);
     rahmen.set_rect(RAHMEN);
     rahmen.set_fixed_size({RAHMEN.w, RAHMEN.h});
     rahmen.set_fill_children(true);
     rahmen.set_padding(12);
     auto& spalte = rahmen.add<ui::VBox>(5);
 
-    titel_ = &spalte.add<ui::Label>("", 30);
-    titel_->set_align(engine::Align::Center);
-    titel_->set_color(GOLD_HELL);
-    titel_->set_font(engine::Font::Title);
+    titel_ = &fenster_titel(spalte, 30);
     status_ = &spalte.add<ui::Label>("", 16);
     status_->set_align(engine::Align::Center);
     status_->set_color(STATUS);
@@ -111,7 +95,7 @@ MarktFenster::MarktFenster(Markt& markt) : ui::DimLayer(engine::Color{0, 0, 0, 2
 
     auto& rechts = spalten.add<ui::VBox>(4);
     kaufen_titel_ = &ueberschrift(rechts);
-    ui::PanelStyle innen = zeilen_stil();
+    ui::PanelStyle innen = kasten_stil();
     innen.fill = engine::Color{10, 12, 34, 235};
     auto& liste_kasten = rechts.add<ui::Panel>(innen);
     liste_kasten.set_fill_children(true);
@@ -121,11 +105,9 @@ MarktFenster::MarktFenster(Markt& markt) : ui::DimLayer(engine::Color{0, 0, 0, 2
 
     auto& unten = spalte.add<ui::HBox>(16);
     unten.set_align(ui::BoxAlign::Center);
-    neu_laden_ = &unten.add<ui::Button>("", 18);
-    neu_laden_->set_min_size({200, 40});
+    neu_laden_ = &fenster_knopf(unten);
     neu_laden_->on_pressed = [this] { markt_.lade(); };
-    zu_ = &unten.add<ui::Button>("", 18);
-    zu_->set_min_size({200, 40});
+    zu_ = &fenster_knopf(unten);
     zu_->on_pressed = [this] { hide(); };
 
     hide();
@@ -176,7 +158,7 @@ void MarktFenster::_baue_liste() {
     listen_texte_.clear();
     // A copy per line: the buttons act on the offer as it was listed.
     for (const MarktZeile& z : markt_.zeilen) {
-        auto& kasten = liste_->add<ui::Panel>(zeilen_stil());
+        auto& kasten = liste_->add<ui::Panel>(kasten_stil());
         kasten.set_fill_children(true);
         kasten.set_padding(8);
         auto& innen = kasten.add<ui::VBox>(6);

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "districts/restaurant/markt_modell.h"
+#include "overlays/fenster_stil.h"
 #include "ui/ui.h"
 
 namespace sulvan {
 
-class MarktFenster : public ui::DimLayer {
+class MarktFenster : public Fenster {
 public:
     explicit MarktFenster(Markt& markt);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/datum_text.h"
 #include "core/format.h"
 #include "core/texte.h"
 #include "overlays/rangliste.h"
@@ -13,24 +14,12 @@ namespace {
 constexpr float PANEL_B = 780, PANEL_H = 620;
 constexpr float LISTE_H = 330;
 
-// The name of a month (1..12) from the comma-separated list of the current language.
-std::string monat(int m) {
-    const std::string liste = tr("VL_MONATE");
-    size_t anfang = 0;
-    for (int i = 1; i < m; ++i) {
-        size_t komma = liste.find(',', anfang);
-        if (komma == std::string::npos) return std::to_string(m);
-        anfang = komma + 1;
-    }
-    return liste.substr(anfang, liste.find(',', anfang) - anfang);
-}
-
 ui::Button& knopf(ui::Widget& eltern, float breite) { return fenster_knopf(eltern, {breite, 44}); }
 
 }  // namespace
 
 std::string verlauf_zeit_text(const engine::LocalTime& t) {
-    return trf("VL_ZEIT", {t.day, monat(t.month), t.year, t.hour, t.minute});
+    return trf("VL_ZEIT", {t.day, monat_name(t.month), t.year, t.hour, t.minute});
 }
 
 std::string verlauf_muenzen_text(const std::optional<double>& muenzen) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/datum_text.h"
+
 namespace sulvan {
 
 const std::vector<Ausgabe> AUSGABEN{
@@ -135,11 +137,11 @@ void Zeitung::_baue_kopf(ui::Widget& blatt) {
     sprechblase_ = &text(blase, 14);
     sprechblase_->set_wrap_width(150);
 
-    // The masthead is the paper's name, the same in every language.
+    // The masthead is the paper's name, in the reader's language.
     auto& kopf = text(blatt, 54);
-    kopf.set_text("NUR WICHTIGES");
     kopf.set_font(engine::Font::Title);
     kopf.set_align(engine::Align::Center);
+    kopf_ = &kopf;
     // Centred on the room right of the reporter's bubble.
     const float frei_ab = RAND + 130 + 166 + 20;
     kopf.set_rect({frei_ab, 34, BLATT_B - RAND - frei_ab, 66});
@@ -207,8 +209,9 @@ void Zeitung::_fuelle_texte() {
     const Ausgabe& a = ausgaben_[static_cast<size_t>(index_)];
     const Texte& t = stadt_.texte;
     sprache_ = t.sprache();
+    kopf_->set_text(t.tr("ZT_KOPF"));
     sprechblase_->set_text(t.tr("ZT_QUIMBEL"));
-    unterzeile_->set_text(fmt(t.tr("ZT_UNTERZEILE"), {a.nr, a.datum}));
+    unterzeile_->set_text(fmt(t.tr("ZT_UNTERZEILE"), {a.nr, datum_text(t, a.datum)}));
     for (size_t i = 0; i < a.meldungen.size(); ++i) {
         std::string schluessel(a.meldungen[i].schluessel);
         titel_[i]->set_text(t.tr(schluessel + "_TITEL"));

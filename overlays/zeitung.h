@@ -20,7 +20,7 @@ struct ZeitungsMeldung {
 
 struct Ausgabe {
     int nr;
-    std::string_view datum;       // shown as it stands
+    std::string_view datum;       // "TT.MM.JJJJ", shown in the reader's date form
     std::vector<ZeitungsMeldung> meldungen;
 };
 
@@ -49,6 +49,7 @@ public:
     // The item buttons of the page in table order (items without a target have none).
     const std::vector<ui::Button*>& ziel_knoepfe() const { return ziel_knoepfe_; }
     const std::vector<ui::Label*>& titel() const { return titel_; }
+    ui::Label& kopf() { return *kopf_; }
     ui::Label& unterzeile() { return *unterzeile_; }
 
 protected:
@@ -68,6 +69,7 @@ private:
 
     ui::Panel* blatt_ = nullptr;
     ui::Label* sprechblase_ = nullptr;
+    ui::Label* kopf_ = nullptr;
     ui::Label* unterzeile_ = nullptr;
     std::vector<ui::Label*> titel_;
     std::vector<ui::Label*> texte_;

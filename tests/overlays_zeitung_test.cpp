@@ -7,6 +7,7 @@
 
 #include "core/stadt_daten.h"
 #include "engine/headless.h"
+#include "core/datum_text.h"
 #include "overlays/zeitung.h"
 #include "ui/ui.h"
 
@@ -152,7 +153,7 @@ TEST(OverlaysZeitung, AeltereUndNeuereAusgaben) {
         EXPECT_EQ(z.ziel_knoepfe().size(), s.ziel_knoepfe) << s.index;
         EXPECT_EQ(z.unterzeile().text(), sulvan::fmt(stadt.texte.tr("ZT_UNTERZEILE"),
                                                       {drei[static_cast<size_t>(s.index)].nr,
-                                                       drei[static_cast<size_t>(s.index)].datum}));
+                                                       sulvan::datum_text(stadt.texte, drei[static_cast<size_t>(s.index)].datum)}));
     }
     EXPECT_EQ(stadt.zeitung_gelesen, 3);
     EXPECT_FALSE(z.ungelesen());
@@ -182,7 +183,9 @@ TEST(OverlaysZeitung, SprachwechselFuelltDieSeiteNeu) {
     a.stapel.update(0.016);
     EXPECT_EQ(a.zeitung.titel()[0]->text(), a.stadt.texte.tr("ZT1_EIS_TITEL"));
     EXPECT_NE(a.zeitung.titel()[0]->text(), vorher);
-    EXPECT_EQ(a.zeitung.unterzeile().text(), sulvan::fmt(a.stadt.texte.tr("ZT_UNTERZEILE"), {1, "28.09.2026"}));
+    EXPECT_EQ(a.zeitung.unterzeile().text(),
+              sulvan::fmt(a.stadt.texte.tr("ZT_UNTERZEILE"), {1, sulvan::datum_text(a.stadt.texte, 28, 9, 2026)}));
+    EXPECT_EQ(a.zeitung.kopf().text(), a.stadt.texte.tr("ZT_KOPF"));
 }
 
 TEST(OverlaysZeitung, SeiteInBeidenSprachen) {

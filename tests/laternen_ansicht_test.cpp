@@ -79,7 +79,7 @@ TEST_F(LaternenAnsicht, HeadClicksChangeBulbOrGlassOrStartARub) {
         l.led = f.led;
         muenzen() = f.muenzen;
         v->on_event(maus(engine::EventType::MouseDown, v->_kopf(2)));
-        EXPECT_EQ(v->auswahl, 2);
+        EXPECT_EQ(v->modell.auswahl, 2);
         EXPECT_DOUBLE_EQ(muenzen(), f.muenzen - f.kosten);
         EXPECT_GE(l.birne_h, f.birne_min);
         EXPECT_LE(l.birne_h, f.birne_max);
@@ -121,9 +121,9 @@ TEST_F(LaternenAnsicht, AnimalsMothsAndMastPayOrClear) {
     EXPECT_EQ(l.schief, 0);
     EXPECT_DOUBLE_EQ(muenzen(), 9);
     // A straight mast is selected for free.
-    v->auswahl = 0;
+    v->modell.auswahl = 0;
     klick({346, 500});
-    EXPECT_EQ(v->auswahl, 1);
+    EXPECT_EQ(v->modell.auswahl, 1);
     EXPECT_DOUBLE_EQ(muenzen(), 9);
 }
 
@@ -161,7 +161,7 @@ TEST_F(LaternenAnsicht, RubbingPaysOnceWhenTheGlassBecomesClean) {
 TEST_F(LaternenAnsicht, LedAndRadioButtonsChargeOnceAndOpenToolBoxes) {
     ohne_fenster();
     muenzen() = 1000;
-    v->auswahl = 0;
+    v->modell.auswahl = 0;
     laterne(0).birne_h = 70;  // a fresh plain bulb is still replaced by an LED lamp
     v->kaufe_led();
     EXPECT_TRUE(laterne(0).led);
@@ -175,15 +175,15 @@ TEST_F(LaternenAnsicht, LedAndRadioButtonsChargeOnceAndOpenToolBoxes) {
     EXPECT_TRUE(laterne(0).funk);
     EXPECT_DOUBLE_EQ(muenzen(), 820);
     EXPECT_EQ(v->knopf_text(2), "1 hat LED");
-    v->auswahl = 1;
+    v->modell.auswahl = 1;
     EXPECT_EQ(v->knopf_text(2), "LED für 2 (100)");
 
     // 4 upgrades: one box worth 60; 8: a second worth 120.
     laterne(1).led = laterne(1).funk = true;
-    EXPECT_TRUE(v->_kiste_faellig());
+    EXPECT_TRUE(v->modell.kiste_faellig());
     klick(sulvan::KISTE_KLICK);
     EXPECT_DOUBLE_EQ(muenzen(), 880);
-    EXPECT_FALSE(v->_kiste_faellig());
+    EXPECT_FALSE(v->modell.kiste_faellig());
     klick(sulvan::KISTE_KLICK);
     EXPECT_DOUBLE_EQ(muenzen(), 880);
     laterne(2).led = laterne(2).funk = laterne(3).led = laterne(3).funk = true;
@@ -192,7 +192,7 @@ TEST_F(LaternenAnsicht, LedAndRadioButtonsChargeOnceAndOpenToolBoxes) {
     EXPECT_EQ(v->modell.strasse().kisten, 2);
 
     muenzen() = 50;
-    v->auswahl = 5;
+    v->modell.auswahl = 5;
     v->kaufe_led();
     EXPECT_FALSE(laterne(5).led);
     EXPECT_DOUBLE_EQ(muenzen(), 50);
@@ -213,13 +213,13 @@ TEST_F(LaternenAnsicht, TutorialTasksFollowTheStreet) {
     EXPECT_EQ(v->auftrag, 2);
     // No events before the tasks are done, however long it takes; the first comes right after.
     for (int k = 0; k < 90; ++k) v->update(1.0);
-    EXPECT_TRUE(v->gesehene_ereignisse.empty());
+    EXPECT_TRUE(v->leben.gesehene_ereignisse.empty());
     while (!laterne(5).motten.empty()) klick(v->_motte_pos(5, 0));
     v->update(0.1);
     EXPECT_EQ(v->auftrag, 3);
     v->update(0.1);
-    EXPECT_EQ(v->gesehene_ereignisse.size(), 1u);
-    v->auswahl = 2;
+    EXPECT_EQ(v->leben.gesehene_ereignisse.size(), 1u);
+    v->modell.auswahl = 2;
     v->kaufe_funk();
     v->update(0.1);
     EXPECT_EQ(v->auftrag, 4);
@@ -229,22 +229,22 @@ TEST_F(LaternenAnsicht, TutorialTasksFollowTheStreet) {
 TEST_F(LaternenAnsicht, NoEventsBeforeTheTasksAndBallsComeFromTheFarSide) {
     ohne_fenster();
     v->auftrag = 2;
-    for (int k = 0; k < 6000; ++k) v->_ereignisse(0.1);
-    EXPECT_TRUE(v->gesehene_ereignisse.empty());
-    EXPECT_EQ(v->ereignis_takt, 0);
+    for (int k = 0; k < 6000; ++k) v->leben.ereignisse(0.1);
+    EXPECT_TRUE(v->leben.gesehene_ereignisse.empty());
+    EXPECT_EQ(v->leben.ereignis_takt, 0);
 
     v->auftrag = 4;
-    for (int k = 0; k < 200000 && !v->ball; ++k) {
-        v->ereignis_takt = 0;
+    for (int k = 0; k < 200000 && !v->leben.ball; ++k) {
+        v->leben.ereignis_takt = 0;
         for (Laterne& l : v->modell.laternen()) l.riss = false;
-        v->_ereignisse(0.01);
+        v->leben.ereignisse(0.01);
     }
-    ASSERT_TRUE(v->ball);
-    const int ziel = v->ball->ziel;
-    EXPECT_EQ(v->ball->start.x, sulvan::LATERNEN_X[static_cast<size_t>(ziel)] > 640 ? -20.0f : 1300.0f);
-    v->ereignis_takt = 1000;
-    for (int k = 0; k < 30; ++k) v->_ereignisse(0.1);
-    EXPECT_FALSE(v->ball);
+    ASSERT_TRUE(v->leben.ball);
+    const int ziel = v->leben.ball->ziel;
+    EXPECT_EQ(v->leben.ball->start.x, sulvan::LATERNEN_X[static_cast<size_t>(ziel)] > 640 ? -20.0f : 1300.0f);
+    v->leben.ereignis_takt = 1000;
+    for (int k = 0; k < 30; ++k) v->leben.ereignisse(0.1);
+    EXPECT_FALSE(v->leben.ball);
     EXPECT_TRUE(laterne(ziel).riss);
 }
 
@@ -263,10 +263,10 @@ TEST_F(LaternenAnsicht, LiveEventsOnRadioLanternsReachTheRadioBox) {
         return false;
     };
     for (int k = 0; k < 400000 && !(gesehen("FUNK_MOTTEN") && gesehen("FUNK_SCHIEF") && gesehen("FUNK_RISS")); ++k) {
-        if (!v->ball) v->ereignis_takt = 0;
+        if (!v->leben.ball) v->leben.ereignis_takt = 0;
         for (Laterne& l : v->modell.laternen())
             if (l.motten.size() > 1 && !gesehen("FUNK_MOTTEN")) l.motten.leere();
-        v->_ereignisse(0.05);
+        v->leben.ereignisse(0.05);
     }
     EXPECT_TRUE(gesehen("FUNK_MOTTEN")) << "the swarm's second moth";
     EXPECT_TRUE(gesehen("FUNK_SCHIEF"));
@@ -287,7 +287,7 @@ TEST_F(LaternenAnsicht, StagedViewOnASaveWithSeveralStreetsKeepsItsBallAndReport
     ASSERT_EQ(v->modell.strassen.size(), 2u);
     v->update(1.0 / 60);
     v->update(1.0 / 60);
-    ASSERT_TRUE(v->ball) << "the staged ball is still in flight";
+    ASSERT_TRUE(v->leben.ball) << "the staged ball is still in flight";
     EXPECT_FALSE(v->fenster_offen);
     const std::string box = v->funk_box_text();
     EXPECT_EQ(box.find("\n-"), std::string::npos) << box;
@@ -300,11 +300,11 @@ TEST_F(LaternenAnsicht, WalkersFearDarkLanternsAndTipBrightOnes) {
         l.birne_h = 0;
         l.motten.leere();
     }
-    v->leute.push_back({100, 1, 50, {}, false, 0, 0});
-    v->leute_takt = 1000;
-    v->_bewege_leute(0.1);
-    EXPECT_TRUE(v->leute[0].angst);
-    EXPECT_NEAR(v->leute[0].x, 100 + 50 * 1.8 * 0.1, 1e-9);
+    v->leben.leute.push_back({100, 1, 50, {}, false, 0, 0});
+    v->leben.leute_takt = 1000;
+    v->leben.bewege_leute(0.1);
+    EXPECT_TRUE(v->leben.leute[0].angst);
+    EXPECT_NEAR(v->leben.leute[0].x, 100 + 50 * 1.8 * 0.1, 1e-9);
 
     for (Laterne& l : v->modell.laternen()) {
         l.birne_h = 40;
@@ -313,10 +313,10 @@ TEST_F(LaternenAnsicht, WalkersFearDarkLanternsAndTipBrightOnes) {
     muenzen() = 0;
     int vorbei = 0;
     for (int n = 0; n < 300; ++n) {
-        v->leute.assign(1, {-30, 1, 60, {}, false, 0, 0});
-        while (!v->leute.empty()) {
-            v->leute_takt = 1000;  // no other walkers
-            v->_bewege_leute(0.1);
+        v->leben.leute.assign(1, {-30, 1, 60, {}, false, 0, 0});
+        while (!v->leben.leute.empty()) {
+            v->leben.leute_takt = 1000;  // no other walkers
+            v->leben.bewege_leute(0.1);
         }
         vorbei += 6;
     }
@@ -378,16 +378,16 @@ TEST_F(LaternenAnsicht, KeysWorkUnderTheWindowAndStreetChangesClearTheLiveStreet
     ohne_fenster();
 
     v->modell.strassen.push_back(v->modell._neue_strasse(1));
-    v->auswahl = 4;
+    v->modell.auswahl = 4;
     v->wischt = 4;
-    v->leute.push_back({500, 1, 50, {}, false, 0, 0});
-    v->ball = sulvan::Ball{2, 0.5, {-20, 590}};
+    v->leben.leute.push_back({500, 1, 50, {}, false, 0, 0});
+    v->leben.ball = sulvan::Ball{2, 0.5, {-20, 590}};
     v->gehe_zu_strasse(1);
     EXPECT_EQ(v->modell.s_idx, 1);
-    EXPECT_EQ(v->auswahl, 0);
+    EXPECT_EQ(v->modell.auswahl, 0);
     EXPECT_EQ(v->wischt, -1);
-    EXPECT_TRUE(v->leute.empty());
-    EXPECT_FALSE(v->ball);
+    EXPECT_TRUE(v->leben.leute.empty());
+    EXPECT_FALSE(v->leben.ball);
     v->gehe_zu_strasse(5);  // past the last street: stays there
     EXPECT_EQ(v->modell.s_idx, 1);
     // Street 1 has a radio lantern needing care: "<" blinks its mark.
@@ -507,9 +507,9 @@ TEST_F(LaternenAnsichtFenster, FlyingBallIsAnEventOnTheMap) {
     ohne_fenster();
     for (Laterne& l : v->modell.laternen()) l.katze = l.vogel = 0;
     EXPECT_FALSE(v->karten_status().ereignis);
-    v->ball = sulvan::Ball{5, 0.2, {-20, sulvan::wohnung::BODEN_Y}};
+    v->leben.ball = sulvan::Ball{5, 0.2, {-20, sulvan::wohnung::BODEN_Y}};
     EXPECT_TRUE(v->karten_status().ereignis);
-    v->ball.reset();
+    v->leben.ball.reset();
     laterne(2).vogel = 5;
     EXPECT_TRUE(v->karten_status().ereignis);
 }

@@ -31,6 +31,7 @@ protected:
         v->zufall.reseed(101);
         v->modell.zufall.reseed(202);
         v->wohnungen.zufall.reseed(303);
+        v->leben.zufall.reseed(404);
     }
     void SetUp() override {
         StrassenTest::SetUp();
@@ -141,7 +142,7 @@ TEST_F(LaternenDurchspiel, VonDenAufgabenBisZurErstenMiete) {
     int kisten = 0;
     for (int i = 0; i < sulvan::LATERNEN_PRO_STRASSE; ++i) {
         waehle(i);
-        ASSERT_EQ(v->auswahl, i);
+        ASSERT_EQ(v->modell.auswahl, i);
         for (int knopf : {2, 3}) {
             const bool hat = knopf == 2 ? laterne(i).led : laterne(i).funk;
             if (hat) continue;
@@ -210,7 +211,10 @@ TEST_F(LaternenDurchspiel, VonDenAufgabenBisZurErstenMiete) {
     ASSERT_TRUE(w);
     ASSERT_EQ(w->leer_h, 0);
     ASSERT_FALSE(w->kaputt());
-    const double miete = v->modell._einnahmen_pro_h() - einnahmen_leer;
+    // The street's income grew by the rent; the lanterns' own share moved a little meanwhile, so
+    // the sign is held against the apartments' rent itself.
+    EXPECT_GT(v->modell._einnahmen_pro_h() - einnahmen_leer, 0.5 * 6.0);
+    const double miete = v->wohnungen.mieten_pro_h();
     EXPECT_GT(miete, 0.5 * 6.0);
     EXPECT_EQ(v->schilder_[0].second.zeile1, trf("W_SCHILD_VERMIETET", {std::lround(miete)}));
     EXPECT_NE(v->funk_box_text().find(trf("L_EINNAHMEN", {std::llround(v->modell._einnahmen_pro_h())})),

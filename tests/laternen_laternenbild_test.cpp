@@ -180,8 +180,8 @@ TEST_F(LaternenLaternenbild, VisitorsAreDrawnWhereAClickCatchesThem) {
          [&] { const engine::Vec2 k = v->_kopf(2); return engine::Vec2{k.x + 30, k.y - sulvan::DACH + 30}; }, 24},
         {"moth", [&] { v->modell._neue_motte(laterne(3)); }, [&] { laterne(3).motten.leere(); },
          [&] { return v->_motte_pos(3, 0); }, 14},
-        {"ball", [&] { v->ball = sulvan::Ball{5, 0.3, {-20, sulvan::BODEN_Y}}; }, [&] { v->ball.reset(); },
-         [&] { return v->_ball_pos(); }, 22},
+        {"ball", [&] { v->leben.ball = sulvan::Ball{5, 0.3, {-20, sulvan::BODEN_Y}}; }, [&] { v->leben.ball.reset(); },
+         [&] { return v->leben.ball_pos().value(); }, 22},
         {"tool box",
          // Radio, not LED, makes the box due: LED light would tint the cobbles under it.
          [&] {
@@ -252,7 +252,7 @@ TEST_F(LaternenLaternenbild, StreetStatesRenderInBothLanguages) {
              laterne(1).schmutz = 0.8;
              laterne(3).birne_h = 3;
              v->wischt = 2;
-             v->auswahl = 2;
+             v->modell.auswahl = 2;
              for (int k = 0; k < 5; ++k) v->modell._neue_motte(laterne(5));
          }},
         {"besuch", [&] {
@@ -265,7 +265,7 @@ TEST_F(LaternenLaternenbild, StreetStatesRenderInBothLanguages) {
              laterne(4).vogel = 20;
              laterne(4).schief = 0.3;
              for (int i : {0, 1, 4, 5}) laterne(i).funk = true;
-             v->ball = sulvan::Ball{5, 0.5, {-20, sulvan::BODEN_Y}};
+             v->leben.ball = sulvan::Ball{5, 0.5, {-20, sulvan::BODEN_Y}};
          }},
     };
     for (const char* sprache : {"de", "en"}) {

@@ -242,7 +242,7 @@ protected:
 TEST_F(LaternenLeuteStrasse, WalkersStandStillWhileTheIntroIsOpen) {
     // Between lanterns 1 and 2, clear of their heads and light cones' brightest part.
     const engine::Rect feld{200, 460, 100, 120};
-    v->leute.assign(1, laeufer_bei(250, 3));
+    v->leben.leute.assign(1, laeufer_bei(250, 3));
     ASSERT_TRUE(v->fenster_offen);
     v->zeit = 0.06;
     const auto a = ausschnitt(feld);
@@ -260,14 +260,14 @@ TEST_F(LaternenLeuteStrasse, EveryFigureStandsOutAgainstTheNightStreet) {
     ohne_fenster();
     // Lantern 3 dark: the walker under it is afraid.
     v->modell.laternen()[2].birne_h = 0;
-    v->leute.clear();
+    v->leben.leute.clear();
     const double xs[5] = {250, 640, 840, 1030, 1210};
     const auto leer = ausschnitt({0, 440, 1280, 150});
-    for (int b = 0; b < 5; ++b) v->leute.push_back(laeufer_bei(xs[b], b, b % 2 ? -1 : 1));
-    v->leute.push_back(laeufer_bei(542, 1, 1));
-    v->leute_takt = 1000;
-    v->_bewege_leute(0.0);
-    EXPECT_TRUE(v->leute.back().angst);
+    for (int b = 0; b < 5; ++b) v->leben.leute.push_back(laeufer_bei(xs[b], b, b % 2 ? -1 : 1));
+    v->leben.leute.push_back(laeufer_bei(542, 1, 1));
+    v->leben.leute_takt = 1000;
+    v->leben.bewege_leute(0.0);
+    EXPECT_TRUE(v->leben.leute.back().angst);
     v->zeit = 0.3;
     const auto voll = ausschnitt({0, 440, 1280, 150});
     hp->canvas().save_png(testbilder::pfad("laternen_leute_strasse.png"));
@@ -276,7 +276,7 @@ TEST_F(LaternenLeuteStrasse, EveryFigureStandsOutAgainstTheNightStreet) {
     // street colours would fall far below this.
     for (int b = 0; b < 5; ++b) {
         SCOPED_TRACE(FIGUREN[b].name);
-        const Maske m = maske_von(hp->canvas(), v->leute[static_cast<size_t>(b)], v->zeit, false);
+        const Maske m = maske_von(hp->canvas(), v->leben.leute[static_cast<size_t>(b)], v->zeit, false);
         int deutlich = 0, alle = 0;
         for (int y = 0; y < 150; ++y)
             for (int x = 0; x < 1280; ++x) {
@@ -291,7 +291,7 @@ TEST_F(LaternenLeuteStrasse, EveryFigureStandsOutAgainstTheNightStreet) {
         EXPECT_GT(deutlich, alle / 3) << deutlich << " of " << alle;
     }
     // The other way round, to look at.
-    for (auto& l : v->leute) l.richtung = -l.richtung;
+    for (auto& l : v->leben.leute) l.richtung = -l.richtung;
     hp->canvas().begin_frame();
     v->draw(hp->canvas());
     hp->canvas().save_png(testbilder::pfad("laternen_leute_strasse_gespiegelt.png"));

@@ -17,6 +17,7 @@
 #include "core_test_plattform.h"
 #include "districts/frame/viertel.h"
 #include "districts/laternen/laternen_modell.h"
+#include "districts/laternen/strassen_leben.h"
 
 namespace sulvan {
 const ViertelBeschreibung& laternen_beschreibung();
@@ -953,6 +954,115 @@ TEST_F(LaternenModellTest, DerRahmenHoltMitDenselbenSchrittenNach) {
     EXPECT_EQ((*neu)["tag"], "2026-05-28");
     EXPECT_EQ((*neu)["version"], 2);
     EXPECT_EQ((*neu)["auftrag"], 4);
+}
+
+
+
+// --- caring for the shown street: what a click does, what it costs and pays
+
+struct KopfFall {
+    const char* name;
+    double birne_h;
+    bool riss;
+    double muenzen;
+    LaternenModell::KopfKlick erwartet;
+    double muenzen_danach;
+    int gespeichert;
+};
+
+class KopfKlickTest : public LaternenModellTest, public ::testing::WithParamInterface<KopfFall> {};
+
+TEST_P(KopfKlickTest, ZahltRepariertOderLaesstReiben) {
+    const KopfFall& f = GetParam();
+    Laterne l = laterne(0.5, f.birne_h);
+    l.riss = f.riss;
+    eine_strasse(l);
+    muenzen() = f.muenzen;
+    EXPECT_EQ(modell->klicke_kopf(2), f.erwartet);
+    EXPECT_DOUBLE_EQ(muenzen(), f.muenzen_danach);
+    EXPECT_EQ(rahmen.gespeichert, f.gespeichert);
+    EXPECT_EQ(modell->auswahl, 2) << "the clicked lantern is selected, also when refused";
+    const Laterne& nach = modell->laternen()[2];
+    if (f.erwartet == LaternenModell::KopfKlick::Birne) {
+        EXPECT_GE(nach.birne_h, sulvan::BIRNE_H[0]);
+    }
+    if (f.erwartet == LaternenModell::KopfKlick::Glas) {
+        EXPECT_FALSE(nach.riss);
+    }
+    if (f.erwartet == LaternenModell::KopfKlick::Abgelehnt) {
+        EXPECT_EQ(nach.birne_h, f.birne_h);
+        EXPECT_EQ(nach.riss, f.riss);
+        ASSERT_FALSE(rahmen.meldungen.empty());
+        EXPECT_EQ(rahmen.meldungen.back().schluessel, "ZU_TEUER");
+    }
+}
+
+using K = LaternenModell::KopfKlick;
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KopfKlickTest,
+    ::testing::Values(KopfFall{"BirneFlackert", 2, false, 12, K::Birne, 7, 1},
+                      KopfFall{"BirneZuTeuer", 2, false, 3, K::Abgelehnt, 3, 0},
+                      KopfFall{"BirneVorGlas", 0, true, 40, K::Birne, 35, 1},
+                      KopfFall{"GlasGesprungen", 50, true, 20, K::Glas, 10, 1},
+                      KopfFall{"GlasZuTeuer", 50, true, 9, K::Abgelehnt, 9, 0},
+                      KopfFall{"HeilBleibtZumReiben", 50, false, 20, K::Reiben, 20, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LaternenModellTest, TiereMastKisteUndUpgradesZahlenJeEinmal) {
+    eine_strasse(laterne(0, 50));
+    muenzen() = 0;
+    auto& l = modell->laternen();
+    l[1].katze = 30;
+    EXPECT_TRUE(modell->scheuche_katze(1));
+    EXPECT_FALSE(modell->scheuche_katze(1)) << "gone is gone";
+    EXPECT_DOUBLE_EQ(muenzen(), 5);
+    l[4].schief = 0.3;
+    EXPECT_TRUE(modell->richte_auf(4, {900, 500}));
+    EXPECT_FALSE(modell->richte_auf(4, {900, 500}));
+    EXPECT_DOUBLE_EQ(muenzen(), 7);
+
+    // The first tool box opens at four upgrades, once.
+    muenzen() = 1000;
+    EXPECT_FALSE(modell->kiste_faellig());
+    for (int i : {0, 1}) {
+        modell->auswahl = i;
+        EXPECT_TRUE(modell->kaufe_led());
+        EXPECT_FALSE(modell->kaufe_led()) << "one LED per lantern";
+        EXPECT_TRUE(modell->kaufe_funk());
+    }
+    EXPECT_DOUBLE_EQ(muenzen(), 1000 - 2 * (sulvan::PREIS_LED + sulvan::PREIS_FUNK));
+    EXPECT_TRUE(modell->kiste_faellig());
+    EXPECT_TRUE(modell->oeffne_kiste());
+    EXPECT_FALSE(modell->oeffne_kiste());
+    EXPECT_DOUBLE_EQ(muenzen(), 1000 - 2 * (sulvan::PREIS_LED + sulvan::PREIS_FUNK) + sulvan::KISTEN_LOHN[0]);
+
+    // Rubbing pays once the glass shines, more for a very dirty one.
+    l[5].schmutz = 0.5;
+    const double vorher = muenzen();
+    modell->reibe(5, 50);
+    EXPECT_DOUBLE_EQ(muenzen(), vorher);
+    modell->reibe(5, 100);
+    EXPECT_EQ(l[5].schmutz, 0);
+    EXPECT_DOUBLE_EQ(muenzen(), vorher + 3);
+}
+
+TEST_F(LaternenModellTest, LebenDerStrasseErstNachDenErstenAufgaben) {
+    eine_strasse(laterne(0, 50));
+    muenzen() = 0;
+    sulvan::StrassenLeben leben(*modell, 11);
+    rahmen.auftrag_nr = 2;
+    for (int k = 0; k < 6000; ++k) leben.schritt(0.1);
+    EXPECT_TRUE(leben.gesehene_ereignisse.empty()) << "no events before the third task";
+    EXPECT_GT(muenzen(), 0) << "walkers under bright lanterns drop coins";
+
+    rahmen.auftrag_nr = 3;
+    rahmen.meldungen.clear();
+    for (int k = 0; k < 6000; ++k) leben.schritt(0.1);
+    ASSERT_FALSE(leben.gesehene_ereignisse.empty());
+    const auto ansage = std::find_if(rahmen.meldungen.begin(), rahmen.meldungen.end(),
+                                     [](const sulvan::Meldung& m) { return m.ansage; });
+    ASSERT_NE(ansage, rahmen.meldungen.end()) << "each event is announced";
+    EXPECT_EQ(ansage->schluessel.rfind("E_", 0), 0u) << ansage->schluessel;
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(LaternenStrassenbild, EverySignStandsInFrontOfItsHouseInEveryStreet) {
             l.birne_h = 0;
             l.motten.leere();
         }
-        v->leute.clear();
+        v->leben.leute.clear();
         c.clear();
         v->draw(c);
         // Between the cornice and the awnings the fronts are plain wall; sample the sign's

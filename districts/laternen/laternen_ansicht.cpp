@@ -16,8 +16,6 @@ namespace {
 
 constexpr engine::Color WEISS{255, 255, 255, 255};
 
-float abstand(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
 constexpr std::string_view AUFGABEN[4] = {schluessel("A0"), schluessel("A1"), schluessel("A2"), schluessel("A3")};
 
 // Keys that are looked up through tables or built at run time.
@@ -38,7 +36,8 @@ LaternenViertel::LaternenViertel(engine::Platform& p)
     : ViertelAnsicht(p, laternen_beschreibung().werte, std::make_unique<LaternenModell>(p.clock, p.data)),
       modell(ViertelAnsicht::modell()),
       wohnungen(modell),
-      handel(modell, wohnungen) {
+      handel(modell, wohnungen),
+      leben(modell, zufall.next_u64()) {
     modell.wohnungen = &wohnungen;
     modell.strasse_aufnehmen = [this](const Json& daten) { return handel.fuege_ein(daten); };
     wohnungen.schwebe = [this](const std::string& text, double x) {
@@ -60,7 +59,7 @@ LaternenViertel::LaternenViertel(engine::Platform& p)
 // --- after the frame's load and its model
 
 void LaternenViertel::_nach_start() {
-    auswahl = 0;
+    modell.auswahl = 0;
     // Street offers an earlier run left waiting are settled with the market now.
     handel.klaere_markt();
     // The streets as loaded are the ones on show: only a later change restarts the live street.
@@ -77,63 +76,18 @@ void LaternenViertel::_ansicht_update(double dt) {
     // A street sold or inserted by the trade changes what is shown: start the view afresh.
     if (modell.strassen.size() != strassen_zahl_) {
         strassen_zahl_ = modell.strassen.size();
-        auswahl = 0;
+        modell.auswahl = 0;
         wischt = -1;
-        leute.clear();
-        ball.reset();
+        leben.leere();
     }
     _wohn_sturm();
     _pruefe_smart_fenster();
-    _bewege_leute(dt);
-    _ereignisse(dt);
+    leben.schritt(dt);
 }
 
 // A flying ball is an event on the map just like a cat or a pigeon.
 KartenStatus LaternenViertel::karten_status() const {
-    return {modell.karten_pflege(), modell.tier_da() || ball.has_value()};
-}
-
-// --- geometry
-
-engine::Vec2 LaternenViertel::_kopf(int i) const {
-    const double w = modell.strasse().laternen[static_cast<size_t>(i)].schief * 0.9;
-    const float x = static_cast<float>(LATERNEN_X[static_cast<size_t>(i)]);
-    return {x + MAST_H * static_cast<float>(std::sin(w)), BODEN_Y - MAST_H * static_cast<float>(std::cos(w))};
-}
-
-engine::Vec2 LaternenViertel::_motte_pos(int i, int k) const {
-    const Motte& m = modell.strasse().laternen[static_cast<size_t>(i)].motten[k];
-    const engine::Vec2 kopf = _kopf(i);
-    return {kopf.x + static_cast<float>(std::cos(m.winkel) * m.abstand * 1.3),
-            kopf.y + static_cast<float>(0.7 * std::sin(m.winkel) * m.abstand * 1.3)};
-}
-
-engine::Vec2 LaternenViertel::_ball_pos() const {
-    if (!ball) return {};
-    const engine::Vec2 ziel = _kopf(ball->ziel);
-    const float t = static_cast<float>(ball->t);
-    return {ball->start.x + (ziel.x - ball->start.x) * t,
-            ball->start.y + (ziel.y - ball->start.y) * t - 160.0f * static_cast<float>(std::sin(M_PI * ball->t))};
-}
-
-int LaternenViertel::_upgrades() const {
-    int n = 0;
-    for (const Laterne& l : modell.strasse().laternen) n += (l.led ? 1 : 0) + (l.funk ? 1 : 0);
-    return n;
-}
-
-bool LaternenViertel::_kiste_faellig() const {
-    const int u = _upgrades();
-    int verdient = 0;
-    for (int schwelle : KISTEN_BEI) verdient += u >= schwelle ? 1 : 0;
-    return modell.strasse().kisten < verdient;
-}
-
-// --- paying and rewards
-
-bool LaternenViertel::_bezahle(int i, double preis) {
-    const engine::Vec2 k = _kopf(i);
-    return modell.bezahle({k.x, k.y - DACH - 10}, preis);
+    return {modell.karten_pflege(), modell.tier_da() || leben.ball.has_value()};
 }
 
 // --- clicks and rubbing
@@ -142,65 +96,24 @@ bool LaternenViertel::_klick(engine::Vec2 pos) {
     // The trade window's dim takes every click that its own controls did not.
     if (handel.offen) return true;
     if (_wohn_klick(pos)) return true;
-    if (_kiste_faellig() && abstand(pos, KISTE_KLICK) <= 40) {
-        Strasse& s = modell.strasse();
-        const int nr = std::clamp(s.kisten, 0, static_cast<int>(KISTEN_LOHN.size()) - 1);
-        s.kisten = nr + 1;
-        _belohne(KISTE_KLICK, "KISTE_AUF", static_cast<int>(KISTEN_LOHN[static_cast<size_t>(nr)]));
-        _speichere();
-        return true;
-    }
-    if (ball && abstand(pos, _ball_pos()) <= 22) {
-        _belohne(_ball_pos(), "GEFANGEN", 3);
-        ball.reset();
-        return true;
-    }
+    if (abstand(pos, KISTE_KLICK) <= 40 && modell.oeffne_kiste()) return true;
+    if (leben.fange_ball(pos)) return true;
     for (int i = 0; i < LATERNEN_PRO_STRASSE; ++i)
         if (_klick_laterne(i, pos)) return true;
     return false;
 }
 
 bool LaternenViertel::_klick_laterne(int i, engine::Vec2 pos) {
-    Laterne& l = modell.laternen()[static_cast<size_t>(i)];
+    const Laterne& l = modell.laternen()[static_cast<size_t>(i)];
     const engine::Vec2 kopf = _kopf(i);
-    const engine::Vec2 katze{kopf.x, kopf.y - DACH - 30};
-    if (l.katze > 0 && abstand(pos, katze) <= 28) {
-        l.katze = 0;
-        _belohne(katze, "MIAU", 5);
-        return true;
-    }
-    const engine::Vec2 vogel{kopf.x + 30, kopf.y - DACH + 30};
-    if (l.vogel > 0 && abstand(pos, vogel) <= 24) {
-        l.vogel = 0;
-        _belohne(vogel, "HUSCH_VOGEL", 2);
-        return true;
-    }
-    for (int k = 0; k < l.motten.size(); ++k) {
-        const engine::Vec2 m = _motte_pos(i, k);
-        if (abstand(pos, m) <= 14) {
-            l.motten.entferne(k);
-            _schwebe(m, tr("MOTTE_WEG"), WEISS);
-            auswahl = i;
-            return true;
-        }
-    }
+    if (l.katze > 0 && abstand(pos, katze_pos(kopf)) <= 28) return modell.scheuche_katze(i);
+    if (l.vogel > 0 && abstand(pos, vogel_pos(kopf)) <= 24) return modell.scheuche_vogel(i);
+    for (int k = 0; k < l.motten.size(); ++k)
+        if (abstand(pos, _motte_pos(i, k)) <= 14) return modell.fange_motte(i, k);
     if (abstand(pos, kopf) <= KOPF_R + 8) {
-        auswahl = i;
-        if (l.birne_h < FLACKERN_AB_H) {
-            if (_bezahle(i, PREIS_BIRNE)) {
-                l.birne_h = l.led ? modell.zufall.uniform(BIRNE_H_LED[0], BIRNE_H_LED[1])
-                                  : modell.zufall.uniform(BIRNE_H[0], BIRNE_H[1]);
-                _schwebe({kopf.x, kopf.y - DACH}, trf("NEUE_BIRNE", {static_cast<int>(PREIS_BIRNE)}), GOLD);
-                if (Stadt) Stadt->effekt("laterne_an");
-                _speichere();
-            }
-        } else if (l.riss) {
-            if (_bezahle(i, PREIS_GLAS)) {
-                l.riss = false;
-                _schwebe({kopf.x, kopf.y - DACH}, trf("GLAS_NEU", {static_cast<int>(PREIS_GLAS)}), GOLD);
-                _speichere();
-            }
-        } else {
+        const LaternenModell::KopfKlick was = modell.klicke_kopf(i);
+        if (was == LaternenModell::KopfKlick::Birne && Stadt) Stadt->effekt("laterne_an");
+        if (was == LaternenModell::KopfKlick::Reiben) {
             wischt = i;
             letzte_maus_ = pos;
         }
@@ -209,28 +122,19 @@ bool LaternenViertel::_klick_laterne(int i, engine::Vec2 pos) {
     const float fuss_x = static_cast<float>(LATERNEN_X[static_cast<size_t>(i)]);
     const float a = std::clamp((BODEN_Y - pos.y) / (BODEN_Y - kopf.y), 0.0f, 1.0f);
     if (std::abs(pos.x - (fuss_x + (kopf.x - fuss_x) * a)) <= 18 && pos.y > kopf.y && pos.y < 595) {
-        auswahl = i;
-        if (l.schief != 0) {
-            l.schief = 0;
-            _belohne(pos, "GERADE", 2);
-        }
+        modell.richte_auf(i, pos);
         return true;
     }
     return false;
 }
 
+// The rub's sparkles are the screen's; the cleaning and its pay are the model's.
 void LaternenViertel::_reibe(int i, engine::Vec2 zeiger, double laenge) {
     if (i < 0 || i >= LATERNEN_PRO_STRASSE) return;
-    Laterne& l = modell.laternen()[static_cast<size_t>(i)];
-    if (abstand(zeiger, _kopf(i)) > KOPF_R + 14 || l.schmutz <= 0) return;
-    const double vorher = l.schmutz;
-    l.schmutz = std::max(0.0, l.schmutz - laenge * 0.0035);
+    if (abstand(zeiger, _kopf(i)) > KOPF_R + 14 || modell.laternen()[static_cast<size_t>(i)].schmutz <= 0) return;
     if (zufall.chance(0.3))
         _schwebe({zeiger.x + static_cast<float>(zufall.uniform(-8, 8)), zeiger.y}, "*", WEISS);
-    if (vorher > 0.05 && l.schmutz <= 0.05) {
-        l.schmutz = 0;
-        _belohne(_kopf(i), "GLAENZT", vorher > 0.3 ? 3 : 1);
-    }
+    modell.reibe(i, laenge);
 }
 
 bool LaternenViertel::_maus(const engine::Event& e) {
@@ -272,27 +176,13 @@ void LaternenViertel::_bei_aktiv(bool an) {
 // --- upgrades and streets
 
 void LaternenViertel::kaufe_led() {
-    Laterne& l = modell.laternen()[static_cast<size_t>(auswahl)];
-    if (l.led || !_bezahle(auswahl, PREIS_LED)) return;
-    l.led = true;
-    l.birne_h = modell.zufall.uniform(BIRNE_H_LED[0], BIRNE_H_LED[1]);
-    const engine::Vec2 k = _kopf(auswahl);
-    _schwebe({k.x, k.y - DACH}, "LED!", LICHT_LED);
+    if (!modell.kaufe_led()) return;
     if (Stadt) Stadt->effekt("laterne_an");
-    _ansage(trf("LED_EINGEBAUT", {auswahl + 1}));
-    _speichere();
     _pruefe_smart_fenster();
 }
 
 void LaternenViertel::kaufe_funk() {
-    Laterne& l = modell.laternen()[static_cast<size_t>(auswahl)];
-    if (l.funk || !_bezahle(auswahl, PREIS_FUNK)) return;
-    l.funk = true;
-    const engine::Vec2 k = _kopf(auswahl);
-    _schwebe({k.x, k.y - DACH}, "Funk!", engine::Color{140, 255, 160, 255});
-    _ansage(trf("FUNK_EINGEBAUT", {auswahl + 1}));
-    _speichere();
-    _pruefe_smart_fenster();
+    if (modell.kaufe_funk()) _pruefe_smart_fenster();
 }
 
 void LaternenViertel::_pruefe_smart_fenster() {
@@ -306,10 +196,9 @@ void LaternenViertel::gehe_zu_strasse(int idx) {
     const int vorher = modell.s_idx;
     modell._gehe_zu(idx);
     if (modell.s_idx == vorher) return;
-    auswahl = 0;
+    modell.auswahl = 0;
     wischt = -1;
-    leute.clear();
-    ball.reset();
+    leben.leere();
     wohnungen.schliesse();
     // The trade window names and offers the street it was opened for.
     handel.schliesse();
@@ -334,13 +223,13 @@ bool LaternenViertel::_pflege_vor(bool davor) const {
 
 std::string LaternenViertel::knopf_text(int welcher) const {
     const bool blink = std::fmod(zeit, 1.0) < 0.6;
-    const Laterne& l = modell.strasse().laternen[static_cast<size_t>(std::clamp(auswahl, 0, 5))];
+    const Laterne& l = modell.strasse().laternen[static_cast<size_t>(std::clamp(modell.auswahl, 0, 5))];
     switch (welcher) {
         case 0: return blink && _pflege_vor(true) ? " ! < " : " < ";
         case 1: return blink && _pflege_vor(false) ? " > ! " : " > ";
-        case 2: return l.led ? trf("HAT_LED", {auswahl + 1}) : trf("KNOPF_LED", {auswahl + 1, static_cast<int>(PREIS_LED)});
+        case 2: return l.led ? trf("HAT_LED", {modell.auswahl + 1}) : trf("KNOPF_LED", {modell.auswahl + 1, static_cast<int>(PREIS_LED)});
         default:
-            return l.funk ? trf("HAT_FUNK", {auswahl + 1}) : trf("KNOPF_FUNK", {auswahl + 1, static_cast<int>(PREIS_FUNK)});
+            return l.funk ? trf("HAT_FUNK", {modell.auswahl + 1}) : trf("KNOPF_FUNK", {modell.auswahl + 1, static_cast<int>(PREIS_FUNK)});
     }
 }
 
@@ -378,7 +267,7 @@ std::string LaternenViertel::_status_zeile() const {
         funk += l.funk ? 1 : 0;
     }
     std::string text = trf("ZIEL_TEXT", {leds, 6, funk, 6});
-    if (_kiste_faellig()) return text + "\n" + tr("ZIEL_KISTE_DA");
+    if (modell.kiste_faellig()) return text + "\n" + tr("ZIEL_KISTE_DA");
     const int u = leds + funk;
     for (int schwelle : KISTEN_BEI)
         if (u < schwelle) return text + "\n" + trf("ZIEL_KISTE", {schwelle - u});

@@ -9,6 +9,7 @@
 
 #include "districts/frame/viertel.h"
 #include "districts/laternen/laternen_modell.h"
+#include "districts/laternen/strassen_leben.h"
 #include "districts/laternen/strassenhandel.h"
 #include "districts/laternen/wohnungen.h"
 
@@ -22,29 +23,12 @@ class SpinBox;
 
 namespace sulvan {
 
-inline constexpr float BODEN_Y = 590;
-inline constexpr float MAST_H = 215;
-inline constexpr float DACH = 112.0f * 215.0f / 254.0f;
-inline constexpr float KOPF_R = 32;
-inline constexpr engine::Vec2 KISTE_POS{640, 598};
-inline constexpr engine::Vec2 KISTE_KLICK{640, 578};
-inline constexpr double BALL_FLUG_S = 2.6;
 inline constexpr engine::Color LICHT_WARM = engine::Color::hex("#ffd27a");
 inline constexpr engine::Color LICHT_LED = engine::Color::hex("#d9ecff");
 // The apartment and trade windows: above the street, its bar, the duck and the floating texts,
 // under the frame's info window.
 inline constexpr int Z_STRASSEN_FENSTER = Z_FENSTER - 1;
 static_assert(Z_STRASSEN_FENSTER > Z_HILFE && Z_STRASSEN_FENSTER > Z_ENTE);
-
-struct Laeufer {
-    double x = 0;
-    int richtung = 1;
-    double tempo = 0;
-    std::array<bool, LATERNEN_PRO_STRASSE> gesehen{};
-    bool angst = false;
-    int bild = 0;
-    double phase = 0;
-};
 
 // Walkers stand on the pavement behind the lantern feet; one walker on its own (standing
 // picture while `steht`, else its walk frame at `zeit`), feet on LEUTE_Y.
@@ -53,12 +37,6 @@ void zeichne_laeufer(engine::Canvas& c, const Laeufer& l, double zeit, bool steh
 // The orange mark over an afraid walker, drawn after the lanterns so that no mast hides it.
 void zeichne_angst(engine::Canvas& c, const Laeufer& l);
 
-struct Ball {
-    int ziel = 0;
-    double t = 0;
-    engine::Vec2 start;
-};
-
 class LaternenViertel : public ViertelAnsicht<LaternenModell> {
 public:
     explicit LaternenViertel(engine::Platform& p);
@@ -66,14 +44,9 @@ public:
     LaternenModell& modell;  // the frame's model, typed
     Wohnungen wohnungen;
     Strassenhandel handel;
+    StrassenLeben leben;  // walkers and events of the shown street
     // View state (not saved).
-    int auswahl = 0;
-    int wischt = -1;
-    std::vector<Laeufer> leute;
-    std::optional<Ball> ball;
-    double ereignis_takt = 60;
-    double leute_takt = 3;
-    std::vector<std::string> gesehene_ereignisse;  // kinds of the events so far, for the self-check
+    int wischt = -1;  // the lantern whose glass is being rubbed, -1 for none
 
     // The street's own check of "--selbsttest": it plays the screen (tasks, the smart window,
     // a reload), so it runs on the shown street; the run ends the program right after.
@@ -81,20 +54,13 @@ public:
     KartenStatus karten_status() const;
 
     // Geometry of the shown street.
-    engine::Vec2 _kopf(int i) const;
-    engine::Vec2 _motte_pos(int i, int k) const;
-    engine::Vec2 _ball_pos() const;
-    // Tool boxes of the shown street.
-    int _upgrades() const;
-    bool _kiste_faellig() const;
+    engine::Vec2 _kopf(int i) const { return kopf_pos(modell.laternen()[static_cast<size_t>(i)], i); }
+    engine::Vec2 _motte_pos(int i, int k) const { return motte_pos(modell.laternen()[static_cast<size_t>(i)], i, k); }
 
     // Actions of the top bar and the street navigation.
     void kaufe_led();
     void kaufe_funk();
     void gehe_zu_strasse(int idx);
-    // One live frame of walkers and events (also used by the self-check).
-    void _bewege_leute(double delta);
-    void _ereignisse(double delta);
     void _reibe(int i, engine::Vec2 zeiger, double laenge);
     // The staged view of every event.
     void stelle_ereignisbild();
@@ -131,12 +97,9 @@ protected:
     bool _tasten_bei_fenster() const override { return true; }
 
 private:
-    void _belohne(engine::Vec2 pos, std::string_view key, int betrag) { modell.belohne(pos, key, betrag); }
-    bool _bezahle(int i, double preis);
     bool _klick_laterne(int i, engine::Vec2 pos);
     void _pruefe_smart_fenster();
     bool _pflege_vor(bool davor) const;
-    void _starte_ereignis();
     void _pruefe_auftrag_bis(int nr);
 
     void _zeichne_strasse(engine::Canvas& c) const;

@@ -172,6 +172,7 @@ public:
     const Strasse& strasse() const { return strassen[static_cast<size_t>(s_idx)]; }
     // The lanterns of the shown street.
     std::array<Laterne, LATERNEN_PRO_STRASSE>& laternen() { return strasse().laternen; }
+    const std::array<Laterne, LATERNEN_PRO_STRASSE>& laternen() const { return strasse().laternen; }
     std::span<const FunkMeldung> meldungen() const {
         return {funkmeldungen.data(), static_cast<size_t>(funk_anzahl)};
     }
@@ -197,9 +198,30 @@ public:
     }
 
     // --- what clicks buy and what they pay (false: refused, nothing changed)
-    // Pays a price at lantern i; too dear: a floating "too dear" above it and false.
+    // Pays a price; too dear: a floating "too dear" at `ueber` and false.
     bool bezahle(engine::Vec2 ueber, double preis);
     void belohne(engine::Vec2 pos, std::string_view key, int betrag);
+
+    // The street's live walkers and events (StrassenLeben) raise their messages through here.
+    using ViertelModell::melde;
+
+    // --- caring for the shown street (laternen_pflege.cpp); i is a lantern of the shown street
+    int auswahl = 0;  // the selected lantern: the LED and the radio module go there
+    bool scheuche_katze(int i);
+    bool scheuche_vogel(int i);
+    bool fange_motte(int i, int k);
+    // A click on a lantern's head: a new bulb when it flickers or is dark, new glass when it is
+    // cracked (each paid; too dear: refused), else the glass is to be rubbed clean.
+    enum class KopfKlick { Birne, Glas, Reiben, Abgelehnt };
+    KopfKlick klicke_kopf(int i);
+    // Rubbing the glass of lantern i over `laenge` pixels; it pays once the glass shines.
+    void reibe(int i, double laenge);
+    bool richte_auf(int i, engine::Vec2 wo);  // a leaning mast stood up again
+    int upgrades() const;                     // LEDs and radio modules of the shown street
+    bool kiste_faellig() const;
+    bool oeffne_kiste();
+    bool kaufe_led();   // at the selected lantern; false: has one, or too dear
+    bool kaufe_funk();
 
     // --- streets and lanterns
     Laterne _neue_laterne();

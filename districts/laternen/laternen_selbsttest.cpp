@@ -23,7 +23,7 @@ std::vector<std::string> LaternenViertel::selbsttest() {
     auto& l = modell.laternen();
     l[0].schmutz = 0;
     _pruefe_auftrag_bis(1);
-    auswahl = 3;
+    modell.auswahl = 3;
     l[3].birne_h = modell.zufall.uniform(BIRNE_H[0], BIRNE_H[1]);
     _pruefe_auftrag_bis(2);
     l[5].motten.leere();
@@ -31,18 +31,17 @@ std::vector<std::string> LaternenViertel::selbsttest() {
     pruefe(auftrag == 3, fmt("auftrag %d (erwartet 3)", {auftrag}));
 
     const double vorher = muenzen();
-    gesehene_ereignisse.clear();
+    leben.gesehene_ereignisse.clear();
     for (int k = 0; k < 12000; ++k) {
-        _bewege_leute(0.1);
-        _ereignisse(0.1);
+        leben.schritt(0.1);
     }
     // 20 minutes of street: at least one event, and walkers only ever add coins.
-    pruefe(!gesehene_ereignisse.empty(), "keine ereignisse in 20 minuten");
+    pruefe(!leben.gesehene_ereignisse.empty(), "keine ereignisse in 20 minuten");
     pruefe(muenzen() >= vorher, fmt("muenzen %d -> %d", {static_cast<int64_t>(vorher), static_cast<int64_t>(muenzen())}));
 
     muenzen() = std::max(muenzen(), 5000.0);
     for (int i = 0; i < LATERNEN_PRO_STRASSE; ++i) {
-        auswahl = i;
+        modell.auswahl = i;
         kaufe_led();
         kaufe_funk();
     }

@@ -21,14 +21,14 @@ using namespace laternen_stil;
 void LaternenViertel::_zeichne(engine::Canvas& c) const {
     _zeichne_strasse(c);
     for (int i = 0; i < LATERNEN_PRO_STRASSE; ++i) _zeichne_licht(c, i);
-    for (const Laeufer& l : leute) _zeichne_laeufer(c, l);
+    for (const Laeufer& l : leben.leute) _zeichne_laeufer(c, l);
     for (int i = 0; i < LATERNEN_PRO_STRASSE; ++i) _zeichne_laterne(c, i);
-    for (const Laeufer& l : leute) zeichne_angst(c, l);
+    for (const Laeufer& l : leben.leute) zeichne_angst(c, l);
     // Signs over the lamps: the light would wash them out, and a defect's picture reaches
     // across the next mast.
     _zeichne_wohnungen(c);
-    if (ball) _zeichne_ball(c);
-    if (_kiste_faellig()) _zeichne_kiste(c);
+    if (leben.ball) _zeichne_ball(c);
+    if (modell.kiste_faellig()) _zeichne_kiste(c);
     _zeichne_funk_box(c);
 }
 

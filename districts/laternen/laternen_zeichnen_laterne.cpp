@@ -110,7 +110,7 @@ void LaternenViertel::_zeichne_laterne(engine::Canvas& c, int i) const {
     auto an = [&](float dx, float dy) { return an_lampe(k, l.schief, dx, dy); };
 
     // The selection ring stands behind the foot, the ladder leans on the lamp's underside.
-    if (i == auswahl) {
+    if (i == modell.auswahl) {
         schein(c, {fuss.x, fuss.y - 4}, 46, 14, GOLD, 0.7f);
         c.arc(fuss, 34, static_cast<float>(M_PI), static_cast<float>(2 * M_PI), GOLD, 4);
     }
@@ -226,7 +226,7 @@ void LaternenViertel::_zeichne_kiste(engine::Canvas& c) const {
 }
 
 void LaternenViertel::_zeichne_ball(engine::Canvas& c) const {
-    sprite(c, BILD_BALL, _ball_pos(), {22, 22}, static_cast<float>(zeit * 7));
+    sprite(c, BILD_BALL, leben.ball_pos().value_or(engine::Vec2{}), {22, 22}, static_cast<float>(zeit * 7));
 }
 
 }  // namespace sulvan

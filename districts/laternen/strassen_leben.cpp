@@ -1,12 +1,10 @@
-// The live street: walkers who drop coins under bright lanterns and the events (cat, pigeon,
-// ball, wind, moth swarm). Runs only in live frames without an info window, never in catch-up.
+#include "districts/laternen/strassen_leben.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "core/texte.h"
-#include "districts/frame/info_fenster.h"
 #include "districts/frame/rahmen_leiste.h"
-#include "districts/laternen/laternen_ansicht.h"
 
 namespace sulvan {
 
@@ -15,6 +13,7 @@ namespace {
 constexpr engine::Color HELL{240, 240, 255, 255};
 constexpr double TEMPO_FAKTOR[5] = {1.0, 1.0, 1.0, 1.8, 1.0};
 constexpr const char* ARTEN[7] = {"katze", "katze", "vogel", "vogel", "ball", "wind", "schwarm"};
+constexpr int BALL_LOHN = 3;
 
 int naechste_laterne(double x) {
     int best = 0;
@@ -26,7 +25,9 @@ int naechste_laterne(double x) {
 
 }  // namespace
 
-void LaternenViertel::_bewege_leute(double delta) {
+StrassenLeben::StrassenLeben(LaternenModell& modell, uint64_t seed) : zufall(seed), m_(modell) {}
+
+void StrassenLeben::bewege_leute(double delta) {
     leute_takt -= delta;
     if (leute_takt <= 0) {
         leute_takt = zufall.uniform(6, 12);
@@ -41,31 +42,31 @@ void LaternenViertel::_bewege_leute(double delta) {
     }
     for (Laeufer& l : leute) {
         const int i = naechste_laterne(l.x);
-        const double h = modell._hell_von(modell.laternen()[static_cast<size_t>(i)], i, false);
+        const double h = m_._hell_von(m_.laternen()[static_cast<size_t>(i)], i, false);
         l.angst = h < 0.3;
         l.x += l.richtung * l.tempo * (l.angst ? 1.8 : 1.0) * delta;
         if (!l.gesehen[static_cast<size_t>(i)] && std::abs(l.x - LATERNEN_X[static_cast<size_t>(i)]) <= 8) {
             l.gesehen[static_cast<size_t>(i)] = true;
             if (h > 0.6 && zufall.uniform() < 2 * MUENZ_CHANCE * h) {
-                muenzen() += 1;
-                _schwebe({static_cast<float>(l.x), BODEN_Y - 70}, "+1", GOLD);
+                m_.muenzen() += 1;
+                m_.melde({.text = "+1", .pos = {static_cast<float>(l.x), BODEN_Y - 70}, .farbe = GOLD});
             }
         }
     }
     std::erase_if(leute, [](const Laeufer& l) { return l.x <= -60 || l.x >= engine::CANVAS_W + 60; });
 }
 
-void LaternenViertel::_ereignisse(double delta) {
+void StrassenLeben::ereignisse(double delta) {
     for (int i = 0; i < LATERNEN_PRO_STRASSE; ++i) {
-        Laterne& l = modell.laternen()[static_cast<size_t>(i)];
+        Laterne& l = m_.laternen()[static_cast<size_t>(i)];
         if (l.katze > 0) l.katze = std::max(0.0, l.katze - delta);
         if (l.vogel > 0) {
             l.vogel -= delta;
             if (l.vogel <= 0) {
                 l.vogel = 0;
                 l.schmutz = std::min(1.0, l.schmutz + 0.25);
-                const engine::Vec2 k = _kopf(i);
-                _schwebe({k.x + 30, k.y - DACH + 30}, tr("PLATSCH"), HELL);
+                m_.melde({.text = tr("PLATSCH"), .pos = vogel_pos(kopf_pos(l, i)), .farbe = HELL,
+                          .schluessel = "PLATSCH"});
             }
         }
     }
@@ -73,24 +74,24 @@ void LaternenViertel::_ereignisse(double delta) {
         ball->t += delta / BALL_FLUG_S;
         if (ball->t >= 1) {
             const int i = ball->ziel;
-            modell.laternen()[static_cast<size_t>(i)].riss = true;
-            const engine::Vec2 k = _kopf(i);
-            _schwebe({k.x, k.y - DACH}, tr("KLIRR"), HELL);
-            modell._funk(modell.s_idx, i, "FUNK_RISS");
+            Laterne& l = m_.laternen()[static_cast<size_t>(i)];
+            l.riss = true;
+            m_.melde({.text = tr("KLIRR"), .pos = ueber_dach(kopf_pos(l, i)), .farbe = HELL, .schluessel = "KLIRR"});
+            m_._funk(m_.s_idx, i, "FUNK_RISS");
             ball.reset();
         }
     }
     ereignis_takt = std::max(0.0, ereignis_takt - delta);
-    if (ereignis_takt <= 0 && auftrag >= 3) {
+    if (ereignis_takt <= 0 && m_.auftrag() >= 3) {
         ereignis_takt = zufall.uniform(90, 240);
-        _starte_ereignis();
+        starte_ereignis();
     }
 }
 
-void LaternenViertel::_starte_ereignis() {
+void StrassenLeben::starte_ereignis() {
     const int i = zufall.range(0, LATERNEN_PRO_STRASSE);
     const std::string art = ARTEN[zufall.range(0, 7)];
-    Laterne& l = modell.laternen()[static_cast<size_t>(i)];
+    Laterne& l = m_.laternen()[static_cast<size_t>(i)];
     gesehene_ereignisse.push_back(art);
     std::string_view key;
     if (art == "katze") {
@@ -107,40 +108,30 @@ void LaternenViertel::_starte_ereignis() {
         key = schluessel("E_BALL");
     } else if (art == "wind") {
         l.schief = zufall.chance(0.5) ? 0.3 : -0.3;
-        modell._funk(modell.s_idx, i, "FUNK_SCHIEF");
+        m_._funk(m_.s_idx, i, "FUNK_SCHIEF");
         key = schluessel("E_WIND");
     } else {
         const int vorher = l.motten.size();
         for (int k = 0; k < 4; ++k)
-            if (!l.motten.voll()) modell._neue_motte(l);
+            if (!l.motten.voll()) m_._neue_motte(l);
         // The swarm brings the second moth as the night does: a radio lantern reports it.
-        if (vorher < WARN_MOTTEN && l.motten.size() >= WARN_MOTTEN) modell._funk(modell.s_idx, i, "FUNK_MOTTEN");
+        if (vorher < WARN_MOTTEN && l.motten.size() >= WARN_MOTTEN) m_._funk(m_.s_idx, i, "FUNK_MOTTEN");
         key = schluessel("E_SCHWARM");
     }
-    _ansage(trf(key, {i + 1}));
+    m_.melde({.text = trf(key, {i + 1}), .ansage = true, .schluessel = std::string(key)});
 }
 
-void LaternenViertel::stelle_ereignisbild() {
-    auftrag = 4;
-    if (fenster_offen) {
-        fenster_offen = false;
-        fenster().hide();
-    }
-    auto& l = modell.laternen();
-    l[0].riss = true;
-    l[1].katze = 60;
-    l[2].vogel = 20;
-    l[4].schief = 0.3;
-    l[3].led = true;
-    l[3].funk = true;
-    l[3].birne_h = std::max(l[3].birne_h, BIRNE_H_LED[0]);
-    ball = Ball{5, 0.45, {-20, BODEN_Y}};
-    // The cracked and the leaning lantern carry radio modules too, so the radio box shows what
-    // such lanterns report, as the events would have sent it.
-    for (int i : {0, 4}) l[static_cast<size_t>(i)].funk = true;
-    modell._funk(modell.s_idx, 0, "FUNK_RISS");
-    modell._funk(modell.s_idx, 4, "FUNK_SCHIEF");
-    strassen_zahl_ = modell.strassen.size();
+std::optional<engine::Vec2> StrassenLeben::ball_pos() const {
+    if (!ball) return std::nullopt;
+    return sulvan::ball_pos(*ball, m_.laternen()[static_cast<size_t>(ball->ziel)]);
+}
+
+bool StrassenLeben::fange_ball(engine::Vec2 pos) {
+    const std::optional<engine::Vec2> wo = ball_pos();
+    if (!wo || abstand(pos, *wo) > 22) return false;
+    m_.belohne(*wo, "GEFANGEN", BALL_LOHN);
+    ball.reset();
+    return true;
 }
 
 }  // namespace sulvan

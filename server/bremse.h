@@ -7,6 +7,11 @@
 // Memory stays bounded: when more addresses than it may remember have events, those whose last
 // event lies furthest back are forgotten first, and addresses still below the limit before any
 // that is held back, so a flood of addresses that try once cannot free a blocked one.
+//
+// This one lives in the memory of one process; a store shared by several processes keeps its
+// own (Speicher::grenze).
+#include "server/speicher.h"
+
 #include <deque>
 #include <list>
 #include <mutex>
@@ -15,7 +20,7 @@
 
 namespace sulvan::server {
 
-class Bremse {
+class Bremse : public Grenze {
 public:
     static constexpr size_t HOECHSTENS = 64 * 1024;  // addresses remembered at once
 
@@ -23,9 +28,9 @@ public:
         : max_(static_cast<size_t>(max_ereignisse)), fenster_(fenster_s), hoechstens_(hoechstens) {}
 
     // Seconds until the address may go on; 0 when it may now.
-    double wartezeit(const std::string& adresse, double jetzt);
+    double wartezeit(const std::string& adresse, double jetzt) override;
     // One more event of the address at `jetzt` (times come in rising order).
-    void vermerke(const std::string& adresse, double jetzt);
+    void vermerke(const std::string& adresse, double jetzt) override;
 
 private:
     using Reihe = std::list<std::string>;  // oldest last event first

@@ -45,6 +45,10 @@ std::optional<Einstellungen> lies_argumente(const std::vector<std::string>& args
     Einstellungen e;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
+        if (name == "--reuse-port") {
+            e.port_teilen = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             fehler = "missing value for " + name;
             return std::nullopt;
@@ -103,18 +107,18 @@ std::optional<Einstellungen> lies_argumente(const std::vector<std::string>& args
         }
     }
     if (e.db.empty()) {
-        fehler = "--db FILE is required";
+        fehler = "--db FILE or --db postgresql://... is required";
         return std::nullopt;
     }
     return e;
 }
 
 std::string hilfe_text() {
-    return "usage: sulvan-server --port N --db FILE [--web DIR] [--host 127.0.0.1]\n"
+    return "usage: sulvan-server --port N --db FILE|postgresql://... [--web DIR] [--host 127.0.0.1]\n"
            "       [--hold-seconds 90] [--max-offers 10] [--refused-names a,b,c]\n"
            "       [--max-body 2097152] [--miss-limit 20] [--miss-window 60]\n"
            "       [--new-code-limit 20] [--new-code-window 600] [--threads 16]\n"
-           "       [--connections-per-address 32]\n"
+           "       [--connections-per-address 32] [--reuse-port]\n"
            "See server/README.md.\n";
 }
 

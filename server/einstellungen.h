@@ -10,7 +10,7 @@ namespace sulvan::server {
 struct Einstellungen {
     std::string host = "127.0.0.1";
     int port = 8080;                // 0: any free port, printed at start
-    std::string db;                 // SQLite file, required
+    std::string db;                 // SQLite file or PostgreSQL URL, required
     std::string web;                // folder of the browser build; empty: nothing served at "/"
     double haltezeit_s = 90.0;      // how long a heartbeat holds a code for its session
     int max_angebote = 10;          // open market offers per player
@@ -23,6 +23,7 @@ struct Einstellungen {
     double neue_codes_fenster_s = 600.0;  // ... before POST /neu answers it 429
     int threads = 16;               // worker threads for requests
     int verbindungen_je_adresse = 32;  // open connections one address may hold
+    bool port_teilen = false;       // other processes may serve the same port (SO_REUSEPORT)
 };
 
 // Reads the arguments (without the program name). On an error, `fehler` says what is wrong.

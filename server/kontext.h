@@ -1,26 +1,27 @@
 #pragma once
-// What the request handlers share: the database, the settings, the name check and the clock.
-#include "server/datenbank.h"
+// What the request handlers share: the store, the settings, the name check and the clock.
 #include "server/einstellungen.h"
 #include "server/namen.h"
+#include "server/speicher.h"
 
+#include <chrono>
 #include <functional>
 
 namespace sulvan::server {
 
 struct Kontext {
-    Datenbank& db;
+    Speicher& db;
     const Einstellungen& einstellungen;
     const NamensPruefer& namen;
     std::function<double()> jetzt;  // Unix seconds
 };
 
-double systemzeit();
+inline double systemzeit() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
 
 // The rows the leaderboard ranks: a save was uploaded and the player has a public name.
 inline constexpr const char* RANGIERT = "hat_stand = 1 AND name <> ''";
-
-// Creates the tables when they are missing; false when the file is not usable.
-bool lege_schema_an(Datenbank& db);
 
 }  // namespace sulvan::server

@@ -39,6 +39,8 @@ public:
     Antwort kennung(const std::string& code, const std::string& kennung);
 
 private:
+    Antwort _liste(Zugang& z, const std::string& code);
+
     Kontext k_;
 };
 

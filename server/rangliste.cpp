@@ -11,7 +11,7 @@ struct Eigen {
     Werte werte{};
 };
 
-std::optional<Eigen> lies_eigen(Datenbank& db, const std::string& code) {
+std::optional<Eigen> lies_eigen(Zugang& db, const std::string& code) {
     std::string sql = "SELECT name";
     for (const auto& w : WERTUNGEN) sql += ", " + std::string(w.spalte);
     sql += std::string(" FROM spiele WHERE code = ? AND ") + RANGIERT;
@@ -24,7 +24,7 @@ std::optional<Eigen> lies_eigen(Datenbank& db, const std::string& code) {
     return e;
 }
 
-json liste(Datenbank& db, const Wertung& w, const std::optional<std::string>& code,
+json liste(Zugang& db, const Wertung& w, const std::optional<std::string>& code,
            const std::optional<Eigen>& eigen, size_t index) {
     const std::string spalte(w.spalte);
     json eintraege = json::array();
@@ -56,27 +56,31 @@ json liste(Datenbank& db, const Wertung& w, const std::optional<std::string>& co
     return eintraege;
 }
 
-}  // namespace
-
-Antwort rangliste(Kontext& k, const std::optional<std::string>& code) {
-    std::lock_guard lock(k.db.sperre());
+Antwort rangliste_lesen(Zugang& z, const std::optional<std::string>& code) {
     bool bekannt = true;
     std::optional<Eigen> eigen;
     if (code) {
-        Anweisung a(k.db, "SELECT 1 FROM spiele WHERE code = ?");
+        Anweisung a(z, "SELECT 1 FROM spiele WHERE code = ?");
         a.bind(1, *code);
         bekannt = a.zeile();
-        if (bekannt) eigen = lies_eigen(k.db, *code);
+        if (bekannt) eigen = lies_eigen(z, *code);
     }
     json kategorien = json::object();
     for (size_t i = 0; i < WERTUNGEN.size(); ++i)
-        kategorien[std::string(WERTUNGEN[i].id)] = liste(k.db, WERTUNGEN[i], code, eigen, i);
-    Anweisung n(k.db, std::string("SELECT COUNT(*) FROM spiele WHERE ") + RANGIERT);
+        kategorien[std::string(WERTUNGEN[i].id)] = liste(z, WERTUNGEN[i], code, eigen, i);
+    Anweisung n(z, std::string("SELECT COUNT(*) FROM spiele WHERE ") + RANGIERT);
     int64_t spieler = n.zeile() ? n.ganz(0) : 0;
     Antwort a = antwort_ok({{"kategorien", kategorien}, {"spieler", spieler}});
     // The answer stays 200, so an unknown code reveals nothing, but it still counts as a miss.
     a.unbekannter_code = !bekannt;
     return a;
+}
+
+}  // namespace
+
+Antwort rangliste(Kontext& k, const std::optional<std::string>& code) {
+    // On a connection of its own: reading every list never holds up an upload.
+    return k.db.lies([&](Zugang& z) { return rangliste_lesen(z, code); });
 }
 
 }  // namespace sulvan::server

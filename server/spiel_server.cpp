@@ -40,14 +40,15 @@ const char* fehler_text(int status) {
 }  // namespace
 
 struct SpielServer::Innen {
-    explicit Innen(Einstellungen e)
-        : einstellungen(std::move(e)),
+    Innen(const Einstellungen& e, std::unique_ptr<Speicher> s)
+        : einstellungen(e),
+          speicher(std::move(s)),
           namen(einstellungen.verbotene_namen),
-          kontext{db, einstellungen, namen, systemzeit},
+          kontext{*speicher, einstellungen, namen, systemzeit},
           spielstaende(kontext),
           markt(kontext),
-          bremse(einstellungen.fehlgriffe, einstellungen.fehlgriff_fenster_s),
-          neu_bremse(einstellungen.neue_codes, einstellungen.neue_codes_fenster_s),
+          bremse(speicher->grenze("fehlgriff", einstellungen.fehlgriffe, einstellungen.fehlgriff_fenster_s)),
+          neu_bremse(speicher->grenze("neu", einstellungen.neue_codes, einstellungen.neue_codes_fenster_s)),
           web(einstellungen.web),
           pforte(pforten_grenzen(einstellungen), [this](Verbindung& v) { return http.beantworte(v); }) {}
 
@@ -59,7 +60,7 @@ struct SpielServer::Innen {
     }
 
     // False (with 429 and Retry-After answered) while the address is held back by `b`.
-    bool darf(Bremse& b, const httplib::Request& req, httplib::Response& res, double jetzt) {
+    bool darf(Grenze& b, const httplib::Request& req, httplib::Response& res, double jetzt) {
         double warten = b.wartezeit(req.remote_addr, jetzt);
         if (warten <= 0) return true;
         res.set_header("Retry-After", std::to_string(static_cast<long>(std::ceil(warten))));
@@ -71,9 +72,9 @@ struct SpielServer::Innen {
     template <typename F>
     void mit_code(const httplib::Request& req, httplib::Response& res, F&& handler) {
         double jetzt = kontext.jetzt();
-        if (!darf(bremse, req, res, jetzt)) return;
+        if (!darf(*bremse, req, res, jetzt)) return;
         Antwort a = handler();
-        if (a.unbekannter_code) bremse.vermerke(req.remote_addr, jetzt);
+        if (a.unbekannter_code) bremse->vermerke(req.remote_addr, jetzt);
         sende(res, a);
     }
 
@@ -95,14 +96,14 @@ struct SpielServer::Innen {
 
     void routen();
 
-    Einstellungen einstellungen;
-    Datenbank db;
+    const Einstellungen& einstellungen;
+    std::unique_ptr<Speicher> speicher;
     NamensPruefer namen;
     Kontext kontext;
     Spielstaende spielstaende;
     Markt markt;
-    Bremse bremse;
-    Bremse neu_bremse;  // new codes per address
+    std::unique_ptr<Grenze> bremse;      // unknown codes per address
+    std::unique_ptr<Grenze> neu_bremse;  // new codes per address
     WebDateien web;
     HttpServer http;
     Pforte pforte;
@@ -116,9 +117,9 @@ void SpielServer::Innen::routen() {
 
     post("/api/neu", [this](const Req& req, Res& res, const std::string&) {
         double jetzt = kontext.jetzt();
-        if (!darf(neu_bremse, req, res, jetzt)) return;
+        if (!darf(*neu_bremse, req, res, jetzt)) return;
         Antwort a = spielstaende.neu();
-        if (a.status == 200) neu_bremse.vermerke(req.remote_addr, jetzt);
+        if (a.status == 200) neu_bremse->vermerke(req.remote_addr, jetzt);
         sende(res, a);
     });
 
@@ -249,44 +250,56 @@ void SpielServer::Innen::routen() {
     });
 }
 
-SpielServer::SpielServer(Einstellungen e) : innen_(std::make_unique<Innen>(std::move(e))) {}
+SpielServer::SpielServer(Einstellungen e) : einstellungen_(std::move(e)) {}
 
 SpielServer::~SpielServer() { halt(); }
 
 bool SpielServer::starte(std::string& fehler) {
-    Innen& i = *innen_;
+    const Einstellungen& e = einstellungen_;
     // Settings first, so a wrong folder does not leave a new database behind.
-    if (!i.einstellungen.web.empty() && !i.web.aktiv()) {
-        fehler = "web folder not found: " + i.einstellungen.web;
+    if (!e.web.empty() && !WebDateien(e.web).aktiv()) {
+        fehler = "web folder not found: " + e.web;
         return false;
     }
-    if (!i.db.oeffne(i.einstellungen.db, fehler)) return false;
-    if (!lege_schema_an(i.db)) {
-        fehler = "cannot create tables: " + i.db.letzter_fehler();
+    // Several processes may serve one port only on a store they can share.
+    if (e.port_teilen && !ist_postgres(e.db)) {
+        fehler = "--reuse-port needs a PostgreSQL store: an SQLite file serves one process";
         return false;
     }
-    i.http.set_payload_max_length(i.einstellungen.max_body);
+    auto speicher = oeffne_speicher(e.db, static_cast<size_t>(e.threads), fehler);
+    if (!speicher) return false;
+    innen_ = std::make_unique<Innen>(einstellungen_, std::move(speicher));
+    Innen& i = *innen_;
+    i.http.set_payload_max_length(e.max_body);
     // What the answers announce in their Keep-Alive header; the gate holds to the same.
     i.http.set_keep_alive_timeout(static_cast<time_t>(PfortenGrenzen{}.leerlauf_s));
     i.http.set_keep_alive_max_count(ANFRAGEN_JE_VERBINDUNG);
+    // A port is shared with other processes only when asked for; otherwise a second server on
+    // the same port fails to start instead of taking half of the connections.
+    i.http.set_socket_options([teilen = e.port_teilen](socket_t s) {
+        int ja = 1;
+        setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &ja, sizeof ja);
+        if (teilen) setsockopt(s, SOL_SOCKET, SO_REUSEPORT, &ja, sizeof ja);
+    });
     i.routen();
-    if (i.einstellungen.port == 0) {
-        i.port = i.http.bind_to_any_port(i.einstellungen.host);
-    } else if (i.http.bind_to_port(i.einstellungen.host, i.einstellungen.port)) {
-        i.port = i.einstellungen.port;
+    if (e.port == 0) {
+        i.port = i.http.bind_to_any_port(e.host);
+    } else if (i.http.bind_to_port(e.host, e.port)) {
+        i.port = e.port;
     }
     if (i.port > 0) i.http.erweitere_warteschlange();
     if (i.port <= 0) {
-        fehler = "cannot listen on " + i.einstellungen.host + ":" +
-                 std::to_string(i.einstellungen.port);
+        fehler = "cannot listen on " + e.host + ":" + std::to_string(e.port);
         return false;
     }
     return true;
 }
 
-int SpielServer::port() const { return innen_->port; }
+int SpielServer::port() const { return innen_ ? innen_->port : -1; }
 
-void SpielServer::laufe() { innen_->pforte.laufe(innen_->http.lauscher()); }
+void SpielServer::laufe() {
+    if (innen_) innen_->pforte.laufe(innen_->http.lauscher());
+}
 
 void SpielServer::halt() {
     if (innen_) innen_->pforte.halt();

@@ -1,5 +1,6 @@
 #pragma once
-// The game server: HTTP under /api, the browser build under "/", one SQLite file.
+// The game server: HTTP under /api, the browser build under "/", on an SQLite file or a
+// PostgreSQL database (server/speicher.h).
 #include "server/einstellungen.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ public:
     SpielServer(const SpielServer&) = delete;
     SpielServer& operator=(const SpielServer&) = delete;
 
-    // Opens the database and binds the port; false with the reason in `fehler`.
+    // Opens the store and binds the port; false with the reason in `fehler`.
     bool starte(std::string& fehler);
     int port() const;
     // Answers requests until halt(); call after starte().
@@ -23,6 +24,7 @@ public:
 
 private:
     struct Innen;
+    Einstellungen einstellungen_;
     std::unique_ptr<Innen> innen_;
 };
 

@@ -33,30 +33,33 @@ std::string Spielstaende::_neuer_code() {
 
 Antwort Spielstaende::neu() {
     for (int versuch = 0; versuch < NEU_VERSUCHE; ++versuch) {
-        std::string code = _neuer_code();
-        std::lock_guard lock(k_.db.sperre());
-        // The primary key keeps a code from being handed out twice; a taken one is drawn again.
-        Anweisung a(k_.db, "INSERT OR IGNORE INTO spiele (code, erstellt) VALUES (?, ?)");
-        a.bind(1, code).bind(2, k_.jetzt());
-        if (!a.ausfuehren()) return antwort_fehler(500, "Datenbankfehler");
-        if (k_.db.geaenderte_zeilen() == 1) return antwort_ok({{"code", code}, {"version", 0}});
+        const std::string code = _neuer_code();
+        const double jetzt = k_.jetzt();
+        bool frei = false;
+        Antwort a = k_.db.schreibe([&](Zugang& z) {
+            // The primary key keeps a code from being handed out twice; a taken one is drawn again.
+            Anweisung q(z, "INSERT INTO spiele (code, erstellt) VALUES (?, ?) ON CONFLICT DO NOTHING");
+            q.bind(1, code).bind(2, jetzt);
+            if (!q.ausfuehren()) return antwort_fehler(500, "Datenbankfehler");
+            frei = q.geaendert() == 1;
+            return antwort_ok({{"code", code}, {"version", 0}});
+        });
+        if (a.status != 200 || frei) return a;
     }
     return antwort_fehler(503, "kein freier Code");
 }
 
 Antwort Spielstaende::hole(const std::string& code, const std::optional<std::string>& sitzung) {
-    std::optional<Eintrag> e;
-    {
-        std::lock_guard lock(k_.db.sperre());
-        e = lies_eintrag(k_.db, code, true);
-    }
-    if (!e) return antwort_unbekannt();
-    std::string zusatz;
-    if (sitzung) {
-        bool fremd = fremd_gehalten(*e, *sitzung, k_.jetzt());
-        zusatz = fremd ? ",\"anderes_geraet\":true" : ",\"anderes_geraet\":false";
-    }
-    return {200, stand_antwort(*e, zusatz), false};
+    return k_.db.lies([&](Zugang& z) -> Antwort {
+        auto e = lies_eintrag(z, code, true);
+        if (!e) return antwort_unbekannt();
+        std::string zusatz;
+        if (sitzung) {
+            bool fremd = fremd_gehalten(*e, *sitzung, k_.jetzt());
+            zusatz = fremd ? ",\"anderes_geraet\":true" : ",\"anderes_geraet\":false";
+        }
+        return {200, stand_antwort(*e, zusatz), false};
+    });
 }
 
 Antwort Spielstaende::schreibe(const std::string& code, std::string_view body) {
@@ -73,25 +76,24 @@ Antwort Spielstaende::schreibe(const std::string& code, std::string_view body) {
         return antwort_fehler(400, "uebernehmen muss wahr oder falsch sein");
     bool nimm = uebernehmen && uebernehmen->get<bool>();
 
-    // Everything that needs no lock is prepared first.
+    // Everything that needs no store is prepared first.
     const NeuerStand neu = bereite_vor(*stand, k_.namen);
 
-    std::lock_guard lock(k_.db.sperre());
-    Transaktion t(k_.db);
-    if (!t.offen()) return antwort_fehler(500, "Datenbankfehler");
-    double jetzt = k_.jetzt();
-    auto e = lies_eintrag(k_.db, code, false);
-    if (!e) return antwort_unbekannt();
-    if (fremd_gehalten(*e, *sitzung, jetzt) && !nimm) return antwort_gesperrt();
-    if (*version != e->version) {
-        auto voll = lies_eintrag(k_.db, code, true);
-        return {409, stand_antwort(voll ? *voll : *e), false};
-    }
-    std::optional<Uebernahme> uebernahme;
-    if (nimm) uebernahme = Uebernahme{*sitzung, jetzt + k_.einstellungen.haltezeit_s};
-    if (!lege_version_ab(k_.db, code, e->version, neu, jetzt, uebernahme) || !t.bestaetige())
+    return k_.db.schreibe([&](Zugang& z) -> Antwort {
+        const double jetzt = k_.jetzt();
+        auto e = lies_eintrag(z, code, false);
+        if (!e) return antwort_unbekannt();
+        if (fremd_gehalten(*e, *sitzung, jetzt) && !nimm) return antwort_gesperrt();
+        if (*version != e->version) return antwort_ueberholt(z, code);
+        std::optional<Uebernahme> uebernahme;
+        if (nimm) uebernahme = Uebernahme{*sitzung, jetzt + k_.einstellungen.haltezeit_s};
+        switch (lege_version_ab(z, code, e->version, neu, jetzt, uebernahme)) {
+            case Ablage::gespeichert: return antwort_ok({{"version", e->version + 1}});
+            case Ablage::ueberholt: return antwort_ueberholt(z, code);
+            case Ablage::fehler: break;
+        }
         return antwort_fehler(500, "Datenbankfehler");
-    return antwort_ok({{"version", e->version + 1}});
+    });
 }
 
 Antwort Spielstaende::sitzung(const std::string& code, std::string_view body) {
@@ -109,26 +111,28 @@ Antwort Spielstaende::sitzung(const std::string& code, std::string_view body) {
     }
     const bool uebernehmen = schalter[0], freigeben = schalter[1];
 
-    std::lock_guard lock(k_.db.sperre());
-    Transaktion t(k_.db);
-    if (!t.offen()) return antwort_fehler(500, "Datenbankfehler");
-    double jetzt = k_.jetzt();
-    auto e = lies_eintrag(k_.db, code, false);
-    if (!e) return antwort_unbekannt();
-    bool fremd = fremd_gehalten(*e, *sitzung, jetzt);
-    const Antwort gesperrt = antwort_gesperrt();
-
-    Anweisung a(k_.db, "UPDATE spiele SET sitzung = ?, sitzung_bis = ? WHERE code = ?");
-    if (freigeben) {
-        // Only the holder (or anyone, once the hold ran out) may release the code.
-        if (fremd) return gesperrt;
-        a.bind(1, std::string_view("")).bind(2, 0.0).bind(3, code);
-    } else {
-        if (fremd && !uebernehmen) return gesperrt;
-        a.bind(1, *sitzung).bind(2, jetzt + k_.einstellungen.haltezeit_s).bind(3, code);
-    }
-    if (!a.ausfuehren() || !t.bestaetige()) return antwort_fehler(500, "Datenbankfehler");
-    return antwort_ok({{"ok", true}});
+    return k_.db.schreibe([&](Zugang& z) -> Antwort {
+        const double jetzt = k_.jetzt();
+        // One statement takes, renews, moves or releases the hold, and only while no other
+        // session holds it (a take-over moves it regardless): two devices racing for a free code
+        // cannot both come away holding it.
+        const char* frei = " AND (sitzung = ?4 OR sitzung = '' OR sitzung_bis <= ?5)";
+        std::string sql = "UPDATE spiele SET sitzung = ?1, sitzung_bis = ?2 WHERE code = ?3";
+        if (!uebernehmen || freigeben) sql += frei;
+        Anweisung a(z, sql);
+        if (freigeben) {
+            a.bind(1, std::string_view("")).bind(2, 0.0);
+        } else {
+            a.bind(1, *sitzung).bind(2, jetzt + k_.einstellungen.haltezeit_s);
+        }
+        a.bind(3, code);
+        if (!uebernehmen || freigeben) a.bind(4, *sitzung).bind(5, jetzt);
+        if (!a.ausfuehren()) return antwort_fehler(500, "Datenbankfehler");
+        if (a.geaendert() == 1) return antwort_ok({{"ok", true}});
+        // Nothing changed: the code is unknown, or held by another session.
+        if (!lies_eintrag(z, code, false)) return antwort_unbekannt();
+        return antwort_gesperrt();
+    });
 }
 
 }  // namespace sulvan::server

@@ -31,6 +31,7 @@ public:
 
 private:
     std::string _neuer_code();
+    Antwort _verlauf(Zugang& z, const std::string& code);
 
     Kontext k_;
     std::mutex zufall_sperre_;

@@ -7,8 +7,11 @@
 namespace sulvan::server {
 
 Antwort Spielstaende::verlauf(const std::string& code) {
-    std::lock_guard lock(k_.db.sperre());
-    Anweisung a(k_.db,
+    return k_.db.lies([&](Zugang& z) { return _verlauf(z, code); });
+}
+
+Antwort Spielstaende::_verlauf(Zugang& z, const std::string& code) {
+    Anweisung a(z,
                 "SELECT s.version, t.version, t.zeit, t.muenzen FROM spiele s"
                 " LEFT JOIN staende t ON t.code = s.code AND t.version < s.version"
                 " WHERE s.code = ? ORDER BY t.version DESC");
@@ -38,38 +41,37 @@ Antwort Spielstaende::zurueck(const std::string& code, std::string_view body) {
     if (!aktuell || *aktuell < 0) return antwort_fehler(400, "aktuell fehlt oder ist ungueltig");
     if (!sitzung || !sitzung_gueltig(*sitzung)) return antwort_fehler(400, "sitzung fehlt");
 
-    std::lock_guard lock(k_.db.sperre());
-    Transaktion t(k_.db);
-    if (!t.offen()) return antwort_fehler(500, "Datenbankfehler");
-    const double jetzt = k_.jetzt();
-    auto e = lies_eintrag(k_.db, code, false);
-    if (!e) return antwort_unbekannt();
-    if (fremd_gehalten(*e, *sitzung, jetzt)) return antwort_gesperrt();
-    if (*aktuell != e->version) {
-        auto voll = lies_eintrag(k_.db, code, true);
-        return {409, stand_antwort(voll ? *voll : *e), false};
-    }
-    std::optional<std::string> alt;
-    if (*version < e->version) {
-        Anweisung a(k_.db, "SELECT stand FROM staende WHERE code = ? AND version = ?");
-        a.bind(1, code).bind(2, *version);
-        if (a.zeile()) alt = a.text(0);
-        if (a.fehler()) return antwort_fehler(500, "Datenbankfehler");
-    }
-    if (!alt) return antwort_fehler(404, "diese Version ist nicht mehr da");
+    return k_.db.schreibe([&](Zugang& z) -> Antwort {
+        const double jetzt = k_.jetzt();
+        auto e = lies_eintrag(z, code, false);
+        if (!e) return antwort_unbekannt();
+        if (fremd_gehalten(*e, *sitzung, jetzt)) return antwort_gesperrt();
+        if (*aktuell != e->version) return antwort_ueberholt(z, code);
+        std::optional<std::string> alt;
+        if (*version < e->version) {
+            Anweisung a(z, "SELECT stand FROM staende WHERE code = ? AND version = ?");
+            a.bind(1, code).bind(2, *version);
+            if (a.zeile()) alt = a.text(0);
+            if (a.fehler()) return antwort_fehler(500, "Datenbankfehler");
+        }
+        if (!alt) return antwort_fehler(404, "diese Version ist nicht mehr da");
 
-    // The old packet is read again for what the leaderboard takes from it; it goes back as
-    // stored, so it is the same text the history held.
-    json stand = parse_json(*alt);
-    if (!stand.is_object()) return antwort_fehler(500, "gespeicherter Stand unlesbar");
-    NeuerStand neu = bereite_vor(stand, k_.namen);
-    neu.text = std::move(*alt);
-    if (!lege_version_ab(k_.db, code, e->version, neu, jetzt) || !t.bestaetige())
-        return antwort_fehler(500, "Datenbankfehler");
-    Eintrag jetzt_aktuell = *e;
-    jetzt_aktuell.version = e->version + 1;
-    jetzt_aktuell.stand = std::move(neu.text);
-    return {200, stand_antwort(jetzt_aktuell), false};
+        // The old packet is read again for what the leaderboard takes from it; it goes back as
+        // stored, so it is the same text the history held.
+        json stand = parse_json(*alt);
+        if (!stand.is_object()) return antwort_fehler(500, "gespeicherter Stand unlesbar");
+        NeuerStand neu = bereite_vor(stand, k_.namen);
+        neu.text = std::move(*alt);
+        switch (lege_version_ab(z, code, e->version, neu, jetzt)) {
+            case Ablage::gespeichert: break;
+            case Ablage::ueberholt: return antwort_ueberholt(z, code);
+            case Ablage::fehler: return antwort_fehler(500, "Datenbankfehler");
+        }
+        Eintrag jetzt_aktuell = *e;
+        jetzt_aktuell.version = e->version + 1;
+        jetzt_aktuell.stand = std::move(neu.text);
+        return {200, stand_antwort(jetzt_aktuell), false};
+    });
 }
 
 }  // namespace sulvan::server

@@ -10,8 +10,8 @@ int64_t tag_von(double zeit) { return static_cast<int64_t>(std::floor(zeit / TAG
 
 // Drops what the history no longer keeps: all but the newest replaced versions and, of the
 // past days (today included), the newest version of each day.
-bool kuerze_verlauf(Datenbank& db, const std::string& code, int64_t aktuell, double jetzt) {
-    Anweisung a(db,
+bool kuerze_verlauf(Zugang& z, const std::string& code, int64_t aktuell, double jetzt) {
+    Anweisung a(z,
                 "DELETE FROM staende WHERE code = ?1 AND version < ?2"
                 " AND version NOT IN (SELECT version FROM staende WHERE code = ?1 AND version < ?2"
                 "  ORDER BY version DESC LIMIT ?3)"
@@ -23,8 +23,8 @@ bool kuerze_verlauf(Datenbank& db, const std::string& code, int64_t aktuell, dou
 
 }  // namespace
 
-std::optional<Eintrag> lies_eintrag(Datenbank& db, const std::string& code, bool mit_stand) {
-    Anweisung a(db, mit_stand ? "SELECT s.version, s.sitzung, s.sitzung_bis, t.stand FROM spiele s "
+std::optional<Eintrag> lies_eintrag(Zugang& z, const std::string& code, bool mit_stand) {
+    Anweisung a(z, mit_stand ? "SELECT s.version, s.sitzung, s.sitzung_bis, t.stand FROM spiele s "
                                 "LEFT JOIN staende t ON t.code = s.code AND t.version = s.version WHERE s.code = ?"
                               : "SELECT version, sitzung, sitzung_bis FROM spiele WHERE code = ?");
     a.bind(1, code);
@@ -61,15 +61,15 @@ NeuerStand bereite_vor(const json& stand, const NamensPruefer& namen) {
     return n;
 }
 
-bool lege_version_ab(Datenbank& db, const std::string& code, int64_t alt, const NeuerStand& neu, double jetzt,
-                     const std::optional<Uebernahme>& uebernahme) {
+Ablage lege_version_ab(Zugang& z, const std::string& code, int64_t alt, const NeuerStand& neu, double jetzt,
+                       const std::optional<Uebernahme>& uebernahme) {
     // The game's row first: its conditional update is what lets exactly one of several writers
     // of the same version through.
     std::string sql = "UPDATE spiele SET version = ?, hat_stand = 1, name = ?, geaendert = ?";
     for (const auto& w : WERTUNGEN) sql += ", " + std::string(w.spalte) + " = ?";
     if (uebernahme) sql += ", sitzung = ?, sitzung_bis = ?";
     sql += " WHERE code = ? AND version = ?";
-    Anweisung a(db, sql);
+    Anweisung a(z, sql);
     a.bind(1, alt + 1).bind(2, neu.name).bind(3, jetzt);
     int i = 4;
     for (int64_t w : neu.werte) a.bind(i++, w);
@@ -78,13 +78,20 @@ bool lege_version_ab(Datenbank& db, const std::string& code, int64_t alt, const 
         i += 2;
     }
     a.bind(i, code).bind(i + 1, alt);
-    if (!a.ausfuehren() || db.geaenderte_zeilen() != 1) return false;
+    if (!a.ausfuehren()) return Ablage::fehler;
+    if (a.geaendert() != 1) return Ablage::ueberholt;
 
-    Anweisung paket(db, "INSERT INTO staende (code, version, zeit, tag, muenzen, stand) VALUES (?, ?, ?, ?, ?, ?)");
+    Anweisung paket(z, "INSERT INTO staende (code, version, zeit, tag, muenzen, stand) VALUES (?, ?, ?, ?, ?, ?)");
     paket.bind(1, code).bind(2, alt + 1).bind(3, jetzt).bind(4, tag_von(jetzt));
     if (neu.muenzen) paket.bind(5, *neu.muenzen); else paket.bind_null(5);
     paket.bind(6, neu.text);
-    return paket.ausfuehren() && kuerze_verlauf(db, code, alt + 1, jetzt);
+    return paket.ausfuehren() && kuerze_verlauf(z, code, alt + 1, jetzt) ? Ablage::gespeichert : Ablage::fehler;
+}
+
+Antwort antwort_ueberholt(Zugang& z, const std::string& code) {
+    auto e = lies_eintrag(z, code, true);
+    if (!e) return antwort_fehler(500, "Datenbankfehler");
+    return {409, stand_antwort(*e), false};
 }
 
 }  // namespace sulvan::server

@@ -1,7 +1,7 @@
 #pragma once
 // The stored versions of one game, shared by uploads and restores: the game's row with its
 // current version and session hold, storing a new version, and the history it leaves behind.
-// Callers hold the database lock and an open transaction.
+// Callers run them inside one unit of work that writes (Speicher::schreibe).
 #include "server/kontext.h"
 #include "server/wertungen.h"
 
@@ -24,7 +24,7 @@ struct Eintrag {
     double sitzung_bis = 0;
 };
 
-std::optional<Eintrag> lies_eintrag(Datenbank& db, const std::string& code, bool mit_stand);
+std::optional<Eintrag> lies_eintrag(Zugang& z, const std::string& code, bool mit_stand);
 
 // Another session holds the code now.
 bool fremd_gehalten(const Eintrag& e, const std::string& sitzung, double jetzt);
@@ -43,13 +43,21 @@ struct NeuerStand {
 NeuerStand bereite_vor(const json& stand, const NamensPruefer& namen);
 
 // Stores `neu` as version `alt + 1`; the version `alt` stays in the history, and what the
-// history no longer keeps is dropped. `uebernahme` moves the session hold as well. False when
-// the stored version is no longer `alt` or the database failed.
+// history no longer keeps is dropped. `uebernahme` moves the session hold as well.
 struct Uebernahme {
     std::string sitzung;
     double bis = 0;
 };
-bool lege_version_ab(Datenbank& db, const std::string& code, int64_t alt, const NeuerStand& neu, double jetzt,
-                     const std::optional<Uebernahme>& uebernahme = std::nullopt);
+enum class Ablage {
+    gespeichert,
+    ueberholt,  // another writer stored a version first: nothing was written
+    fehler,
+};
+Ablage lege_version_ab(Zugang& z, const std::string& code, int64_t alt, const NeuerStand& neu, double jetzt,
+                       const std::optional<Uebernahme>& uebernahme = std::nullopt);
+
+// The answer when the stored version is not the one a writer named (409): the stored version
+// and packet as they are now.
+Antwort antwort_ueberholt(Zugang& z, const std::string& code);
 
 }  // namespace sulvan::server

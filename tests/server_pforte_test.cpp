@@ -70,7 +70,7 @@ bool genug_dateien(rlim_t n) {
 
 TEST(ServerPforte, RealClientIsAnsweredWhileIdleAndTricklingConnectionsAreOpen) {
     if (!genug_dateien(4096)) GTEST_SKIP() << "this process may not open 4096 files";
-    TestServer server;  // 16 workers, 32 connections per address
+    TestServer server({}, true);  // 16 workers, 32 connections per address
     ASSERT_TRUE(server.start());
 
     // 2,000 idle connections from 100 addresses, and 16 from one address that send their
@@ -116,7 +116,8 @@ TEST(ServerPforte, RealClientIsAnsweredWhileIdleAndTricklingConnectionsAreOpen) 
 }
 
 TEST(ServerPforte, OneAddressHoldsOnlySoManyConnectionsAndHalfTheWorkers) {
-    TestServer server({"--connections-per-address", "8", "--threads", "4"});
+    // The limits are those of one process.
+    TestServer server({"--connections-per-address", "8", "--threads", "4"}, true);
     ASSERT_TRUE(server.start());
     std::vector<std::unique_ptr<Socket>> viele;
     for (int i = 0; i < 12; ++i) viele.push_back(std::make_unique<Socket>(adresse(3, 1), server.port()));

@@ -52,13 +52,8 @@ protected:
     }
     // Moves a stored version `tage` days into the past, as if it had been uploaded then.
     void altere(int64_t v, int64_t tage) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(server.db_path().c_str(), &db), SQLITE_OK);
-        sqlite3_busy_timeout(db, 5000);
-        std::string sql = "UPDATE staende SET zeit = zeit - " + std::to_string(tage * TAG) + ", tag = tag - " +
-                          std::to_string(tage) + " WHERE code = '" + code + "' AND version = " + std::to_string(v);
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        sqlite3_close(db);
+        ASSERT_TRUE(server.sql("UPDATE staende SET zeit = zeit - " + std::to_string(tage * TAG) + ", tag = tag - " +
+                               std::to_string(tage) + " WHERE code = '" + code + "' AND version = " + std::to_string(v)));
     }
 
     TestServer server;
@@ -196,6 +191,7 @@ TEST_F(ServerVerlauf, BadRequestsAnswer4xx) {
 // A database written before the history kept one packet per code: it is upgraded at start.
 TEST(ServerVerlaufAlt, AnOldDatabaseIsUpgradedAndItsSaveBecomesTheCurrentVersion) {
     TestServer server;
+    if (server.postgres()) GTEST_SKIP() << "only SQLite files come from before the history";
     ASSERT_TRUE(server.start());
     std::string code = sende(server.base_url(), "/neu", json::object()).daten.value("code", "");
     server.stop();

@@ -1,0 +1,12 @@
+#pragma once
+// The tables of each store, created when missing and upgraded from older layouts at start.
+// Both hold the same tables with the same columns; only the types and keys are written in each
+// store's own words.
+#include "server/speicher.h"
+
+namespace sulvan::server {
+
+bool lege_sqlite_schema_an(Zugang& z);
+bool lege_pg_schema_an(Zugang& z);
+
+}  // namespace sulvan::server

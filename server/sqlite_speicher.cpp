@@ -1,0 +1,209 @@
+#include "server/sqlite_speicher.h"
+
+#include "server/bremse.h"
+#include "server/schema.h"
+
+#include <sqlite3.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace sulvan::server {
+
+namespace {
+
+class SqliteBefehl : public Befehl {
+public:
+    SqliteBefehl(sqlite3* db, std::string_view sql) : db_(db) {
+        if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt_,
+                               nullptr) != SQLITE_OK)
+            stmt_ = nullptr;
+    }
+    ~SqliteBefehl() override { sqlite3_finalize(stmt_); }
+
+    void neu_binden() override {
+        fehler_ = stmt_ == nullptr;
+        fertig_ = false;
+        geaendert_ = 0;
+        if (stmt_) {
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
+        }
+    }
+    void bind_ganz(int i, int64_t v) override { _pruefe(stmt_ ? sqlite3_bind_int64(stmt_, i, v) : SQLITE_MISUSE); }
+    void bind_real(int i, double v) override { _pruefe(stmt_ ? sqlite3_bind_double(stmt_, i, v) : SQLITE_MISUSE); }
+    void bind_text(int i, std::string_view v) override {
+        _pruefe(stmt_ ? sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT)
+                      : SQLITE_MISUSE);
+    }
+    void bind_null(int i) override { _pruefe(stmt_ ? sqlite3_bind_null(stmt_, i) : SQLITE_MISUSE); }
+
+    bool zeile() override {
+        if (fehler_ || fertig_) return false;
+        int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        fertig_ = true;
+        if (rc == SQLITE_DONE) {
+            geaendert_ = sqlite3_changes(db_);
+        } else {
+            fehler_ = true;
+        }
+        return false;
+    }
+    bool fehler() const override { return fehler_; }
+    int64_t ganz(int s) const override { return sqlite3_column_int64(stmt_, s); }
+    double real(int s) const override { return sqlite3_column_double(stmt_, s); }
+    std::string text(int s) const override {
+        const unsigned char* t = sqlite3_column_text(stmt_, s);
+        if (!t) return {};
+        return std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(stmt_, s)));
+    }
+    bool ist_null(int s) const override { return sqlite3_column_type(stmt_, s) == SQLITE_NULL; }
+    int64_t geaendert() const override { return geaendert_; }
+
+private:
+    void _pruefe(int rc) {
+        if (rc != SQLITE_OK) fehler_ = true;
+    }
+
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+    bool fehler_ = false;
+    bool fertig_ = false;
+    int64_t geaendert_ = 0;
+};
+
+class SqliteVerbindung : public Zugang {
+public:
+    ~SqliteVerbindung() override {
+        befehle_.clear();  // statements before the connection they belong to
+        if (db_) sqlite3_close(db_);
+    }
+
+    bool oeffne(const std::string& pfad, bool lesend, std::string& fehler) {
+        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(pfad.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+            fehler = db_ ? sqlite3_errmsg(db_) : "cannot open database";
+            return false;
+        }
+        sqlite3_busy_timeout(db_, 5000);
+        // Only the writer may change the file; a reader that tried would fail instead.
+        const char* einstellung = lesend ? "PRAGMA query_only=ON" : "PRAGMA journal_mode=WAL";
+        if (!fuehre_aus(einstellung) || !fuehre_aus("PRAGMA synchronous=NORMAL") ||
+            !fuehre_aus("PRAGMA foreign_keys=ON")) {
+            fehler = sqlite3_errmsg(db_);
+            return false;
+        }
+        return true;
+    }
+
+    // Only fixed statements of the server itself come through here, never outside input.
+    bool fuehre_aus(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    std::string letzter_fehler() const { return db_ ? sqlite3_errmsg(db_) : "no database"; }
+
+    std::unique_ptr<Befehl> leihe(std::string_view sql) override {
+        auto it = befehle_.find(sql);
+        if (it == befehle_.end()) return std::make_unique<SqliteBefehl>(db_, sql);
+        std::unique_ptr<Befehl> b = std::move(it->second);
+        befehle_.erase(it);
+        return b;
+    }
+    void gib_zurueck(std::string_view sql, std::unique_ptr<Befehl> b) override {
+        b->neu_binden();  // no statement stays half run: it would keep its read open
+        befehle_.try_emplace(std::string(sql), std::move(b));
+    }
+
+    // Runs `arbeit` between `anfang` and COMMIT (ROLLBACK for an answer of 400 or more).
+    Antwort transaktion(const char* anfang, const Speicher::Arbeit& arbeit) {
+        if (!fuehre_aus(anfang)) return antwort_fehler(500, "Datenbankfehler");
+        Antwort a = arbeit(*this);
+        if (a.status < 400 && fuehre_aus("COMMIT")) return a;
+        fuehre_aus("ROLLBACK");
+        return a.status < 400 ? antwort_fehler(500, "Datenbankfehler") : a;
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, std::unique_ptr<Befehl>, Hash, std::equal_to<>> befehle_;
+};
+
+class SqliteSpeicher : public Speicher {
+public:
+    SqliteSpeicher(std::string pfad, size_t lesende) : pfad_(std::move(pfad)), lesende_max_(lesende ? lesende : 1) {}
+
+    bool oeffne(std::string& fehler) {
+        if (!schreiber_.oeffne(pfad_, false, fehler)) return false;
+        Antwort a = schreibe([](Zugang& z) {
+            return lege_sqlite_schema_an(z) ? antwort_ok(json::object()) : antwort_fehler(500, "Schema");
+        });
+        if (a.status != 200) {
+            fehler = "cannot create tables: " + schreiber_.letzter_fehler();
+            return false;
+        }
+        return true;
+    }
+
+    Antwort schreibe(const Arbeit& arbeit) override {
+        std::lock_guard lock(schreib_sperre_);
+        return schreiber_.transaktion("BEGIN IMMEDIATE", arbeit);
+    }
+
+    Antwort lies(const Arbeit& arbeit) override {
+        std::unique_ptr<SqliteVerbindung> v = _nimm_leser();
+        if (!v) return antwort_fehler(500, "Datenbankfehler");
+        Antwort a = v->transaktion("BEGIN", arbeit);
+        std::lock_guard lock(leser_sperre_);
+        frei_.push_back(std::move(v));
+        leser_frei_.notify_one();
+        return a;
+    }
+
+    std::unique_ptr<Grenze> grenze(std::string_view, int max_ereignisse, double fenster_s) override {
+        return std::make_unique<Bremse>(max_ereignisse, fenster_s);
+    }
+
+private:
+    std::unique_ptr<SqliteVerbindung> _nimm_leser() {
+        std::unique_lock lock(leser_sperre_);
+        leser_frei_.wait(lock, [&] { return !frei_.empty() || offen_ < lesende_max_; });
+        if (!frei_.empty()) {
+            auto v = std::move(frei_.back());
+            frei_.pop_back();
+            return v;
+        }
+        ++offen_;
+        lock.unlock();
+        auto v = std::make_unique<SqliteVerbindung>();
+        std::string fehler;
+        if (v->oeffne(pfad_, true, fehler)) return v;
+        lock.lock();
+        --offen_;
+        leser_frei_.notify_one();
+        return nullptr;
+    }
+
+    std::string pfad_;
+    std::mutex schreib_sperre_;
+    SqliteVerbindung schreiber_;
+    std::mutex leser_sperre_;
+    std::condition_variable leser_frei_;
+    std::vector<std::unique_ptr<SqliteVerbindung>> frei_;
+    size_t offen_ = 0;
+    size_t lesende_max_;
+};
+
+}  // namespace
+
+std::unique_ptr<Speicher> oeffne_sqlite(const std::string& pfad, size_t lesende, std::string& fehler) {
+    auto s = std::make_unique<SqliteSpeicher>(pfad, lesende);
+    if (!s->oeffne(fehler)) return nullptr;
+    return s;
+}
+
+}  // namespace sulvan::server

@@ -1,5 +1,6 @@
 // Command-line settings of the server.
 #include "server/einstellungen.h"
+#include "support/test_server.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ TEST(ServerEinstellungen, DefaultsNeedOnlyTheDatabase) {
     EXPECT_DOUBLE_EQ(e->haltezeit_s, 90.0);
     EXPECT_EQ(e->max_angebote, 10);
     EXPECT_TRUE(e->web.empty());
+    EXPECT_FALSE(e->port_teilen);
 }
 
 TEST(ServerEinstellungen, EveryOptionIsRead) {
@@ -28,7 +30,7 @@ TEST(ServerEinstellungen, EveryOptionIsRead) {
                              "--hold-seconds", "1.5", "--max-offers", "4", "--refused-names",
                              " a , bb,,c ", "--max-body", "4096", "--miss-limit", "7",
                              "--miss-window", "2", "--threads", "3", "--new-code-limit", "5",
-                             "--new-code-window", "30", "--connections-per-address", "9"},
+                             "--new-code-window", "30", "--reuse-port", "--connections-per-address", "9"},
                             fehler);
     ASSERT_TRUE(e) << fehler;
     EXPECT_EQ(e->port, 9000);
@@ -44,6 +46,7 @@ TEST(ServerEinstellungen, EveryOptionIsRead) {
     EXPECT_EQ(e->neue_codes, 5);
     EXPECT_DOUBLE_EQ(e->neue_codes_fenster_s, 30.0);
     EXPECT_EQ(e->verbindungen_je_adresse, 9);
+    EXPECT_TRUE(e->port_teilen) << "a switch without a value";
 }
 
 TEST(ServerEinstellungen, BadArgumentsAreRefusedWithAReason) {
@@ -90,6 +93,20 @@ TEST(ServerProgramm, StartUpFailuresEndWithAStatus) {
     std::string db = ordner + "/spiel.db";
     EXPECT_EQ(starte_programm("--port 0 --db " + db + " --web /gibt/es/nicht"), 1);
     EXPECT_FALSE(std::filesystem::exists(db)) << "a wrong setting leaves no database behind";
+    EXPECT_EQ(starte_programm("--port 0 --reuse-port --db " + db), 1) << "an SQLite file serves one process";
+    EXPECT_FALSE(std::filesystem::exists(db));
+    EXPECT_EQ(starte_programm("--port 0 --db postgresql://127.0.0.1:9/keine"), 1) << "no database server there";
+    std::filesystem::remove_all(ordner);
+}
+
+// A second server on a port in use fails to start, instead of taking half of its connections.
+TEST(ServerProgramm, ASecondServerOnAPortInUseFailsUnlessAskedToShare) {
+    sulvan::test::TestServer erster;
+    ASSERT_TRUE(erster.start());
+    if (erster.postgres()) GTEST_SKIP() << "there the test servers already share their port";
+    std::string ordner = (std::filesystem::temp_directory_path() / "sulvan-programm-XXXXXX").string();
+    ASSERT_NE(mkdtemp(ordner.data()), nullptr);
+    EXPECT_EQ(starte_programm("--port " + std::to_string(erster.port()) + " --db " + ordner + "/zweiter.db"), 1);
     std::filesystem::remove_all(ordner);
 }
 

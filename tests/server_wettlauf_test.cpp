@@ -137,4 +137,24 @@ TEST_F(ServerWettlauf, RestoresOfOneVersionLetExactlyOneThrough) {
     EXPECT_EQ(hole(url(), "/stand/" + code).daten["version"], 5);
 }
 
+TEST_F(ServerWettlauf, ConnectionsTheDatabaseDropsAreOpenedAgain) {
+    if (!server.postgres()) GTEST_SKIP() << "an SQLite file has no connections to lose";
+    const std::string code = spieler("Ria");
+    int64_t version = 1;
+    for (int runde = 0; runde < 3; ++runde) {
+        // The database ends every connection of this test's server processes.
+        ASSERT_TRUE(server.sql("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = '" +
+                               server.schema() + "'"));
+        auto status = zugleich(4, [&](int i) {
+            return i == 0 ? sende(url(), "/stand/" + code,
+                                  {{"version", version}, {"stand", {{"stadt", {{"muenzen", runde}}}}}, {"sitzung", "a"}})
+                                .status
+                          : hole(url(), "/rangliste?code=" + code).status;
+        });
+        EXPECT_EQ(status, (std::vector<int>{200, 200, 200, 200})) << "round " << runde;
+        ++version;
+    }
+    EXPECT_EQ(hole(url(), "/stand/" + code).daten["version"], version);
+}
+
 }  // namespace

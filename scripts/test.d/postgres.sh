@@ -15,5 +15,10 @@ suites=$(grep -l 'support/test_server.h\|online_geraet.h' tests/*.cpp |
 PG_SCRATCH_VERBINDUNGEN=400 pg_scratch_start
 export SULVAN_TEST_POSTGRES="$PG_URL"
 (cd "$BUILD_DIR" && ctest --output-on-failure -j "$(nproc)" --timeout 300 -R "^($suites)\\.")
+# The races once more at the strictest isolation, where the database refuses colliding
+# transactions (as a distributed store does) and the server must run them again.
+echo "-- the races at serializable isolation"
+SULVAN_TEST_POSTGRES_OPTIONEN="-c default_transaction_isolation=serializable" \
+  "$BUILD_DIR/sulvan_tests" --gtest_brief=1 --gtest_filter='ServerWettlauf.*:ServerStand.Parallel*:ServerMarkt.Parallel*:ServerMarkt.Proceeds*'
 pg_scratch_stop
 echo "postgres: ok"

@@ -30,7 +30,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <filesystem>
@@ -104,6 +106,8 @@ public:
     const std::string& db_path() const { return db_; }
     const std::string& scratch_dir() const { return scratch_; }
     bool postgres() const { return !schema_.empty(); }
+    // PostgreSQL: the name the server's connections carry (application_name).
+    const std::string& schema() const { return schema_; }
 
     // Runs one statement on the server's store (the server may be running); false on failure.
     bool sql(const std::string& statement) {
@@ -129,12 +133,33 @@ private:
         schema_ = "test_" + std::to_string(getpid()) + "_" + std::to_string(zufall() % 1000000000u);
         pg_basis_ = basis;
         if (!_pg("CREATE SCHEMA " + schema_)) pg_basis_.clear();
-        // The server's own tables go into the schema: it comes first on its search path.
-        pg_url_ = basis + (basis.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + schema_;
+        // The server's own tables go into the schema: it comes first on its search path. Its
+        // connections carry the schema's name, so a test can find them. More settings for every
+        // connection may come from SULVAN_TEST_POSTGRES_OPTIONEN ("-c name=value ...").
+        std::string optionen = "-csearch_path=" + schema_;
+        if (const char* mehr = std::getenv("SULVAN_TEST_POSTGRES_OPTIONEN"); mehr && *mehr)
+            optionen += std::string(" ") + mehr;
+        pg_url_ = basis + (basis.find('?') == std::string::npos ? "?" : "&") + "application_name=" + schema_ +
+                  "&options=" + _kodiert(optionen);
+    }
+
+    static std::string _kodiert(const std::string& text) {
+        std::string out;
+        for (unsigned char c : text) {
+            if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
+                out += static_cast<char>(c);
+            } else {
+                char puffer[4];
+                std::snprintf(puffer, sizeof puffer, "%%%02X", c);
+                out += puffer;
+            }
+        }
+        return out;
     }
 
     bool _pg(const std::string& statement) const {
         PGconn* c = PQconnectdb(pg_basis_.c_str());
+        PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
         bool ok = PQstatus(c) == CONNECTION_OK;
         if (ok) {
             PGresult* r = PQexec(c, statement.c_str());

@@ -127,22 +127,50 @@ TaskId spawn(Async<void> task) {
     return Scheduler::instance()._started();
 }
 
+void TaskGroup::forget_finished() {
+    std::erase_if(members_->ids, [](TaskId id) { return !Scheduler::instance().running(id); });
+}
+
 TaskId TaskGroup::spawn(Async<void> task) {
-    std::erase_if(ids_, [](TaskId id) { return !Scheduler::instance().running(id); });
+    forget_finished();
     TaskId id = engine::spawn(std::move(task));
-    if (Scheduler::instance().running(id)) ids_.push_back(id);
+    if (Scheduler::instance().running(id)) members_->ids.push_back(id);
     return id;
 }
 
+TaskGroup::Guard TaskGroup::guard(std::function<void()> cleanup) {
+    forget_finished();
+    const TaskId task = Scheduler::instance().current_task();
+    if (task != 0) members_->ids.push_back(task);
+    return Guard(members_, task, std::move(cleanup));
+}
+
+TaskGroup::Guard::~Guard() {
+    auto m = members_.lock();
+    if (!m || !m->open) return;
+    auto it = std::find(m->ids.begin(), m->ids.end(), task_);
+    if (it != m->ids.end()) m->ids.erase(it);
+    if (cleanup_) cleanup_();
+}
+
 void TaskGroup::cancel_all() {
-    auto ids = std::move(ids_);
-    ids_.clear();
+    // Cancelling destroys frames whose guards leave the list meanwhile: work on a copy.
+    std::vector<TaskId> ids = std::move(members_->ids);
+    members_->ids.clear();
     for (TaskId id : ids) Scheduler::instance().cancel(id);
 }
 
+TaskGroup::~TaskGroup() {
+    members_->open = false;
+    cancel_all();
+}
+
 size_t TaskGroup::running() const {
+    std::vector<TaskId> ids = members_->ids;
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return static_cast<size_t>(
-        std::count_if(ids_.begin(), ids_.end(), [](TaskId id) { return Scheduler::instance().running(id); }));
+        std::count_if(ids.begin(), ids.end(), [](TaskId id) { return Scheduler::instance().running(id); }));
 }
 
 void HttpAwait::await_suspend(coro_std::coroutine_handle<> h) {

@@ -5,8 +5,11 @@
 //
 // An Async<T> starts only when awaited (or spawned). Pass what a coroutine needs by value:
 // a coroutine outlives the call that made it, so references to locals would dangle.
+// A coroutine that uses an object belongs to that object's TaskGroup (the rule is written out
+// at TaskGroup below), so it never outlives the object either.
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <map>
@@ -182,21 +185,73 @@ inline Async<void> Promise<void>::get_return_object() noexcept {
 // is reset.
 TaskId spawn(Async<void> task);
 
-// Owns spawned coroutines and cancels those still running when it goes: a screen that spawns
-// coroutines using its own members keeps one, so none of them outlives it.
+// Owns the coroutines and callbacks of one object, so that none of them runs into it once it is
+// gone. The rule, for every object whose coroutines wait (or whose callbacks are kept by
+// something that lives longer):
+// - The object keeps one TaskGroup, declared as its last member: it goes first, so the other
+//   members are still there while its tasks are cancelled.
+// - Each of its coroutines that touches the object after a wait either is spawned through the
+//   group (`aufgaben_.spawn(_lade())`) or, when others spawn or await it, keeps a guard from its
+//   first line (`auto teil = aufgaben_.guard();`). The running task then belongs to the group
+//   until that coroutine ends.
+// - When the group goes, every task it owns is cancelled: its frames (with every frame they
+//   await, and their requests' answers) are destroyed, so nothing resumes into the dead object
+//   and nothing checks a flag after a wait. A task of someone else that awaits the object's
+//   coroutine goes as a whole too; it was waiting for the object anyway.
+// - Cleanup that must run when such a coroutine ends or is cancelled (a "busy" flag, a disabled
+//   button) is handed to `aufgaben_.guard(cleanup)`; it is skipped while the group itself goes,
+//   since the object it would tidy up is going too.
+// - A callback given to something that outlives the object is wrapped: `aufgaben_.bind(f)`
+//   does nothing once the group has gone.
+// A coroutine that destroys its own object (a reload it starts) must touch nothing of it after
+// that call: the scheduler frees its task at its next wait.
 class TaskGroup {
+    struct Members {
+        std::vector<TaskId> ids;  // a task may stand here more than once (spawned, and guards)
+        bool open = true;         // false while the group goes
+    };
+
 public:
+    // Keeps the running task in the group while it lives; runs its cleanup (if any) when it
+    // goes, unless the group is going or gone.
+    class [[nodiscard]] Guard {
+    public:
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
+        ~Guard();
+
+    private:
+        friend class TaskGroup;
+        Guard(std::weak_ptr<Members> members, TaskId task, std::function<void()> cleanup)
+            : members_(std::move(members)), task_(task), cleanup_(std::move(cleanup)) {}
+        std::weak_ptr<Members> members_;
+        TaskId task_;
+        std::function<void()> cleanup_;
+    };
+
     TaskGroup() = default;
-    ~TaskGroup() { cancel_all(); }
+    ~TaskGroup();
     TaskGroup(const TaskGroup&) = delete;
     TaskGroup& operator=(const TaskGroup&) = delete;
 
     TaskId spawn(Async<void> task);
+    // Only for a coroutine that runs inside a spawned task (every one does, in the game).
+    Guard guard(std::function<void()> cleanup = {});
+    template <class F>
+    auto bind(F f) const {
+        return [members = std::weak_ptr<Members>(members_), f = std::move(f)](auto&&... args) {
+            auto m = members.lock();
+            if (m && m->open) f(std::forward<decltype(args)>(args)...);
+        };
+    }
+    // Cancels every task of the group now; the group stays usable (cleanups run).
     void cancel_all();
+    // Tasks of the group that have not finished.
     size_t running() const;
 
 private:
-    std::vector<TaskId> ids_;
+    void forget_finished();
+    std::shared_ptr<Members> members_ = std::make_shared<Members>();
 };
 
 struct NextFrame {

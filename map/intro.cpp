@@ -93,8 +93,6 @@ CodeDialog::CodeDialog(Eingeben eingeben, std::function<void()> uebernommen, std
     hide();
 }
 
-CodeDialog::~CodeDialog() { *lebt_ = false; }
-
 void CodeDialog::zeige() {
     fehler_->set_text("");
     feld_->set_text("");
@@ -121,14 +119,12 @@ void CodeDialog::uebernehmen() {
     if (!code.empty()) feld_->set_text(code);
     fehler_->set_text(tr("CODE_LADE"));
     fragt_ = true;
-    engine::spawn(_frage(feld_->text()));
+    aufgaben_.spawn(_frage(feld_->text()));
 }
 
 engine::Async<void> CodeDialog::_frage(std::string code) {
-    auto lebt = lebt_;
     std::string ergebnis(schluessel("CODE_OFFLINE"));
     if (eingeben_) ergebnis = co_await eingeben_(std::move(code));
-    if (!*lebt) co_return;
     fragt_ = false;
     if (!ergebnis.empty()) {
         fehler_->set_text(tr(ergebnis));

@@ -40,7 +40,6 @@ public:
 
     // verlauf opens the window of earlier saves.
     CodeDialog(Eingeben eingeben, std::function<void()> uebernommen, std::function<void()> verlauf = {});
-    ~CodeDialog() override;
 
     // Clears the error line and the field, then shows the dialog.
     void zeige();
@@ -74,7 +73,7 @@ private:
     ui::Button* verlauf_;
     ui::Label* verlauf_grund_;
     bool fragt_ = false;
-    std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
+    engine::TaskGroup aufgaben_;  // the code's question, cancelled with the dialog
 };
 
 }  // namespace sulvan

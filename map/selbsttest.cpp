@@ -70,7 +70,6 @@ std::vector<std::string> StadtKarte::selbsttest() {
 }
 
 engine::Async<void> StadtKarte::_browsertest() {
-    auto lebt = lebt_;
     intro_->hide();
     std::vector<std::string> fehler;
     // The same checks as the self-check run, but a street's own check plays the screen and
@@ -81,18 +80,15 @@ engine::Async<void> StadtKarte::_browsertest() {
     Online* online = Online::von(stadt_);
     Json rangliste = Json::object();
     if (online) rangliste = co_await online->rangliste();
-    if (!*lebt) co_return;
     if (!rangliste.is_object() || !rangliste.contains("kategorien")) fehler.push_back("rangliste leer/unlesbar");
 
     ServerAntwort markt;
     if (online) markt = co_await online->_anfrage("GET", std::string("/markt?code=") + BROWSERTEST_MARKT_CODE, nullptr);
-    if (!*lebt) co_return;
     if (markt.status != 200 || !markt.daten.is_object() || !markt.daten.contains("angebote"))
         fehler.push_back(fmt("markt unlesbar (status %d)", {markt.status}));
 
     ServerAntwort stand;
     if (online) stand = co_await online->_anfrage("GET", std::string("/stand/") + BROWSERTEST_UNBEKANNT, nullptr);
-    if (!*lebt) co_return;
     if (stand.status != 404) fehler.push_back(fmt("unbekannter code ergibt %d statt 404", {stand.status}));
 
     std::string zeile = "BROWSERTEST " + (fehler.empty() ? std::string("OK") : "FEHLER " + als_liste(fehler));

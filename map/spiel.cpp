@@ -44,17 +44,11 @@ Spiel::Spiel(engine::Platform& platform, Optionen optionen)
     }
     _baue_karte();
     // The page keeps its callbacks for its whole life; a game gone by then is skipped.
-    auto lebt = lebt_;
-    platform.page.on_hide([this, lebt] {
-        if (*lebt) _verborgen();
-    });
-    platform.page.on_show([this, lebt] {
-        if (*lebt) _wieder_sichtbar();
-    });
+    platform.page.on_hide(aufgaben_.bind([this] { _verborgen(); }));
+    platform.page.on_show(aufgaben_.bind([this] { _wieder_sichtbar(); }));
 }
 
 Spiel::~Spiel() {
-    *lebt_ = false;
     karte_.reset();
     if (Stadt == stadt_.get()) Stadt = nullptr;
 }

@@ -72,7 +72,7 @@ private:
     int neu_geladen_ = 0;
     double verborgen_seit_ = -1;  // clock time the page was hidden, < 0 while shown
     double nachholen_s_ = 0;      // hidden time the districts get at the next frame
-    std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
+    engine::TaskGroup aufgaben_;  // guards the page's callbacks, which outlive the game
 };
 
 }  // namespace sulvan

@@ -135,20 +135,17 @@ StadtKarte::StadtKarte(engine::Platform& platform, StadtDaten& stadt, ui::LayerS
     leisten_->leeren();
 
     _zeige_meldung(std::string(schluessel("CODE_LADE")), LADE_S);
-    engine::spawn(_starte());
+    aufgaben_.spawn(_starte());
 }
 
 StadtKarte::~StadtKarte() {
-    *lebt_ = false;
     if (fremder_stand_hoerer_) stadt_.fremder_stand.trenne(fremder_stand_hoerer_);
 }
 
 // ---------------------------------------------------------------- start-up
 
 engine::Async<void> StadtKarte::_starte() {
-    auto lebt = lebt_;
     if (Online* o = Online::von(stadt_)) co_await o->abgleichen();
-    if (!*lebt) co_return;
 
     meldung_rest = 0;
     if (!stadt_.nachricht.empty()) {
@@ -162,7 +159,7 @@ engine::Async<void> StadtKarte::_starte() {
 
     const bool browser = stadt_.browsertest();
     const bool pruefung = platform_.args.has("--selbsttest");
-    if (browser) engine::spawn(_browsertest());
+    if (browser) aufgaben_.spawn(_browsertest());
     if (pruefung) {
         std::vector<std::string> zeilen = selbsttest();
         bool alle_ok = true;

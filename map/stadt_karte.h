@@ -158,7 +158,7 @@ private:
     std::unique_ptr<Zeitung> zeitung_;
     std::unique_ptr<Ente> ente_;
     std::vector<ui::Layer*> stadt_fenster_;  // windows the districts own, in the window layer
-    std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
+    engine::TaskGroup aufgaben_;  // start-up and browser test, cancelled with the map
 };
 
 }  // namespace sulvan

@@ -78,12 +78,10 @@ VerlaufFenster::VerlaufFenster(const engine::Clock& uhr, Laden laden, Holen hole
     hide();
 }
 
-VerlaufFenster::~VerlaufFenster() { *lebt_ = false; }
-
 void VerlaufFenster::zeige() {
     _zeige_frage(false);
     show();
-    engine::spawn(_lade());
+    aufgaben_.spawn(_lade());
 }
 
 void VerlaufFenster::beschrifte() {
@@ -124,7 +122,7 @@ void VerlaufFenster::bestaetige() {
     if (holt_ || !gefragt_ || *gefragt_ >= eintraege_.size()) return;
     holt_ = true;
     status_key_ = "VL_HOLT";
-    engine::spawn(_hole(eintraege_[*gefragt_].version));
+    aufgaben_.spawn(_hole(eintraege_[*gefragt_].version));
 }
 
 void VerlaufFenster::_zeige_frage(bool an) {
@@ -134,13 +132,12 @@ void VerlaufFenster::_zeige_frage(bool an) {
 }
 
 engine::Async<void> VerlaufFenster::_lade() {
-    auto lebt = lebt_;
     const uint64_t abruf = ++abruf_;
     laedt_ = true;
     status_key_ = "VL_LADE";
     std::optional<std::vector<VerlaufEintrag>> liste;
     if (laden_) liste = co_await laden_();
-    if (!*lebt || abruf != abruf_) co_return;
+    if (abruf != abruf_) co_return;
     laedt_ = false;
     if (!liste) {
         status_key_ = "RL_OFFLINE";
@@ -152,10 +149,8 @@ engine::Async<void> VerlaufFenster::_lade() {
 }
 
 engine::Async<void> VerlaufFenster::_hole(int64_t version) {
-    auto lebt = lebt_;
     std::string fehler(schluessel("RL_OFFLINE"));
     if (holen_) fehler = co_await holen_(version);
-    if (!*lebt) co_return;
     holt_ = false;
     _zeige_frage(false);
     if (fehler.empty()) {
@@ -166,7 +161,6 @@ engine::Async<void> VerlaufFenster::_hole(int64_t version) {
     // The list may have changed (a version dropped, another device's save added): fetch it
     // again and say what happened once it is in.
     co_await _lade();
-    if (!*lebt) co_return;
     status_key_ = fehler;
 }
 

@@ -30,7 +30,6 @@ public:
     using Holen = std::function<engine::Async<std::string>(int64_t)>;
 
     VerlaufFenster(const engine::Clock& uhr, Laden laden, Holen holen, std::function<void()> zurueckgeholt);
-    ~VerlaufFenster() override;
 
     // Shows the window with the list and fetches it.
     void zeige();
@@ -94,7 +93,7 @@ private:
     bool laedt_ = false;
     bool holt_ = false;
     uint64_t abruf_ = 0;  // counts fetches; only the newest one fills
-    std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
+    engine::TaskGroup aufgaben_;  // the list's and the restore's requests, cancelled with the window
 };
 
 }  // namespace sulvan

@@ -28,13 +28,12 @@ void Online::_uebernimm(const Json& stand, int64_t neue_version) {
 }
 
 engine::Async<void> Online::abgleichen() {
-    auto lebt = lebt_;
+    auto teil = aufgaben_.guard();
     StadtDaten& s = stadt_;
     s.sperre = false;
     if (s._offline()) co_return;
 
     co_await _code_aus_adresse();
-    if (!*lebt) co_return;
 
     if (s.code.empty()) {
         std::string gemerkt = code_bereinigen(_code_im_browser());
@@ -46,7 +45,7 @@ engine::Async<void> Online::abgleichen() {
     if (s.code.empty()) {
         const uint64_t stand = code_stand_;
         ServerAntwort a = co_await _anfrage("POST", "/neu", nullptr);
-        if (!*lebt || stand != code_stand_) co_return;
+        if (stand != code_stand_) co_return;
         std::string neu = a.ok() ? lies_text(a.daten, "code", "") : std::string();
         if (!code_hat_form(neu)) co_return;  // no code: this run is played locally
         _setze_code(std::move(neu), 0);
@@ -59,7 +58,7 @@ engine::Async<void> Online::abgleichen() {
     const uint64_t stand = code_stand_;
     ServerAntwort a = pruefe_stand_antwort(co_await _anfrage(
         "GET", "/stand/" + url_kodiert(s.code) + "?sitzung=" + url_kodiert(s.sitzung), nullptr));
-    if (!*lebt || stand != code_stand_ || !a.ok()) co_return;
+    if (stand != code_stand_ || !a.ok()) co_return;
     if (lies_bool(a.daten, "anderes_geraet", false)) _zeige_sperre();
     const int64_t server_version = als_ganz(a.daten["version"], 0);
     if (server_version > s.version) {
@@ -69,28 +68,24 @@ engine::Async<void> Online::abgleichen() {
     }
 }
 
-void Online::hochladen() { engine::spawn(_hochladen()); }
+void Online::hochladen() { aufgaben_.spawn(_hochladen()); }
 
 engine::Async<void> Online::_hochladen() {
-    auto lebt = lebt_;
+    auto teil = aufgaben_.guard();
     StadtDaten& s = stadt_;
-    while (s._laedt_hoch) {
-        co_await engine::next_frame();
-        if (!*lebt) co_return;
-    }
+    while (s._laedt_hoch) co_await engine::next_frame();
     if (s.fremd_offen || s._offline()) co_return;
     const std::string code = _code_fuer_url();
     if (code.empty()) co_return;
 
     s._laedt_hoch = true;
-    BeimEnde fertig(lebt, [&s] { s._laedt_hoch = false; });
+    auto fertig = aufgaben_.guard([&s] { s._laedt_hoch = false; });
     const uint64_t stand = code_stand_;
     Json inhalt = {{"version", s.version}, {"stand", _paket()}, {"sitzung", s.sitzung}, {"uebernehmen", _uebernehmen}};
     // Cleared now, so that a save made while the answer is on its way is sent next time.
     s._geaendert = false;
     ServerAntwort a = pruefe_stand_antwort(co_await _anfrage("POST", "/stand/" + url_kodiert(code), std::move(inhalt)),
                                            false);
-    if (!*lebt) co_return;
     s._laedt_hoch = false;  // the answer is in; what follows runs in this frame
     // Sent for a code that has been replaced since: its answer belongs to the old code.
     if (stand != code_stand_ || code != s.code) co_return;
@@ -110,27 +105,20 @@ engine::Async<void> Online::_hochladen() {
 }
 
 engine::Async<void> Online::hochladen_abwarten() {
-    auto lebt = lebt_;
-    auto fertig = std::make_shared<bool>(false);
-    engine::spawn([](Online* o, std::shared_ptr<bool> f) -> engine::Async<void> {
-        BeimEnde melden(std::make_shared<bool>(true), [f] { *f = true; });
-        co_await o->_hochladen();
-    }(this, fertig));
-    while (!*fertig) {
-        co_await engine::next_frame();
-        if (!*lebt) co_return;
-    }
+    auto teil = aufgaben_.guard();
+    // The upload is a task of its own: the waiter may be cancelled, the upload goes on.
+    const engine::TaskId hoch = aufgaben_.spawn(_hochladen());
+    while (engine::Scheduler::instance().running(hoch)) co_await engine::next_frame();
 }
 
 engine::Async<std::string> Online::code_eingeben(std::string neuer_code) {
-    auto lebt = lebt_;
+    auto teil = aufgaben_.guard();
     StadtDaten& s = stadt_;
     std::string code = code_bereinigen(neuer_code);
     if (!code_hat_form(code)) co_return std::string(schluessel("CODE_UNBEKANNT"));
 
     const uint64_t stand = code_stand_;
     ServerAntwort a = co_await _anfrage("GET", "/stand/" + url_kodiert(code), nullptr);
-    if (!*lebt) co_return std::string(schluessel("CODE_OFFLINE"));
     if (a.status == 404) co_return std::string(schluessel("CODE_UNBEKANNT"));
     a = pruefe_stand_antwort(std::move(a));
     // Another code entered meanwhile: this one is not taken either.
@@ -143,7 +131,7 @@ engine::Async<std::string> Online::code_eingeben(std::string neuer_code) {
     halten["sitzung"] = s.sitzung;
     halten["uebernehmen"] = true;
     co_await _anfrage("POST", "/sitzung/" + url_kodiert(code), std::move(halten));
-    if (!*lebt || stand != code_stand_) co_return std::string(schluessel("CODE_OFFLINE"));
+    if (stand != code_stand_) co_return std::string(schluessel("CODE_OFFLINE"));
 
     s.sperre = true;
     const int64_t server_version = als_ganz(a.daten["version"], 0);

@@ -90,7 +90,7 @@ std::string Online::_code_im_browser(std::optional<std::string> neu) {
 }
 
 engine::Async<void> Online::_code_aus_adresse() {
-    auto lebt = lebt_;
+    auto teil = aufgaben_.guard();
     engine::Page& page = stadt_.platform().page;
     if (!page.is_browser()) co_return;
     AdressParameter p = trenne_code_parameter(page.query());
@@ -100,7 +100,6 @@ engine::Async<void> Online::_code_aus_adresse() {
     if (code != stadt_.code) {
         const uint64_t stand = code_stand_;
         ServerAntwort a = pruefe_stand_antwort(co_await _anfrage("GET", "/stand/" + url_kodiert(code), nullptr));
-        if (!*lebt) co_return;
         if (a.ok() && stand == code_stand_) {
             _setze_code(code, 0);
             _code_im_browser(code);

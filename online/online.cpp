@@ -25,10 +25,10 @@ Online::Online(StadtDaten& stadt) : stadt_(stadt), server_(stadt.platform().http
     server_.gzip = !p.page.is_browser();
     if (stadt.browsertest()) server_.zeitlimit_s = 0;
     sperrbild_ = std::make_unique<Sperrbild>();
-    sperrbild_->on_weiter = [this] { engine::spawn(_hier_weiterspielen()); };
+    sperrbild_->on_weiter = [this] { aufgaben_.spawn(_hier_weiterspielen()); };
 }
 
-Online::~Online() { *lebt_ = false; }
+Online::~Online() = default;
 
 Online& Online::installieren(StadtDaten& stadt) {
     auto teil = std::make_unique<Online>(stadt);
@@ -94,10 +94,10 @@ engine::Async<nlohmann::json> Online::rangliste() {
 
 // ---------------------------------------------------------------- heartbeat and lock screen
 
-void Online::_lebenszeichen() { engine::spawn(_lebenszeichen_senden()); }
+void Online::_lebenszeichen() { aufgaben_.spawn(_lebenszeichen_senden()); }
 
 engine::Async<void> Online::_lebenszeichen_senden() {
-    auto lebt = lebt_;
+    auto teil = aufgaben_.guard();
     const std::string code = _code_fuer_url();
     if (code.empty() || stadt_.fremd_offen || stadt_._offline()) co_return;
     const uint64_t stand = code_stand_;
@@ -105,7 +105,7 @@ engine::Async<void> Online::_lebenszeichen_senden() {
     inhalt["sitzung"] = stadt_.sitzung;
     std::string pfad = "/sitzung/" + url_kodiert(code);
     ServerAntwort a = co_await _anfrage("POST", std::move(pfad), std::move(inhalt));
-    if (!*lebt || stand != code_stand_) co_return;
+    if (stand != code_stand_) co_return;
     if (a.status == 423) _zeige_sperre();
 }
 
@@ -120,12 +120,11 @@ void Online::_zeige_sperre() {
 
 engine::Async<void> Online::_hier_weiterspielen() {
     if (weiterspielen_laeuft_) co_return;
-    auto lebt = lebt_;
     const std::string code = _code_fuer_url();
     const uint64_t stand = code_stand_;
     weiterspielen_laeuft_ = true;
     sperrbild_->knopf().set_enabled(false);
-    BeimEnde fertig(lebt, [this] {
+    auto fertig = aufgaben_.guard([this] {
         weiterspielen_laeuft_ = false;
         sperrbild_->knopf().set_enabled(true);
     });
@@ -136,12 +135,10 @@ engine::Async<void> Online::_hier_weiterspielen() {
         inhalt["uebernehmen"] = true;
         std::string pfad = "/sitzung/" + url_kodiert(code);
         a = co_await _anfrage("POST", std::move(pfad), std::move(inhalt));
-        if (!*lebt) co_return;
     }
     ServerAntwort b;
     if (a.ok()) {
         b = pruefe_stand_antwort(co_await _anfrage("GET", "/stand/" + url_kodiert(code), nullptr));
-        if (!*lebt) co_return;
     }
     if (stand != code_stand_) co_return;
     if (!a.ok() || !b.ok()) {

@@ -122,29 +122,12 @@ private:
     // sent under.
     uint64_t code_stand_ = 0;
     bool weiterspielen_laeuft_ = false;
-    // Checked by running coroutines after every wait: the city may be gone by then.
-    std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
+    // Every coroutine here that goes on after a wait belongs to it: the city may go meanwhile.
+    engine::TaskGroup aufgaben_;
 };
 
 // The online part of the running city (Stadt), or nullptr without one.
 Online* stadt_online();
-
-// Runs a cleanup when a coroutine ends, also when its frame is destroyed while it waits
-// (a cancelled window, a scheduler reset): flags such as "an upload is running" never stick.
-// The cleanup is skipped once the owner is gone.
-class BeimEnde {
-public:
-    BeimEnde(std::shared_ptr<bool> lebt, std::function<void()> f) : lebt_(std::move(lebt)), f_(std::move(f)) {}
-    ~BeimEnde() {
-        if (f_ && *lebt_) f_();
-    }
-    BeimEnde(const BeimEnde&) = delete;
-    BeimEnde& operator=(const BeimEnde&) = delete;
-
-private:
-    std::shared_ptr<bool> lebt_;
-    std::function<void()> f_;
-};
 
 // The "code" parameter of a page query, and the query without it.
 struct AdressParameter {

@@ -34,13 +34,12 @@ engine::Async<std::optional<std::vector<VerlaufEintrag>>> Online::verlauf() {
 }
 
 engine::Async<std::string> Online::zurueckholen(int64_t version) {
-    auto lebt = lebt_;
+    auto teil = aufgaben_.guard();
     StadtDaten& s = stadt_;
     const std::string offline(schluessel("RL_OFFLINE"));
     if (_code_fuer_url().empty() || s._offline()) co_return offline;
     // What was played since the last upload goes up first, so it is part of the history.
     if (s._geaendert) co_await hochladen_abwarten();
-    if (!*lebt) co_return offline;
     if (s.fremd_offen) co_return std::string(schluessel("GS_TEXT"));
     if (s.sperre) co_return std::string(schluessel("VL_GEAENDERT"));  // the upload took over a newer save
 
@@ -49,7 +48,7 @@ engine::Async<std::string> Online::zurueckholen(int64_t version) {
     Json inhalt = {{"version", version}, {"aktuell", s.version}, {"sitzung", s.sitzung}};
     ServerAntwort a = pruefe_stand_antwort(
         co_await _anfrage("POST", "/stand/" + url_kodiert(code) + "/zurueck", std::move(inhalt)));
-    if (!*lebt || stand != code_stand_) co_return offline;
+    if (stand != code_stand_) co_return offline;
 
     if (a.status == 200 || a.status == 409) {
         // Either way the server's save replaces the local one: the restored one, or (409) a newer

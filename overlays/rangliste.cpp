@@ -161,14 +161,12 @@ RanglisteFenster::RanglisteFenster(StadtDaten& stadt)
     _fuelle(antwort_);
 }
 
-RanglisteFenster::~RanglisteFenster() { *lebt_ = false; }
-
 void RanglisteFenster::zeige() {
     feld_->set_text(stadt_.spielername);
     _setze_status("");
     show();
     beschrifte();
-    engine::spawn(_lade());
+    aufgaben_.spawn(_lade());
 }
 
 void RanglisteFenster::on_update(double) {
@@ -212,13 +210,12 @@ void RanglisteFenster::_fuelle(const Json& antwort) {
 }
 
 engine::Async<void> RanglisteFenster::_lade() {
-    auto lebt = lebt_;
     const uint64_t nr = ++abruf_;
     laedt_ = true;
     _setze_status(schluessel("CODE_LADE"));
     Json antwort = Json::object();
     if (Online* o = Online::von(stadt_)) antwort = co_await o->rangliste();
-    if (!*lebt || nr != abruf_) co_return;  // closed and gone, or a newer fetch took over
+    if (nr != abruf_) co_return;  // a newer fetch took over
     laedt_ = false;
     if (!antwort.is_object() || antwort.empty())
         _setze_status(schluessel("RL_OFFLINE"));
@@ -231,11 +228,10 @@ engine::Async<void> RanglisteFenster::_lade() {
 
 void RanglisteFenster::_starte_namen() {
     if (speichert_) return;  // one name at a time: answers must not overtake each other
-    engine::spawn(_speichere_namen());
+    aufgaben_.spawn(_speichere_namen());
 }
 
 engine::Async<void> RanglisteFenster::_speichere_namen() {
-    auto lebt = lebt_;
     speichert_ = true;
     const std::string name = name_bereinigen(feld_->text());
     feld_->set_text(name);
@@ -244,7 +240,6 @@ engine::Async<void> RanglisteFenster::_speichere_namen() {
             Json inhalt = Json::object();
             inhalt["name"] = name;
             ServerAntwort a = co_await o->_anfrage("POST", "/name", std::move(inhalt));
-            if (!*lebt) co_return;
             // Only a clear refusal stops the name; a failed check lets it pass.
             if (a.status == 200 && a.daten.is_object() && !lies_bool(a.daten, "ok", true)) {
                 _setze_status(schluessel("RL_NAME_VERBOTEN"));
@@ -259,7 +254,6 @@ engine::Async<void> RanglisteFenster::_speichere_namen() {
     if (!stadt_.code.empty()) {
         if (Online* o = Online::von(stadt_)) {
             co_await o->_hochladen();  // the name reaches the server inside the save
-            if (!*lebt) co_return;
         }
     }
     speichert_ = false;

@@ -56,7 +56,6 @@ std::string wertung_markup(const Json& eintraege);
 class RanglisteFenster : public Fenster {
 public:
     explicit RanglisteFenster(StadtDaten& stadt);
-    ~RanglisteFenster() override;
 
     // Puts the player's name into the field, clears the status, shows the window and fetches.
     void zeige();
@@ -107,7 +106,7 @@ private:
     std::string gefuellt_in_;        // language of the lists as they stand
     std::string status_key_;     // "" shows nothing
     int64_t status_zahl_ = -1;   // filled into the status text when not negative
-    std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
+    engine::TaskGroup aufgaben_;  // the board's and the name's requests, cancelled with the window
 };
 
 }  // namespace sulvan

@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -178,7 +179,7 @@ TEST_F(EngineTask, CancelledCoroutinesGoWithTheirWaitsOthersStay) {
 
 TEST_F(EngineTask, GroupCancelsWhatItSpawnedWhenItGoes) {
     bool inner = false, outer_done = false, other = false;
-    engine::spawn(waits_forever(&other));
+    const engine::TaskId fremd = engine::spawn(waits_forever(&other));
     {
         engine::TaskGroup group;
         group.spawn(outer(&inner, &outer_done));
@@ -191,6 +192,7 @@ TEST_F(EngineTask, GroupCancelsWhatItSpawnedWhenItGoes) {
     EXPECT_TRUE(outer_done);
     EXPECT_FALSE(other);  // not the group's
     EXPECT_EQ(engine::Scheduler::instance().spawned(), 1u);
+    engine::Scheduler::instance().cancel(fremd);  // before `other` goes out of scope
 }
 
 Async<void> cancels(engine::TaskId* victim, Log& log, bool* destroyed) {
@@ -225,6 +227,150 @@ TEST_F(EngineTask, CancelFromInsideACoroutine) {
     EXPECT_FALSE(engine::Scheduler::instance().running(self));
     frame();
     EXPECT_EQ(log_, Log{"abgesagt"});
+}
+
+// Requests that stay open until the test answers them, as a slow server would.
+class HeldHttp : public engine::Http {
+public:
+    void send(engine::HttpRequest, std::function<void(engine::HttpResponse)> on_done) override {
+        open_.push_back(std::move(on_done));
+    }
+    void poll() override {}
+    int running() const override { return static_cast<int>(open_.size()); }
+    void beacon(const std::string&, const std::string&) override {}
+    void answer_all(int status) {
+        auto open = std::move(open_);
+        open_.clear();
+        for (auto& done : open) done({status, "{}"});
+    }
+
+private:
+    std::vector<std::function<void(engine::HttpResponse)>> open_;
+};
+
+// An object whose coroutine uses its members after waiting for an answer, the way a window or
+// the online part does. Heap-allocated in the tests, so that a resume into it after it is gone
+// is a use after free the sanitizer build reports.
+struct Owner {
+    HeldHttp& http;
+    Log& log;
+    int answers = 0;
+    bool busy = false;
+    engine::TaskGroup aufgaben;
+
+    Owner(HeldHttp& h, Log& l) : http(h), log(l) {}
+    // Awaited by others: the guard makes the awaiting task the owner's until the answer is in.
+    Async<int> ask() {
+        auto teil = aufgaben.guard();
+        busy = true;
+        auto fertig = aufgaben.guard([this] {
+            busy = false;
+            log.push_back("aufgeraeumt");
+        });
+        engine::HttpRequest frage;
+        frage.url = "http://127.0.0.1/frage";
+        engine::HttpResponse r = co_await engine::http(http, std::move(frage));
+        ++answers;
+        co_return r.status;
+    }
+};
+
+Async<void> caller(Owner* owner, Log& log, bool* destroyed) {
+    Guard g{destroyed};
+    int status = co_await owner->ask();
+    log.push_back("antwort " + std::to_string(status));
+}
+
+TEST_F(EngineTask, DestroyingTheOwnerCancelsEveryTaskWaitingInItsCoroutines) {
+    HeldHttp http;
+    auto owner = std::make_unique<Owner>(http, log_);
+    bool plain_gone = false, grouped_gone = false;
+    // One waiter spawned bare, one by another object's group: both run inside the owner's coroutine.
+    engine::TaskId plain = engine::spawn(caller(owner.get(), log_, &plain_gone));
+    engine::TaskGroup other;
+    engine::TaskId grouped = other.spawn(caller(owner.get(), log_, &grouped_gone));
+    EXPECT_EQ(owner->aufgaben.running(), 2u);
+    EXPECT_EQ(http.running(), 2);
+
+    owner.reset();
+    EXPECT_FALSE(engine::Scheduler::instance().running(plain));
+    EXPECT_FALSE(engine::Scheduler::instance().running(grouped));
+    EXPECT_TRUE(plain_gone);  // the whole task went, with the awaiting frame
+    EXPECT_TRUE(grouped_gone);
+    EXPECT_EQ(other.running(), 0u);
+    EXPECT_EQ(engine::Scheduler::instance().spawned(), 0u);
+
+    http.answer_all(200);  // the answers still come: nothing resumes
+    frame();
+    EXPECT_TRUE(log_.empty());  // no continuation, and no cleanup for an owner that is gone
+    EXPECT_EQ(engine::Scheduler::instance().waiting(), 0u);
+}
+
+TEST_F(EngineTask, GuardCleanupRunsWhenTheCoroutineEndsOrItsCallerIsCancelled) {
+    struct Fall {
+        const char* name;
+        bool cancel_caller;  // the caller's own group goes before the answer, the owner stays
+        Log log;
+        int answers;
+    };
+    const Fall faelle[] = {
+        {"answered", false, {"aufgeraeumt", "antwort 200"}, 1},
+        {"caller cancelled", true, {"aufgeraeumt"}, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        log_.clear();
+        HeldHttp http;
+        Owner owner(http, log_);
+        bool gone = false;
+        {
+            engine::TaskGroup callers;
+            callers.spawn(caller(&owner, log_, &gone));
+            EXPECT_TRUE(owner.busy);
+            if (!f.cancel_caller) {
+                http.answer_all(200);
+                frame();
+            }
+        }
+        http.answer_all(200);
+        frame();
+        EXPECT_TRUE(gone);
+        EXPECT_FALSE(owner.busy);
+        EXPECT_EQ(log_, f.log);
+        EXPECT_EQ(owner.answers, f.answers);
+        EXPECT_EQ(owner.aufgaben.running(), 0u);
+    }
+}
+
+Async<void> ends_its_owner(std::unique_ptr<Owner>* owner, Log& log) {
+    auto teil = (*owner)->aufgaben.guard([&log] { log.push_back("aufgeraeumt"); });
+    co_await engine::next_frame();
+    owner->reset();  // a reload started from inside: nothing of the owner is touched after this
+    log.push_back("weiter bis zur naechsten Pause");
+    co_await engine::next_frame();
+    log.push_back("nie");
+}
+
+TEST_F(EngineTask, OwnerDestroyedFromInsideItsOwnTaskFreesItAtTheNextWait) {
+    HeldHttp http;
+    auto owner = std::make_unique<Owner>(http, log_);
+    engine::TaskId id = engine::spawn(ends_its_owner(&owner, log_));
+    frame();
+    EXPECT_FALSE(engine::Scheduler::instance().running(id));
+    frame();
+    // The guard went after its group: it neither touched it nor ran the cleanup.
+    EXPECT_EQ(log_, Log{"weiter bis zur naechsten Pause"});
+}
+
+TEST_F(EngineTask, BoundCallbackDoesNothingOnceTheGroupHasGone) {
+    std::function<void(int)> callback;
+    {
+        engine::TaskGroup aufgaben;
+        callback = aufgaben.bind([this](int n) { log_.push_back("gerufen " + std::to_string(n)); });
+        callback(1);
+    }
+    callback(2);  // kept by something that outlives the group
+    EXPECT_EQ(log_, Log{"gerufen 1"});
 }
 
 class EngineTaskHttp : public EngineTask {

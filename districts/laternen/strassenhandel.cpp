@@ -16,8 +16,6 @@ using namespace handel;
 Strassenhandel::Strassenhandel(LaternenModell& modell, Wohnungen& wohnungen)
     : markt_frage(markt_frage_der_stadt()), m_(modell), w_(wohnungen) {}
 
-Strassenhandel::~Strassenhandel() { *lebt_ = false; }
-
 Json Strassenhandel::exportiere(int si) const {
     if (si < 0 || si >= static_cast<int>(m_.strassen.size())) return Json::object();
     // The save record holds its own copy of the apartments.
@@ -132,6 +130,8 @@ void Strassenhandel::oeffne() {
 bool Strassenhandel::anbieten_aktiv() const { return !anfrage_laeuft && Stadt && !Stadt->code.empty(); }
 
 engine::Async<void> Strassenhandel::_anbieten() {
+    // The view starts the offer; it belongs to the trade all the same and goes with it.
+    auto teil = aufgaben_.guard();
     if (anfrage_laeuft || m_.strassen.empty()) co_return;
     const int si = m_.s_idx;
     const int64_t angebot = preis;
@@ -141,7 +141,6 @@ engine::Async<void> Strassenhandel::_anbieten() {
         co_return;
     }
     anfrage_laeuft = true;
-    auto lebt = lebt_;
     // The street stays on show while the server answers, but from now on a save holds it as
     // this open offer: a game ended before the answer asks the market at its next start.
     const Json paket = exportiere(si);
@@ -149,7 +148,6 @@ engine::Async<void> Strassenhandel::_anbieten() {
     m_.strassen[static_cast<size_t>(si)].angebot = a.kennung;
     m_._speichere();
     const bool ok = co_await online->markt_anbieten("strasse", 1, static_cast<double>(angebot), paket, a.kennung);
-    if (!*lebt) co_return;
     anfrage_laeuft = false;
     m_.markt_offen.schliesse(a.kennung);
     // The street the server took is the one that was offered, wherever it stands now.

@@ -29,7 +29,6 @@ inline constexpr int64_t PREIS_SCHRITT = 10;
 class Strassenhandel {
 public:
     Strassenhandel(LaternenModell& modell, Wohnungen& wohnungen);
-    ~Strassenhandel();
     Strassenhandel(const Strassenhandel&) = delete;
     Strassenhandel& operator=(const Strassenhandel&) = delete;
 
@@ -78,8 +77,7 @@ private:
     void _geklaert(const OffenesMarktAngebot& a, bool auf_dem_markt);
 
     bool still_ = false;  // the self-check shows no notice
-    std::shared_ptr<bool> lebt_ = std::make_shared<bool>(true);
-    engine::TaskGroup aufgaben_;  // the settling's questions, cancelled with the trade
+    engine::TaskGroup aufgaben_;  // the offer and the settling's questions, cancelled with the trade
 };
 
 }  // namespace sulvan

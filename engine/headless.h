@@ -32,6 +32,8 @@ public:
     int width() const;
     int height() const;
     void begin_frame();  // drops clips and offsets left over
+    // The software renderer's shortcuts (see SdlCanvas); off draws everything the plain way.
+    void set_shortcuts(bool on);
 
     Vec2 image_size(const std::string& path) override;
     void image(const std::string& path, const ImageDraw& how) override;

@@ -68,6 +68,10 @@ void OffscreenCanvas::begin_frame() {
     if (impl_->canvas) impl_->canvas->begin_frame();
 }
 
+void OffscreenCanvas::set_shortcuts(bool on) {
+    if (impl_->canvas) impl_->canvas->set_shortcuts(on);
+}
+
 // Without a renderer (out of memory) every call is a no-op.
 #define SULVAN_FORWARD(call) \
     if (impl_->canvas) impl_->canvas->call

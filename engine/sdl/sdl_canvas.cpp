@@ -14,6 +14,17 @@ namespace engine {
 namespace {
 constexpr float PI = std::numbers::pi_v<float>;
 
+// Whether every pixel of the surface covers fully (no alpha channel, or alpha 255 throughout).
+bool covers_fully(SDL_Surface* argb) {
+    if (!argb || SDL_MUSTLOCK(argb)) return false;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
 Rect intersect(Rect a, Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -22,14 +33,28 @@ Rect intersect(Rect a, Rect b) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const ResourcePack& resources)
-    : renderer_(renderer), resources_(resources), text_(std::make_unique<SdlText>(renderer, resources)) {
+    : renderer_(renderer),
+      resources_(resources),
+      text_(std::make_unique<SdlText>(renderer, resources)),
+      scaled_(renderer) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    shortcuts_ = software_;
 }
 
 SdlCanvas::~SdlCanvas() {
-    for (auto& [path, p] : pictures_)
+    scaled_.clear();
+    for (auto& [path, p] : pictures_) {
         if (p.texture) SDL_DestroyTexture(p.texture);
+        if (p.pixels) SDL_FreeSurface(p.pixels);
+    }
+}
+
+void SdlCanvas::set_shortcuts(bool on) {
+    shortcuts_ = on && software_;
+    if (!shortcuts_) scaled_.clear();
 }
 
 const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
@@ -45,6 +70,10 @@ const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
                 p.h = s->h;
                 SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);  // scaled pictures stay smooth
+                if (software_) {
+                    p.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+                    p.opaque = covers_fully(p.pixels);
+                }
             }
             SDL_FreeSurface(s);
         }
@@ -80,10 +109,56 @@ void SdlCanvas::image(const std::string& path, const ImageDraw& how) {
     if (dst.w <= 0 || dst.h <= 0) return;
     SDL_FPoint center{how.origin.x * sx, how.origin.y * sy};
     int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(p.texture, how.tint.r, how.tint.g, how.tint.b);
-    SDL_SetTextureAlphaMod(p.texture, static_cast<uint8_t>(alpha));
-    SDL_RenderCopyExF(renderer_, p.texture, &src, &dst, how.rotation * 180.0 / PI, &center,
+    SDL_Texture* texture = p.texture;
+    if (shortcuts_ && how.rotation == 0 && flip == 0) {
+        // The software blitter places and sizes a copy in whole pixels, cut towards zero.
+        const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+        if ((w != src.w || h != src.h) && unclipped({static_cast<int>(dst.x), static_cast<int>(dst.y), w, h})) {
+            if (SDL_Texture* copy = scaled_.copy(path, p.pixels, src, w, h)) {
+                texture = copy;
+                src = {0, 0, w, h};
+                dst.w = static_cast<float>(w);
+                dst.h = static_cast<float>(h);
+            }
+        }
+    }
+    if (software_) {
+        // A picture covering fully is copied without blending: the same pixels, much faster.
+        const bool copy_only = shortcuts_ && p.opaque && alpha == 255;
+        SDL_SetTextureBlendMode(texture, copy_only ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureColorMod(texture, how.tint.r, how.tint.g, how.tint.b);
+    SDL_SetTextureAlphaMod(texture, static_cast<uint8_t>(alpha));
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, how.rotation * 180.0 / PI, &center,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlCanvas::unclipped(const SDL_Rect& px) const {
+    // A scaled blit that is cut by the clip or the canvas edge samples the picture from the cut
+    // on; only whole ones look exactly like their copy.
+    SDL_Rect area{};
+    SDL_RenderGetViewport(renderer_, &area);
+    area.x = area.y = 0;
+    if (!clips_.empty()) SDL_RenderGetClipRect(renderer_, &area);
+    return px.x >= area.x && px.y >= area.y && px.x + px.w <= area.x + area.w && px.y + px.h <= area.y + area.h;
+}
+
+bool SdlCanvas::plain_rect(Rect r, Color c) {
+    // SDL's software renderer draws a rectangle of two triangles as a rectangle fill already, at
+    // the corner cut to whole pixels and the size cut likewise (at least one pixel), blending
+    // every pixel. An opaque one filled the same way without blending is many times faster.
+    if (!shortcuts_ || c.a != 255) return false;
+    if (clipped_out()) return true;
+    Vec2 off = offsets_.empty() ? Vec2{} : offsets_.back();
+    const float x0 = r.x + off.x, y0 = r.y + off.y;
+    if (!(std::fabs(x0) < 1e6f && std::fabs(y0) < 1e6f && r.w < 1e6f && r.h < 1e6f)) return false;
+    const SDL_Rect px{static_cast<int>(x0), static_cast<int>(y0), std::max(static_cast<int>(r.w), 1),
+                      std::max(static_cast<int>(r.h), 1)};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &px);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 void SdlCanvas::triangles(const shapes::Triangles& tris, Color c) {
@@ -117,6 +192,7 @@ bool axis_aligned(Vec2 a, Vec2 b) { return a.x == b.x || a.y == b.y; }
 void SdlCanvas::fill_rect(Rect r, Color c, float radius) {
     if (r.w <= 0 || r.h <= 0) return;
     if (radius <= 0) {
+        if (plain_rect(r, c)) return;
         triangles({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h},
                    {r.x, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, c);
         return;
@@ -236,6 +312,7 @@ void SdlCanvas::apply_clip() {
 }
 
 void SdlCanvas::begin_frame() {
+    scaled_.next_frame();
     clips_.clear();
     offsets_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -8,6 +8,7 @@
 
 #include "engine/canvas.h"
 #include "engine/files.h"
+#include "engine/sdl/sdl_scaled.h"
 #include "engine/shapes.h"
 
 namespace engine {
@@ -42,14 +43,22 @@ public:
     // Drops clips and offsets a screen forgot to pop, so one frame cannot spoil the next.
     void begin_frame();
     SDL_Renderer* renderer() const { return renderer_; }
+    // The software renderer's shortcuts (scaled copies of pictures, opaque blits, plain fills);
+    // on by default there, off elsewhere. Off draws everything the plain way, for comparison.
+    void set_shortcuts(bool on);
+    bool shortcuts() const { return shortcuts_; }
 
 private:
     struct Picture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        SDL_Surface* pixels = nullptr;  // software renderer: the picture in ARGB8888, for scaled copies
+        bool opaque = false;            // every pixel fully covering
     };
     const Picture& picture(const std::string& path);
     void triangles(const shapes::Triangles& tris, Color c);
+    bool plain_rect(Rect r, Color c);
+    bool unclipped(const SDL_Rect& px) const;
     void soft(std::span<const Vec2> outline, Color c, bool outward = true);
     void apply_clip();
     bool clipped_out() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
@@ -61,6 +70,9 @@ private:
     std::vector<Rect> clips_;     // absolute, already intersected
     std::vector<Vec2> offsets_;   // absolute
     std::vector<SDL_Vertex> vertices_;
+    bool software_ = false;
+    bool shortcuts_ = false;
+    ScaledCopies scaled_;
 };
 
 }  // namespace engine

@@ -1,0 +1,153 @@
+// The software renderer's shortcuts (scaled copies of pictures, opaque blits, plain rectangle
+// fills) must not change what is drawn: the same drawing with and without them matches pixel for
+// pixel within a small tolerance, for single calls where the rounding is delicate and for whole
+// screens of the game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/headless.h"
+#include "support/spiel_bildschirm.h"
+#include "support/testbilder.h"
+
+namespace {
+
+using engine::Color;
+using engine::OffscreenCanvas;
+
+std::vector<Color> pixels(const OffscreenCanvas& c) {
+    std::vector<Color> v;
+    v.reserve(static_cast<size_t>(c.width() * c.height()));
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) v.push_back(c.pixel(x, y));
+    return v;
+}
+
+struct Vergleich {
+    long abweichend = 0;  // pixels off by more than a rounding step in some channel
+    int groesste = 0;
+    double mittel = 0;    // mean of the largest channel difference per pixel
+};
+
+Vergleich vergleiche(const std::vector<Color>& a, const std::vector<Color>& b) {
+    Vergleich v;
+    double summe = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const int d = std::max({std::abs(a[i].r - b[i].r), std::abs(a[i].g - b[i].g), std::abs(a[i].b - b[i].b),
+                                std::abs(a[i].a - b[i].a)});
+        summe += d;
+        v.groesste = std::max(v.groesste, d);
+        if (d > 4) ++v.abweichend;
+    }
+    v.mittel = a.empty() ? 0 : summe / static_cast<double>(a.size());
+    return v;
+}
+
+// Draws the same thing twice (the second time the scaled copies exist) with the shortcuts, and
+// once without; returns the two results.
+std::pair<std::vector<Color>, std::vector<Color>> mit_und_ohne(OffscreenCanvas& c, const std::function<void()>& zeichne) {
+    c.set_shortcuts(true);
+    for (int i = 0; i < 3; ++i) {
+        c.clear({20, 30, 60, 255});
+        zeichne();
+    }
+    auto mit = pixels(c);
+    c.set_shortcuts(false);
+    c.clear({20, 30, 60, 255});
+    zeichne();
+    auto ohne = pixels(c);
+    c.set_shortcuts(true);
+    return {mit, ohne};
+}
+
+struct Aufruf {
+    const char* name;
+    std::function<void(engine::Canvas&)> zeichne;
+};
+
+const Aufruf AUFRUFE[] = {
+    {"background stretched over the screen",
+     [](engine::Canvas& c) {
+         engine::ImageDraw d;
+         const engine::Vec2 g = c.image_size("bilder/stadtkarte_hg.jpg");
+         d.scale = {1280 / g.x, 720 / g.y};
+         c.image("bilder/stadtkarte_hg.jpg", d);
+     }},
+    {"picture scaled between pixels, tinted and half seen",
+     [](engine::Canvas& c) {
+         engine::ImageDraw d;
+         d.pos = {100.6f, 40.3f};
+         d.scale = {0.7031f, 0.7031f};
+         d.tint = {255, 200, 150, 255};
+         d.opacity = 0.5f;
+         c.image("bilder/stadtkarte.webp", d);
+     }},
+    {"glow scaled about its centre, part cut off by a clip",
+     [](engine::Canvas& c) {
+         c.push_clip({300.5f, 200, 400, 250});
+         for (float x : {350.f, 560.f, 710.f}) {
+             engine::ImageDraw d;
+             const engine::Vec2 g = c.image_size("bilder/sprites/licht_schein.png");
+             d.pos = {x, 330.4f};
+             d.origin = {g.x / 2, g.y / 2};
+             d.scale = {180 / g.x, 120 / g.y};
+             d.tint = {255, 214, 107, 255};
+             d.opacity = 0.8f;
+             c.image("bilder/sprites/licht_schein.png", d);
+         }
+         c.pop_clip();
+     }},
+    {"rectangles on and between pixels, opaque and see-through, moved and clipped",
+     [](engine::Canvas& c) {
+         c.fill_rect({0, 0, 1280, 720}, {0, 0, 0, 255});
+         c.fill_rect({10.5f, 20.25f, 300.3f, 100.7f}, {255, 214, 107, 255});
+         c.fill_rect({-40.6f, 200.5f, 120.2f, 60}, {127, 224, 255, 128});
+         c.push_offset({33.3f, 0.6f});
+         c.fill_rect({400, 300, 200, 100}, {16, 20, 46, 200});
+         c.pop_offset();
+         c.push_clip({600, 400, 100.5f, 100.5f});
+         c.fill_rect({550.2f, 350.7f, 300, 300}, {255, 138, 138, 90});
+         c.pop_clip();
+         c.fill_rect({900, 500, 0.4f, 80}, {255, 255, 255, 255});
+     }},
+};
+
+class EngineShortcuts : public ::testing::TestWithParam<Aufruf> {};
+
+TEST_P(EngineShortcuts, DrawTheSameAsThePlainWay) {
+    engine::HeadlessPlatform hp;
+    auto [mit, ohne] = mit_und_ohne(hp.canvas(), [&] { GetParam().zeichne(hp.canvas()); });
+    const Vergleich v = vergleiche(mit, ohne);
+    EXPECT_EQ(v.abweichend, 0) << "largest difference " << v.groesste;
+    EXPECT_LT(v.mittel, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Aufrufe, EngineShortcuts, ::testing::ValuesIn(AUFRUFE),
+                         [](const auto& info) {
+                             std::string n;
+                             for (const char* p = info.param.name; *p; ++p) n += std::isalnum(*p) ? *p : '_';
+                             return n;
+                         });
+
+// Whole screens as the game draws them, once each way.
+class EngineShortcutsScreen : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EngineShortcutsScreen, LooksTheSameWithAndWithout) {
+    spiel_bild::SpielBildschirm b(GetParam());
+    auto& c = b.hp.canvas();
+    auto [mit, ohne] = mit_und_ohne(c, [&] { b.spiel->draw(c); });
+    const Vergleich v = vergleiche(mit, ohne);
+    const std::string name = std::string("abkuerzung_") + (*GetParam() ? GetParam() : "karte") + ".png";
+    c.save_png(testbilder::pfad(name));
+    EXPECT_EQ(v.abweichend, 0) << "largest difference " << v.groesste;
+    EXPECT_LT(v.mittel, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bildschirme, EngineShortcutsScreen, ::testing::Values("", "laternen", "hafen", "markt"),
+                         [](const auto& info) { return std::string(*info.param ? info.param : "karte"); });
+
+}  // namespace

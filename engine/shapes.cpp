@@ -209,4 +209,35 @@ std::vector<Vec2> dashes(Vec2 a, Vec2 b, float dash, float gap) {
     return out;
 }
 
+std::vector<PixelRow> pixel_rows(std::span<const Vec2> polygon, Vec2 offset) {
+    std::vector<PixelRow> rows;
+    const size_t n = polygon.size();
+    if (n < 3) return rows;
+    std::vector<Vec2> p(n);
+    float top = 1e30f, bottom = -1e30f;
+    for (size_t i = 0; i < n; ++i) {
+        p[i] = {std::trunc(polygon[i].x + offset.x), std::trunc(polygon[i].y + offset.y)};
+        top = std::min(top, p[i].y);
+        bottom = std::max(bottom, p[i].y);
+    }
+    if (!(bottom - top < 1e5f)) return rows;  // also NaN: nothing sensible to fill
+    std::vector<float> cross;
+    for (int y = static_cast<int>(top); static_cast<float>(y) < bottom; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        cross.clear();
+        for (size_t i = 0; i < n; ++i) {
+            const Vec2 a = p[i], b = p[(i + 1) % n];
+            if ((a.y <= yc) == (b.y <= yc)) continue;  // the row's centre line does not cross it
+            cross.push_back(a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y));
+        }
+        std::sort(cross.begin(), cross.end());
+        for (size_t k = 0; k + 1 < cross.size(); k += 2) {
+            const int x0 = static_cast<int>(std::ceil(cross[k] - 0.5f));
+            const int x1 = static_cast<int>(std::ceil(cross[k + 1] - 0.5f));
+            if (x1 > x0) rows.push_back({x0, y, x1 - x0});
+        }
+    }
+    return rows;
+}
+
 }  // namespace engine::shapes

@@ -35,6 +35,16 @@ struct SoftEdge {
 };
 SoftEdge soft_edge(std::span<const Vec2> outline, float width = 1, bool outward = true);
 
+// The pixels inside a polygon as rows of whole pixels, for renderers that fill rectangles much
+// faster than triangles. The corners are first cut to whole pixels (towards zero), as a software
+// rasteriser places triangle corners; a pixel belongs when its centre lies inside, on a left or
+// top edge included, on a right or bottom edge not (so the rows of a fan of triangles round a
+// centre cover the same pixels as the fan). Even-odd filling.
+struct PixelRow {
+    int x, y, w;
+};
+std::vector<PixelRow> pixel_rows(std::span<const Vec2> polygon, Vec2 offset = {});
+
 // How many segments a circle of this radius needs to look round.
 int circle_segments(float radius, float sweep);
 

@@ -133,6 +133,24 @@ void SdlCanvas::image(const std::string& path, const ImageDraw& how) {
                       static_cast<SDL_RendererFlip>(flip));
 }
 
+bool SdlCanvas::filled_rows(std::span<const Vec2> outline, Color c) {
+    // The software renderer blends each triangle through a scratch surface the size of its
+    // bounding box, and the triangles of a fan round a large panel's centre each span a good
+    // part of the panel. The same pixels filled row by row cost a fraction of that.
+    if (!shortcuts_) return false;
+    if (c.a == 0 || clipped_out()) return true;
+    const auto rows = shapes::pixel_rows(outline, offsets_.empty() ? Vec2{} : offsets_.back());
+    rects_.clear();
+    rects_.reserve(rows.size());
+    for (const auto& row : rows) rects_.push_back({row.x, row.y, row.w, 1});
+    if (rects_.empty()) return true;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
 bool SdlCanvas::unclipped(const SDL_Rect& px) const {
     // A scaled blit that is cut by the clip or the canvas edge samples the picture from the cut
     // on; only whole ones look exactly like their copy.
@@ -199,7 +217,7 @@ void SdlCanvas::fill_rect(Rect r, Color c, float radius) {
     }
     auto rim = shapes::rounded_rect_outline(r, radius);
     rim.push_back(rim.front());
-    triangles(shapes::fan(r.center(), rim), c);
+    if (!filled_rows(rim, c)) triangles(shapes::fan(r.center(), rim), c);
     soft(rim, c);
 }
 
@@ -220,7 +238,7 @@ void SdlCanvas::stroke_rect(Rect r, Color c, float width, float radius) {
 void SdlCanvas::fill_circle(Vec2 center, float radius, Color c) {
     if (radius <= 0) return;
     auto rim = shapes::arc_points(center, radius, 0, 2 * PI);
-    triangles(shapes::fan(center, rim), c);
+    if (!filled_rows(rim, c)) triangles(shapes::fan(center, rim), c);
     soft(rim, c);
 }
 

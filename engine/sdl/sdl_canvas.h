@@ -59,6 +59,7 @@ private:
     void triangles(const shapes::Triangles& tris, Color c);
     bool plain_rect(Rect r, Color c);
     bool unclipped(const SDL_Rect& px) const;
+    bool filled_rows(std::span<const Vec2> outline, Color c);
     void soft(std::span<const Vec2> outline, Color c, bool outward = true);
     void apply_clip();
     bool clipped_out() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
@@ -70,6 +71,7 @@ private:
     std::vector<Rect> clips_;     // absolute, already intersected
     std::vector<Vec2> offsets_;   // absolute
     std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Rect> rects_;
     bool software_ = false;
     bool shortcuts_ = false;
     ScaledCopies scaled_;

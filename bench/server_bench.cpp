@@ -1,5 +1,6 @@
 // Server throughput: uploads of a 100 KB save packet, and leaderboard answers with 10,000
 // stored saves. The server runs in this process on a free loopback port.
+#include "bench/server_paket.h"
 #include "server/spiel_server.h"
 
 #include <benchmark/benchmark.h>
@@ -54,28 +55,13 @@ private:
     std::thread thread_;
 };
 
-// A packet of about `bytes` bytes shaped like a real save: city part plus district files.
-json paket(size_t bytes, int muenzen) {
-    json strassen = json::array();
-    json laterne = {{"schmutz", 0.25}, {"birne_h", 87.5}, {"led", true}, {"funk", true},
-                    {"motten", 2},     {"riss", false},   {"schief", 0.0}};
-    json stand = {{"stadt", {{"muenzen", muenzen}, {"name", "Bench"}, {"enten", {{"gesamt", 3}}}}},
-                  {"park", {{"rekord", muenzen % 1000}}}};
-    while (stand.dump().size() < bytes) {
-        strassen.push_back({{"laternen", json::array({laterne, laterne, laterne, laterne, laterne, laterne})},
-                            {"gefeiert", true},
-                            {"kisten", 3},
-                            {"wohnungen", {{"0", {{"stufe", 2}}}}}});
-        stand["laternen"] = {{"version", 2}, {"strassen", strassen}};
-    }
-    return stand;
-}
+using sulvan::bench::grosser_stand;
 
 void BM_Upload100KB(benchmark::State& state) {
     LaufenderServer server;
     auto c = server.client();
     std::string code = server.neuer_code(*c);
-    json body = {{"version", 0}, {"stand", paket(100 * 1024, 1)}, {"sitzung", "bench"}, {"uebernehmen", false}};
+    json body = {{"version", 0}, {"stand", grosser_stand(100 * 1024, 1)}, {"sitzung", "bench"}, {"uebernehmen", false}};
     int64_t version = 0;
     for (auto _ : state) {
         body["version"] = version;
@@ -97,7 +83,7 @@ void BM_Upload100KBParallel(benchmark::State& state) {
     static LaufenderServer server;  // shared by the threads, lives until the program ends
     auto c = server.client();
     std::string code = server.neuer_code(*c);
-    json body = {{"version", 0}, {"stand", paket(100 * 1024, 1)}, {"sitzung", "bench"}, {"uebernehmen", false}};
+    json body = {{"version", 0}, {"stand", grosser_stand(100 * 1024, 1)}, {"sitzung", "bench"}, {"uebernehmen", false}};
     int64_t version = 0;
     for (auto _ : state) {
         body["version"] = version;
@@ -118,11 +104,7 @@ void BM_Rangliste10000(benchmark::State& state) {
     std::string ich;
     for (int i = 0; i < 10000; ++i) {
         std::string code = server.neuer_code(*c);
-        json stand = {{"stadt", {{"muenzen", (i * 7919) % 100000}, {"name", "S" + std::to_string(i)},
-                                 {"enten", {{"gesamt", i % 50}}}}},
-                      {"park", {{"rekord", (i * 31) % 5000}}},
-                      {"tower", {{"rekord", i % 40}}},
-                      {"restaurant", {{"verkauft", i}}}};
+        json stand = sulvan::bench::ranglisten_stand(i);
         json body = {{"version", 0}, {"stand", stand}, {"sitzung", "s"}};
         auto r = c->Post(("/api/stand/" + code).c_str(), body.dump(), "application/json");
         if (!r || r->status != 200) {

@@ -1,6 +1,7 @@
 #include "server/spielstaende.h"
 
 #include "online/code_woerter.h"
+#include "server/stand_leser.h"
 #include "server/versionen.h"
 
 #include <cstdio>
@@ -63,21 +64,22 @@ Antwort Spielstaende::hole(const std::string& code, const std::optional<std::str
 }
 
 Antwort Spielstaende::schreibe(const std::string& code, std::string_view body) {
-    json daten = parse_json(body);
+    Hochladung h = lies_hochladung(body);
+    const json& daten = h.felder;
     if (daten.is_discarded() || !daten.is_object()) return antwort_fehler(400, "kein JSON-Objekt");
     auto version = lies_ganzzahl(daten, "version");
     const json* stand = feld(daten, "stand");
     auto sitzung = lies_text(daten, "sitzung");
     const json* uebernehmen = feld(daten, "uebernehmen");
     if (!version || *version < 0) return antwort_fehler(400, "version fehlt oder ist ungueltig");
-    if (!stand || !stand->is_object()) return antwort_fehler(400, "stand muss ein Objekt sein");
+    if (!stand || !stand->is_object() || h.stand_text.empty()) return antwort_fehler(400, "stand muss ein Objekt sein");
     if (!sitzung || !sitzung_gueltig(*sitzung)) return antwort_fehler(400, "sitzung fehlt");
     if (uebernehmen && !uebernehmen->is_boolean())
         return antwort_fehler(400, "uebernehmen muss wahr oder falsch sein");
     bool nimm = uebernehmen && uebernehmen->get<bool>();
 
     // Everything that needs no store is prepared first.
-    const NeuerStand neu = bereite_vor(*stand, k_.namen);
+    const NeuerStand neu = bereite_vor(*stand, std::string(h.stand_text), k_.namen);
 
     return k_.db.schreibe([&](Zugang& z) -> Antwort {
         const double jetzt = k_.jetzt();

@@ -2,6 +2,7 @@
 
 #include "server/bremse.h"
 #include "server/schema.h"
+#include "server/wal_pruefpunkte.h"
 
 #include <sqlite3.h>
 
@@ -89,6 +90,11 @@ public:
             return false;
         }
         sqlite3_busy_timeout(db_, 5000);
+        // The journal is cut back to 64 MB whenever it starts again from its beginning.
+        if (!lesend && !fuehre_aus("PRAGMA journal_size_limit=67108864")) {
+            fehler = sqlite3_errmsg(db_);
+            return false;
+        }
         // Only the writer may change the file; a reader that tried would fail instead.
         const char* einstellung = lesend ? "PRAGMA query_only=ON" : "PRAGMA journal_mode=WAL";
         if (!fuehre_aus(einstellung) || !fuehre_aus("PRAGMA synchronous=NORMAL") ||
@@ -102,6 +108,7 @@ public:
     // Only fixed statements of the server itself come through here, never outside input.
     bool fuehre_aus(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
     std::string letzter_fehler() const { return db_ ? sqlite3_errmsg(db_) : "no database"; }
+    sqlite3* roh() { return db_; }
 
     std::unique_ptr<Befehl> leihe(std::string_view sql) override {
         auto it = befehle_.find(sql);
@@ -138,7 +145,8 @@ public:
     SqliteSpeicher(std::string pfad, size_t lesende) : pfad_(std::move(pfad)), lesende_max_(lesende ? lesende : 1) {}
 
     bool oeffne(std::string& fehler) {
-        if (!schreiber_.oeffne(pfad_, false, fehler)) return false;
+        if (!schreiber_.oeffne(pfad_, false, fehler) || !pruefpunkte_.starte(schreiber_.roh(), schreib_sperre_, pfad_, fehler))
+            return false;
         Antwort a = schreibe([](Zugang& z) {
             return lege_sqlite_schema_an(z) ? antwort_ok(json::object()) : antwort_fehler(500, "Schema");
         });
@@ -190,6 +198,7 @@ private:
 
     std::string pfad_;
     std::mutex schreib_sperre_;
+    WalPruefpunkte pruefpunkte_;  // outlives the connections: its own one closes the file last
     SqliteVerbindung schreiber_;
     std::mutex leser_sperre_;
     std::condition_variable leser_frei_;

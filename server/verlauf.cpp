@@ -1,5 +1,6 @@
 // The history of a game's saves: listing the versions it keeps, and bringing one back.
 #include "server/spielstaende.h"
+#include "server/stand_leser.h"
 #include "server/versionen.h"
 
 #include <cmath>
@@ -58,10 +59,9 @@ Antwort Spielstaende::zurueck(const std::string& code, std::string_view body) {
 
         // The old packet is read again for what the leaderboard takes from it; it goes back as
         // stored, so it is the same text the history held.
-        json stand = parse_json(*alt);
-        if (!stand.is_object()) return antwort_fehler(500, "gespeicherter Stand unlesbar");
-        NeuerStand neu = bereite_vor(stand, k_.namen);
-        neu.text = std::move(*alt);
+        json teile = lies_stand_teile(*alt);
+        if (!teile.is_object()) return antwort_fehler(500, "gespeicherter Stand unlesbar");
+        NeuerStand neu = bereite_vor(teile, std::move(*alt), k_.namen);
         switch (lege_version_ab(z, code, e->version, neu, jetzt)) {
             case Ablage::gespeichert: break;
             case Ablage::ueberholt: return antwort_ueberholt(z, code);

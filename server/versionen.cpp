@@ -49,11 +49,11 @@ std::string stand_antwort(const Eintrag& e, const std::string& zusatz) {
     return body;
 }
 
-NeuerStand bereite_vor(const json& stand, const NamensPruefer& namen) {
+NeuerStand bereite_vor(const json& teile, std::string text, const NamensPruefer& namen) {
     NeuerStand n;
-    n.text = als_text(stand);
-    n.werte = werte_aus_stand(stand);
-    if (const json* stadt = feld(stand, "stadt")) {
+    n.text = std::move(text);
+    n.werte = werte_aus_stand(teile);
+    if (const json* stadt = feld(teile, "stadt")) {
         if (auto name = lies_text(*stadt, "name")) n.name = namen.oeffentlich(*name);
         const json* m = feld(*stadt, "muenzen");
         if (m && m->is_number() && std::isfinite(m->get<double>())) n.muenzen = m->get<double>();

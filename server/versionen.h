@@ -40,7 +40,8 @@ struct NeuerStand {
     std::string name;                // public name, "" for none
     std::optional<double> muenzen;  // the city's balance, when the packet has one
 };
-NeuerStand bereite_vor(const json& stand, const NamensPruefer& namen);
+// `teile` holds at least the parts of the packet in STAND_TEILE; `text` is the whole packet.
+NeuerStand bereite_vor(const json& teile, std::string text, const NamensPruefer& namen);
 
 // Stores `neu` as version `alt + 1`; the version `alt` stays in the history, and what the
 // history no longer keeps is dropped. `uebernahme` moves the session hold as well.

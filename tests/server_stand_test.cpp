@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <set>
 #include <thread>
 
@@ -161,6 +162,29 @@ TEST_F(ServerStand, LargePacketRoundTripsUnchanged) {
     stand["laternen"] = {{"version", 2}, {"strassen", strassen}};
     ASSERT_EQ(sende(url(), "/stand/" + code, upload(0, stand)).status, 200);
     EXPECT_EQ(hole(url(), "/stand/" + code).daten["stand"], stand);
+}
+
+// The journal of the SQLite file is copied back while uploads keep coming, and starts again
+// from its beginning instead of growing with every save ever stored.
+TEST_F(ServerStand, TheJournalIsCopiedBackAndStartsAgainUnderSteadyUploads) {
+    if (server.postgres()) GTEST_SKIP() << "the SQLite file's journal";
+    std::string code = neuer_code();
+    json strassen = json::array();
+    for (int i = 0; i < 1500; ++i) strassen.push_back({{"kisten", i}, {"schmutz", i * 0.25}, {"gefeiert", true}});
+    json stand = {{"stadt", {{"muenzen", 1}}}, {"laternen", {{"strassen", strassen}}}};
+    const std::string paket = stand.dump();
+    ASSERT_GT(paket.size(), 60'000u);
+    // 400 saves of this size leave well over 40 MB of pages in a journal that is never reset.
+    httplib::Client client("127.0.0.1", server.port());
+    for (int v = 0; v < 400; ++v) {
+        std::string body = R"({"sitzung":"a","version":)" + std::to_string(v) + R"(,"stand":)" + paket + "}";
+        auto r = client.Post(("/api/stand/" + code).c_str(), body, "application/json");
+        ASSERT_TRUE(r && r->status == 200) << v;
+    }
+    namespace fs = std::filesystem;
+    EXPECT_GT(fs::file_size(server.db_path()), 1'000'000u) << "nothing was copied back into the file";
+    EXPECT_LT(fs::file_size(server.db_path() + "-wal"), 32'000'000u) << "the journal never started again";
+    EXPECT_EQ(hole(url(), "/stand/" + code).daten["version"], 400);
 }
 
 }  // namespace

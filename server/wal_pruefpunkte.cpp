@@ -1,0 +1,69 @@
+#include "server/wal_pruefpunkte.h"
+
+#include <sqlite3.h>
+
+namespace sulvan::server {
+
+WalPruefpunkte::~WalPruefpunkte() {
+    if (thread_.joinable()) {
+        {
+            std::lock_guard lock(sperre_);
+            halt_ = true;
+        }
+        wecker_.notify_one();
+        thread_.join();
+    }
+    if (db_) sqlite3_close(db_);
+}
+
+bool WalPruefpunkte::starte(sqlite3* schreiber, std::mutex& schreib_sperre, const std::string& pfad,
+                            std::string& fehler) {
+    schreib_sperre_ = &schreib_sperre;
+    if (sqlite3_open_v2(pfad.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        fehler = db_ ? sqlite3_errmsg(db_) : "cannot open database";
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    // A connection sees the journal only once it has read the file in WAL mode; until then a
+    // checkpoint on it does nothing.
+    if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        fehler = sqlite3_errmsg(db_);
+        return false;
+    }
+    // The hook replaces SQLite's own checkpoint after commits.
+    sqlite3_wal_hook(schreiber, &WalPruefpunkte::_nach_commit, this);
+    thread_ = std::thread([this] { _laufe(); });
+    return true;
+}
+
+int WalPruefpunkte::_nach_commit(void* selbst, sqlite3*, const char*, int seiten) {
+    auto* p = static_cast<WalPruefpunkte*>(selbst);
+    if (seiten >= SEITEN) {
+        {
+            std::lock_guard lock(p->sperre_);
+            p->faellig_ = true;
+        }
+        p->wecker_.notify_one();
+    }
+    return SQLITE_OK;
+}
+
+void WalPruefpunkte::_laufe() {
+    std::unique_lock lock(sperre_);
+    while (!halt_) {
+        wecker_.wait(lock, [&] { return faellig_ || halt_; });
+        faellig_ = false;
+        lock.unlock();
+        int seiten = 0;
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &seiten, nullptr);
+        // The writer starts the journal again only when its transaction begins with all of it
+        // copied back: so the pages written meanwhile are copied with the writers waiting.
+        if (seiten >= 4 * SEITEN) {
+            std::lock_guard schreiben(*schreib_sperre_);
+            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+        lock.lock();
+    }
+}
+
+}  // namespace sulvan::server

@@ -1,0 +1,47 @@
+#pragma once
+// Checkpoints of an SQLite file in WAL mode, away from the writes. SQLite would copy the
+// journal back into the file (and wait for the disk twice) inside whichever commit crosses
+// 1000 pages: with 100 KB saves that is every 40th upload, held up for as long as the disk
+// takes, and every upload queued behind it. Here a thread of its own, on a connection of its
+// own, copies back once the journal has grown; a passive checkpoint waits for no reader and
+// no writer. The journal starts again from its beginning only when a write begins with all of
+// it copied back, which under a steady stream of uploads never happens by itself: once it has
+// grown past four times the mark, what came after the passive checkpoint is copied between two
+// writes, holding the writers up for those few pages.
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+struct sqlite3;
+
+namespace sulvan::server {
+
+class WalPruefpunkte {
+public:
+    // Frames in the journal after which a checkpoint runs (SQLite's own default: 1000).
+    static constexpr int SEITEN = 1000;
+
+    WalPruefpunkte() = default;
+    ~WalPruefpunkte();  // stops the thread after a last checkpoint
+    WalPruefpunkte(const WalPruefpunkte&) = delete;
+    WalPruefpunkte& operator=(const WalPruefpunkte&) = delete;
+
+    // Takes the checkpoints of `schreiber` (the connection that writes, used under
+    // `schreib_sperre`) over: SQLite's own after-commit checkpoint is switched off, and the
+    // thread starts on `pfad`.
+    bool starte(sqlite3* schreiber, std::mutex& schreib_sperre, const std::string& pfad, std::string& fehler);
+
+private:
+    static int _nach_commit(void* selbst, sqlite3*, const char*, int seiten);
+    void _laufe();
+
+    sqlite3* db_ = nullptr;
+    std::mutex* schreib_sperre_ = nullptr;
+    std::mutex sperre_;
+    std::condition_variable wecker_;
+    bool faellig_ = false, halt_ = false;
+    std::thread thread_;
+};
+
+}  // namespace sulvan::server

@@ -110,15 +110,21 @@ void SdlCanvas::image(const std::string& path, const ImageDraw& how) {
     SDL_FPoint center{how.origin.x * sx, how.origin.y * sy};
     int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
     SDL_Texture* texture = p.texture;
+    SDL_Color mod{how.tint.r, how.tint.g, how.tint.b, static_cast<uint8_t>(alpha)};
     if (shortcuts_ && how.rotation == 0 && flip == 0) {
-        // The software blitter places and sizes a copy in whole pixels, cut towards zero.
+        // The software blitter places and sizes a copy in whole pixels, cut towards zero. A
+        // scaled blit cut by the clip or the canvas edge samples the picture from the cut on, so
+        // only whole ones are drawn from a copy; unscaled ones are cut alike either way.
         const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-        if ((w != src.w || h != src.h) && unclipped({static_cast<int>(dst.x), static_cast<int>(dst.y), w, h})) {
-            if (SDL_Texture* copy = scaled_.copy(path, p.pixels, src, w, h)) {
+        const bool scaled = w != src.w || h != src.h;
+        const bool modulated = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
+        if ((scaled || modulated) && (!scaled || unclipped({static_cast<int>(dst.x), static_cast<int>(dst.y), w, h}))) {
+            if (SDL_Texture* copy = scaled_.copy(path, p.pixels, src, w, h, mod)) {
                 texture = copy;
                 src = {0, 0, w, h};
                 dst.w = static_cast<float>(w);
                 dst.h = static_cast<float>(h);
+                mod = {255, 255, 255, 255};
             }
         }
     }
@@ -127,8 +133,8 @@ void SdlCanvas::image(const std::string& path, const ImageDraw& how) {
         const bool copy_only = shortcuts_ && p.opaque && alpha == 255;
         SDL_SetTextureBlendMode(texture, copy_only ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
-    SDL_SetTextureColorMod(texture, how.tint.r, how.tint.g, how.tint.b);
-    SDL_SetTextureAlphaMod(texture, static_cast<uint8_t>(alpha));
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, how.rotation * 180.0 / PI, &center,
                       static_cast<SDL_RendererFlip>(flip));
 }
@@ -152,8 +158,6 @@ bool SdlCanvas::filled_rows(std::span<const Vec2> outline, Color c) {
 }
 
 bool SdlCanvas::unclipped(const SDL_Rect& px) const {
-    // A scaled blit that is cut by the clip or the canvas edge samples the picture from the cut
-    // on; only whole ones look exactly like their copy.
     SDL_Rect area{};
     SDL_RenderGetViewport(renderer_, &area);
     area.x = area.y = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/stadt_daten.h"
+#include "districts/viertel_liste.h"
 #include "engine/headless.h"
 #include "online/online.h"
 
@@ -23,8 +24,10 @@ nlohmann::json viertel_datei(int eintraege) {
 void BM_PaketBauen(benchmark::State& state) {
     engine::HeadlessPlatform hp;
     const nlohmann::json datei = viertel_datei(static_cast<int>(state.range(0)));
-    for (const auto& v : sulvan::VIERTEL_SPEICHER) hp.data().write(std::string(v.datei), datei.dump());
+    const std::vector<sulvan::ViertelDatei> dateien = sulvan::speicher_dateien(sulvan::alle_viertel());
+    for (const auto& v : dateien) hp.data().write(v.datei, datei.dump());
     sulvan::StadtDaten stadt(hp.platform(), 1);
+    stadt.viertel_dateien = dateien;
     sulvan::Online& online = sulvan::Online::installieren(stadt);
     size_t bytes = 0;
     for (auto _ : state) {

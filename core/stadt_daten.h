@@ -37,17 +37,11 @@ inline constexpr std::string_view SPEICHER_SPRACHE = "sulvan-city-sprache";
 inline constexpr std::string_view SPEICHER_CODE = "sulvan-city-code";
 inline constexpr std::string_view TEXT_TABELLE = "i18n/texte.csv";
 
+// A district's id and the file it saves to.
 struct ViertelDatei {
-    std::string_view id;
-    std::string_view datei;
+    std::string id;
+    std::string datei;
 };
-// District id to save file, in the order a save packet is built and a taken-over save written.
-inline constexpr std::array<ViertelDatei, 12> VIERTEL_SPEICHER{{
-    {"laternen", "laternen.json"}, {"strand", "strand.json"},     {"hain", "hain.json"},
-    {"park", "park.json"},         {"hafen", "hafen.json"},       {"funk", "funkturm.json"},
-    {"rakete", "rakete.json"},     {"tower", "tower.json"},       {"hurrikan", "hurrikan.json"},
-    {"farm", "farm.json"},         {"restaurant", "restaurant.json"}, {"ranch", "ranch.json"},
-}};
 
 struct Enten {
     std::string tag;                    // local date of the hunt
@@ -78,6 +72,9 @@ public:
     bool ton_an = true;
     std::string rad_tag;             // "YYYY-MM-DD" of the last wheel spin
     Enten enten;
+    // Every district the game has with its save file, from the district list (the game sets it
+    // before the first sync): what a save packet holds and a taken-over save writes.
+    std::vector<ViertelDatei> viertel_dateien;
     int64_t zeitung_gelesen = 0;     // highest newspaper issue read
     std::string spielername;
     Bot bot;

@@ -32,4 +32,10 @@ const ViertelBeschreibung* finde_viertel(const ViertelListe& liste, std::string_
     return nullptr;
 }
 
+std::vector<ViertelDatei> speicher_dateien(const ViertelListe& liste) {
+    std::vector<ViertelDatei> dateien;
+    for (const ViertelBeschreibung* b : liste) dateien.push_back({b->werte.id, b->werte.datei});
+    return dateien;
+}
+
 }  // namespace sulvan

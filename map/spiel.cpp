@@ -36,6 +36,7 @@ Spiel::Spiel(engine::Platform& platform, Optionen optionen)
 
     stadt_ = std::make_unique<StadtDaten>(*plattform_, optionen_.seed);
     Stadt = stadt_.get();
+    stadt_->viertel_dateien = speicher_dateien(optionen_.viertel);
     stapel_.attach(stadt_->ton_schicht(), KZ_TON);
     if (optionen_.online) {
         Online& online = Online::installieren(*stadt_);

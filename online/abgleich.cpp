@@ -8,7 +8,7 @@
 
 namespace sulvan {
 
-Json Online::_paket() { return baue_paket(stadt_.stadt_paket(), stadt_.platform().data, _letzter_guter); }
+Json Online::_paket() { return baue_paket(stadt_.stadt_paket(), stadt_.viertel_dateien, stadt_.platform().data, _letzter_guter); }
 
 void Online::_uebernimm(const Json& stand, int64_t neue_version) {
     stadt_.version = neue_version;
@@ -17,11 +17,11 @@ void Online::_uebernimm(const Json& stand, int64_t neue_version) {
         stadt_.hatte_spielstand = true;
     }
     engine::DataFolder& daten = stadt_.platform().data;
-    for (const ViertelDatei& v : VIERTEL_SPEICHER) {
+    for (const ViertelDatei& v : stadt_.viertel_dateien) {
         if (!hat_objekt(stand, v.id)) continue;
-        const Json& inhalt = stand[std::string(v.id)];
-        daten.write(std::string(v.datei), inhalt.dump(-1, ' ', false, Json::error_handler_t::replace));
-        _letzter_guter.insert_or_assign(std::string(v.id), inhalt);
+        const Json& inhalt = stand[v.id];
+        daten.write(v.datei, inhalt.dump(-1, ' ', false, Json::error_handler_t::replace));
+        _letzter_guter.insert_or_assign(v.id, inhalt);
     }
     stadt_._schreibe_lokal();
     stadt_._geaendert = false;

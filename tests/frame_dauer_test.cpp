@@ -106,20 +106,22 @@ TEST(FrameDauer, LoopMomentsRunFromTheSaveUpToNow) {
 
 namespace {
 
-// Every district writes the file that the online copy uploads under its id, and the descriptor
-// list holds each id of the city's table once, in the city's creation order.
-TEST(FrameWerte, DescriptorsMatchTheCitysTable) {
+// The descriptor list holds every district once, in the city's creation order, each with the
+// save file that stored games and the online copy know it by.
+TEST(FrameWerte, DescriptorsKeepTheSaveFilesAndTheCreationOrder) {
     const sulvan::ViertelListe& liste = sulvan::alle_viertel();
-    ASSERT_EQ(liste.size(), sulvan::VIERTEL_SPEICHER.size());
-    const std::vector<std::string> reihenfolge = {"laternen", "strand", "hain",  "park",       "hafen", "rakete",
-                                                  "tower",    "farm",   "ranch", "restaurant", "funk",  "hurrikan"};
-    for (size_t i = 0; i < liste.size(); ++i) EXPECT_EQ(liste[i]->werte.id, reihenfolge[i]);
-    for (const sulvan::ViertelDatei& vd : sulvan::VIERTEL_SPEICHER) {
-        SCOPED_TRACE(vd.id);
-        const sulvan::ViertelBeschreibung* b = sulvan::finde_viertel(liste, vd.id);
-        ASSERT_NE(b, nullptr);
+    const std::vector<std::pair<std::string, std::string>> erwartet = {
+        {"laternen", "laternen.json"}, {"strand", "strand.json"},         {"hain", "hain.json"},
+        {"park", "park.json"},         {"hafen", "hafen.json"},           {"rakete", "rakete.json"},
+        {"tower", "tower.json"},       {"farm", "farm.json"},             {"ranch", "ranch.json"},
+        {"restaurant", "restaurant.json"}, {"funk", "funkturm.json"},     {"hurrikan", "hurrikan.json"}};
+    ASSERT_EQ(liste.size(), erwartet.size());
+    for (size_t i = 0; i < liste.size(); ++i) {
+        const sulvan::ViertelBeschreibung* b = liste[i];
+        SCOPED_TRACE(b->werte.id);
+        EXPECT_EQ(b->werte.id, erwartet[i].first);
         const sulvan::ViertelWerte& w = b->werte;
-        EXPECT_EQ(w.datei, vd.datei);
+        EXPECT_EQ(w.datei, erwartet[i].second);
         // A district that catches up must know when it saved.
         if (w.aufhol_schwelle_min >= 0) {
             EXPECT_TRUE(w.schreibt_zeit);

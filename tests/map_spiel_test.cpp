@@ -301,7 +301,7 @@ TEST(MapSpiel, SelfCheckRunLeavesThePlayersSavesAlone) {
     // ... but into a folder of its own.
     EXPECT_EQ(u.hp.data().read("sulvan_city.json"), stadt_datei);
     EXPECT_EQ(u.hp.data().read("geraet.txt"), std::string("abc"));
-    for (const auto& [id, datei] : sulvan::VIERTEL_SPEICHER) EXPECT_FALSE(u.hp.data().exists(std::string(datei))) << id;
+    for (const auto& [id, datei] : u.stadt().viertel_dateien) EXPECT_FALSE(u.hp.data().exists(datei)) << id;
 }
 
 TEST(MapSpiel, ClosedWindowAndFocusLossSaveEveryDistrict) {
@@ -311,7 +311,7 @@ TEST(MapSpiel, ClosedWindowAndFocusLossSaveEveryDistrict) {
     u.frame();
     // A district with data saves on these events (the frame decides which do).
     for (auto typ : {engine::EventType::FocusLost, engine::EventType::CloseRequested}) {
-        for (const auto& [id, datei] : sulvan::VIERTEL_SPEICHER) u.hp.data().remove(std::string(datei));
+        for (const auto& [id, datei] : u.stadt().viertel_dateien) u.hp.data().remove(datei);
         engine::Event e;
         e.type = typ;
         u.frame(1.0 / 60, {e});

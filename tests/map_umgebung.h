@@ -155,6 +155,7 @@ struct Start {
     bool online = false;
     std::string server;
     uint64_t seed = 7;  // the city's generator, and with it the device id
+    std::vector<const sulvan::ViertelBeschreibung*> weitere;  // real districts of the test's own, last
 };
 
 struct Spielumgebung {
@@ -173,6 +174,7 @@ struct Spielumgebung {
         spiel.reset();
         sulvan::Spiel::Optionen o;
         o.viertel = probe_liste(log, s.ids);
+        o.viertel.insert(o.viertel.end(), s.weitere.begin(), s.weitere.end());
         o.seed = s.seed;
         o.online = s.online;
         o.server = s.server;

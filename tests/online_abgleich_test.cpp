@@ -286,10 +286,12 @@ TEST_F(OnlineAbgleich, DistriktdateiDieNichtParstReistAlsLetzteGuteKopie) {
 
 TEST_F(OnlineAbgleich, PaketHaeltDieReihenfolgeUndDieStadtschluessel) {
     Geraet g(server.base_url());
-    for (const auto& v : sulvan::VIERTEL_SPEICHER) g.schreibe(std::string(v.datei), {{"id", v.id}});
+    const std::vector<sulvan::ViertelDatei> dateien = sulvan::speicher_dateien(sulvan::alle_viertel());
+    ASSERT_EQ(dateien.size(), 12u);
+    for (const auto& v : dateien) g.schreibe(v.datei, {{"id", v.id}});
     g.starte();
     json p = g.online->_paket();
-    for (const auto& v : sulvan::VIERTEL_SPEICHER) EXPECT_EQ(p[std::string(v.id)]["id"], v.id);
+    for (const auto& v : dateien) EXPECT_EQ(p[v.id]["id"], v.id);
     EXPECT_EQ(p["funk"]["id"], "funk");  // travels under its id, read from funkturm.json
     for (const char* k : {"muenzen", "intro", "rad", "name", "kredit", "bot", "enten", "zeitung"})
         EXPECT_TRUE(p["stadt"].contains(k)) << k;

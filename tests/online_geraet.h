@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/stadt_daten.h"
+#include "districts/viertel_liste.h"
 #include "engine/headless.h"
 #include "engine/task.h"
 #include "online/online.h"
@@ -67,6 +68,7 @@ struct Geraet {
         online = nullptr;
         static uint64_t naechster_seed = 1;
         stadt = std::make_unique<sulvan::StadtDaten>(plattform, naechster_seed++);  // own device id each
+        stadt->viertel_dateien = sulvan::speicher_dateien(sulvan::alle_viertel());
         online = &sulvan::Online::installieren(*stadt);
         online->server().basis = basis;
         online->server().zeitlimit_s = 6;

@@ -14,6 +14,7 @@
 #include "engine/sdl/disk_files.h"
 #include "engine/task.h"
 #include "map/spiel.h"
+#include "districts/viertel_liste.h"
 #include "online/paket.h"
 
 namespace {
@@ -108,7 +109,7 @@ TEST(SpielSicherung, TheUploadPacketCarriesTheBackupOfADamagedOrTooDeepFile) {
     l.ersetze("strand.json", tief);
     l.ersetze("park.json", tief);  // no backup
     sulvan::LetzteGute letzte;
-    sulvan::Json paket = sulvan::baue_paket(sulvan::Json::object(), l.hp.data(), letzte);
+    sulvan::Json paket = sulvan::baue_paket(sulvan::Json::object(), sulvan::speicher_dateien(sulvan::alle_viertel()), l.hp.data(), letzte);
     EXPECT_EQ(paket["strand"], sulvan::Json::parse(gut));
     EXPECT_FALSE(paket.contains("park")) << "a file too deep travels as no copy at all";
     EXPECT_EQ(l.datei("strand.json.damaged"), tief);

@@ -38,6 +38,9 @@ struct Event {
     Key key = Key::Unknown;              // KeyDown / KeyUp
     bool repeat = false;                 // KeyDown from auto-repeat
     std::string text;                    // TextInput: UTF-8 of what was typed
+    // Mouse events of a finger: the least width and height, in canvas pixels, of what a finger
+    // can hit surely (44 CSS pixels on the screen as the page scales the canvas); 0 for a mouse.
+    float finger = 0;
 };
 
 class Input {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/button.h"
+#include "ui/finger_target.h"
 #include "ui/text_measure.h"
 
 namespace ui {
@@ -235,10 +237,45 @@ bool LayerStack::_route_keys(const Event& e) {
     return false;
 }
 
-bool LayerStack::_route_mouse(const Event& e) {
+Event LayerStack::_aim_finger(const Event& raw, bool follows_press, const std::vector<Layer*>& snapshot) {
+    if (raw.finger <= 0) return raw;
+    Event e = raw;
+    if (capture_ && follows_press) {
+        // The moves and the release of a press on a button count inside it while the finger
+        // stays within the button's grown box; elsewhere the press keeps its aim.
+        if (dynamic_cast<const Button*>(capture_))
+            if (std::optional<Vec2> on = finger_on(*capture_, raw.pos, raw.finger)) {
+                e.pos = *on;
+                return e;
+            }
+    } else {
+        finger_shift_ = {0, 0};
+        for (size_t i = snapshot.size(); i-- > 0;) {
+            const Layer* l = snapshot[i];
+            if (!_has_layer(l) || !l->visible()) continue;
+            if (std::optional<Vec2> aim = finger_target(*l, raw.pos, raw.finger)) {
+                finger_shift_ = *aim - raw.pos;
+                break;
+            }
+            if (blocks_at(*l, raw.pos)) break;
+        }
+    }
+    e.pos = raw.pos + finger_shift_;
+    return e;
+}
+
+bool LayerStack::_route_mouse(const Event& raw) {
+    bool follows_press = raw.type == EventType::MouseUp || (raw.type == EventType::MouseMove && raw.held != 0);
+    std::vector<Layer*> snapshot = layers();
+    for (Layer* l : snapshot)
+        if (l->visible() && !l->laid_out_) {
+            // Shown since the last update: hits need its layout now.
+            l->layout_tree();
+            l->laid_out_ = true;
+        }
+    const Event e = _aim_finger(raw, follows_press, snapshot);
     pointer_known_ = true;
     pointer_ = e.pos;
-    bool follows_press = e.type == EventType::MouseUp || (e.type == EventType::MouseMove && e.held != 0);
     if (capture_ && follows_press && _usable(capture_)) {
         // A scrolling ancestor may take a drag away from the widget that took the press.
         std::vector<Widget*> chain;
@@ -262,13 +299,6 @@ bool LayerStack::_route_mouse(const Event& e) {
     if (!follows_press || e.type == EventType::MouseUp) capture_ = nullptr;
 
     Widget* taker = nullptr;
-    std::vector<Layer*> snapshot = layers();
-    for (Layer* l : snapshot)
-        if (l->visible() && !l->laid_out_) {
-            // Shown since the last update: hits need its layout now.
-            l->layout_tree();
-            l->laid_out_ = true;
-        }
     for (size_t i = snapshot.size(); i-- > 0;) {
         Layer* l = snapshot[i];
         if (!_has_layer(l)) continue;

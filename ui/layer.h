@@ -100,7 +100,9 @@ private:
     bool _alive(const Widget* w) const;
     bool _has_layer(const Layer* l) const;
     bool _usable(const Widget* w) const;
-    bool _route_mouse(const Event& e);
+    bool _route_mouse(const Event& raw);
+    // A finger's event aimed at the button it most likely means (see finger_target.h).
+    Event _aim_finger(const Event& raw, bool follows_press, const std::vector<Layer*>& snapshot);
     bool _route_keys(const Event& e);
     void _sync_text_input();
 
@@ -113,6 +115,7 @@ private:
     bool pointer_known_ = false;  // the pointer's last position, for hover after changes
     Vec2 pointer_{};  // the canvas this stack made the text measurer
     bool text_input_on_ = false;
+    Vec2 finger_shift_{};  // from the finger's point to where its press was aimed
 };
 
 // A key that types a character: such keys stay with a focused text field.

@@ -19,6 +19,13 @@
     return [(e.clientX - r.left) * fx, (e.clientY - r.top) * fy];
   }
 
+  // Events of a finger carry the screen's pixels per CSS pixel: the game sizes what a finger
+  // can hit in CSS pixels.
+  function finger(e, ev) {
+    if (e.pointerType !== "mouse") ev.finger = window.devicePixelRatio || 1;
+    return ev;
+  }
+
   function push(ev) {
     if (S.events.length > 2048) S.events.shift();  // a stalled tab must not grow without end
     S.events.push(ev);
@@ -43,8 +50,8 @@
       var p = position(e);
       var buttons = e.pointerType === "mouse" ? e.buttons : 1;
       // A finger has no hover: move there first so the widget under it knows it is hovered.
-      if (e.pointerType !== "mouse") push({ t: "move", x: p[0], y: p[1], buttons: 0 });
-      push({ t: "down", x: p[0], y: p[1], button: e.pointerType === "mouse" ? e.button : 0, buttons: buttons });
+      if (e.pointerType !== "mouse") push(finger(e, { t: "move", x: p[0], y: p[1], buttons: 0 }));
+      push(finger(e, { t: "down", x: p[0], y: p[1], button: e.pointerType === "mouse" ? e.button : 0, buttons: buttons }));
       e.preventDefault();
     });
     c.addEventListener("pointermove", function (e) {
@@ -58,13 +65,13 @@
           return;
         }
       }
-      push({ t: "move", x: p[0], y: p[1], buttons: e.pointerType === "mouse" ? e.buttons : 1 });
+      push(finger(e, { t: "move", x: p[0], y: p[1], buttons: e.pointerType === "mouse" ? e.buttons : 1 }));
     });
     function up(e) {
       if (e.pointerType !== "mouse" && e.pointerId !== S.pointer) return;
       var p = position(e);
-      push({ t: "up", x: p[0], y: p[1], button: e.pointerType === "mouse" ? e.button : 0,
-             buttons: e.pointerType === "mouse" ? e.buttons : 0 });
+      push(finger(e, { t: "up", x: p[0], y: p[1], button: e.pointerType === "mouse" ? e.button : 0,
+                       buttons: e.pointerType === "mouse" ? e.buttons : 0 }));
       S.pointer = -1;
     }
     // A finger's press does not count as a gesture that may start sound, its release does.

@@ -75,6 +75,8 @@
       }
     },
     set: function (key, value) {
+      // The page's own screens (turn the phone) speak the game's language from its switch on.
+      if (key === "sulvan-city-sprache" && typeof sulvanSeitenSprache === "function") sulvanSeitenSprache(value);
       try {
         window.localStorage.setItem(key, value);
         return 1;

@@ -21,3 +21,14 @@ var Module = {
     }
   }
 })();
+
+// The page's own texts follow the game's language, which the game keeps in local storage (it
+// starts in English until the player switches).
+function sulvanSeitenSprache(sprache) {
+  document.documentElement.lang = sprache === "de" ? "de" : "en";
+}
+(function () {
+  var gemerkt = null;
+  try { gemerkt = window.localStorage.getItem("sulvan-city-sprache"); } catch (e) { /* no storage */ }
+  sulvanSeitenSprache(gemerkt);
+})();

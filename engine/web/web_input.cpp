@@ -15,6 +15,7 @@ EM_JS(int, js_next_event, (float* f, int* i, char* key, char* code, char* text, 
     HEAPF32[f >> 2] = e.x || 0;
     HEAPF32[(f >> 2) + 1] = e.y || 0;
     HEAPF32[(f >> 2) + 2] = e.wheel || 0;
+    HEAPF32[(f >> 2) + 3] = e.finger || 0;
     HEAP32[i >> 2] = e.button || 0;
     HEAP32[(i >> 2) + 1] = e.buttons || 0;
     HEAP32[(i >> 2) + 2] = e.repeat ? 1 : 0;
@@ -29,9 +30,14 @@ EM_JS(void, js_text_input, (int on), { SulvanWeb.S.textInput = !!on; });
 
 namespace engine::web {
 
+namespace {
+// The height of a target a finger hits surely, as phone makers advise it.
+constexpr float FINGER_CSS_PX = 44;
+}  // namespace
+
 bool WebInput::next_event(const Letterbox& box, Event& out) {
     for (;;) {
-        float f[3] = {0, 0, 0};
+        float f[4] = {0, 0, 0, 0};
         int i[3] = {0, 0, 0};
         char key[32] = {}, code[32] = {};
         char text[1024] = {};
@@ -51,6 +57,8 @@ bool WebInput::next_event(const Letterbox& box, Event& out) {
                 out.held = held_from_dom(i[1]);
                 out.wheel = f[2];
                 if (kind <= 2) out.button = button_from_dom(i[0]);
+                // The page gives a finger's events the screen's pixels per CSS pixel.
+                if (f[3] > 0 && box.scale > 0) out.finger = FINGER_CSS_PX * f[3] / box.scale;
                 mouse_ = out.pos;
                 return true;
             case 5:

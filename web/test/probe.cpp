@@ -232,6 +232,11 @@ private:
         check("input-press", down && down->button == engine::MouseButton::Left && (down->held & left) &&
                                  near(down->pos, {100, 100}),
               down ? "pressed at " + std::to_string(down->pos.x) + ", " + std::to_string(down->pos.y) : "no press");
+        // A finger's events carry the size of what it hits surely: 44 CSS pixels, here 56.32 canvas
+        // pixels; a mouse's carry none.
+        const float finger = p_.page.flags().touch ? 44 / 0.78125f : 0;  // the driver presses with a finger there
+        check("input-finger-size", down && std::fabs(down->finger - finger) < 0.5f,
+              down ? "finger size " + std::to_string(down->finger) : "no press");
         check("input-drag", dragged, "no move with the button held to 640, 360");
         check("input-release", up && up->button == engine::MouseButton::Left && up->held == 0 && near(up->pos, {640, 360}),
               "release wrong or missing");

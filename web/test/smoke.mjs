@@ -86,6 +86,16 @@ async function canvasColours(page) {
   });
 }
 
+// The page's "turn your phone" screen: whether it shows, and the language of its shown text.
+async function turnScreen(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById("quer");
+    const shown = !!box && getComputedStyle(box).display !== "none";
+    const texts = box ? Array.from(box.querySelectorAll("p")).filter((p) => getComputedStyle(p).display !== "none") : [];
+    return { shown, langs: texts.map((p) => p.lang).join(",") };
+  });
+}
+
 async function framesAdvance(page, tag, what) {
   const before = await page.evaluate(() => SulvanWeb.S.frames);
   try {
@@ -214,6 +224,16 @@ async function phone(browser) {
     await framesAdvance(page, tag, "after the prompt");
     await page.screenshot({ path: path.join(outDir, "screenshot_phone.png") });
 
+    // Upright, the page asks to turn the phone, in the game's language, which follows a switch.
+    const upright = await turnScreen(page);
+    if (!upright.shown) fail(`${tag}: upright, the page does not ask to turn the phone`);
+    if (upright.langs !== "en") fail(`${tag}: the turn screen speaks "${upright.langs}", not the game's "en"`);
+    await page.evaluate(() => SulvanWeb.storage.set("sulvan-city-sprache", "de"));
+    const german = await turnScreen(page);
+    if (german.langs !== "de") fail(`${tag}: after the switch to German the turn screen speaks "${german.langs}"`);
+    await page.screenshot({ path: path.join(outDir, "screenshot_phone_drehen_de.png") });
+    await page.evaluate(() => SulvanWeb.storage.set("sulvan-city-sprache", "en"));
+
     // Turned sideways: the canvas follows the new viewport at the next frame.
     await page.setViewportSize({ width: 844, height: 390 });
     await framesAdvance(page, tag, "after turning the phone");
@@ -222,6 +242,7 @@ async function phone(browser) {
       fail(`${tag}: turned canvas is ${turned.width} x ${turned.height}, not 2532 x 1170`);
     }
     if (turned.colours < 8) fail(`${tag}: the turned canvas looks blank (${turned.colours} colours)`);
+    if ((await turnScreen(page)).shown) fail(`${tag}: sideways, the turn screen still covers the game`);
     await page.screenshot({ path: path.join(outDir, "screenshot_phone_quer.png") });
   } else {
     await page.screenshot({ path: path.join(outDir, "screenshot_phone.png") });

@@ -290,6 +290,8 @@ public:
     void _nach_aufholen();
 
 private:
+    bool _baue_ein(bool Laterne::*teil, double preis, const char* zeichen, engine::Color farbe,
+                   std::string_view ansage);
     double _jetzt() const { return uhr_.now(); }
     void _lies_funk(const Json& liste);
 

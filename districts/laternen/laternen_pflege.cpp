@@ -114,25 +114,28 @@ bool LaternenModell::oeffne_kiste() {
     return true;
 }
 
-bool LaternenModell::kaufe_led() {
+// Builds a LED or a radio module (`teil`) into the selected lantern: its sign rises over the
+// roof and the hint line names the lantern. False: it has one already, or the price is too dear.
+bool LaternenModell::_baue_ein(bool Laterne::*teil, double preis, const char* zeichen, engine::Color farbe,
+                               std::string_view ansage) {
     Laterne& l = laternen()[static_cast<size_t>(auswahl)];
     const engine::Vec2 kopf = kopf_pos(l, auswahl);
-    if (l.led || !bezahle({kopf.x, kopf.y - DACH - 10}, PREIS_LED)) return false;
-    l.led = true;
-    l.birne_h = zufall.uniform(BIRNE_H_LED[0], BIRNE_H_LED[1]);
-    melde({.text = "LED!", .pos = ueber_dach(kopf), .farbe = LICHT_LED});
-    melde({.text = trf("LED_EINGEBAUT", {auswahl + 1}), .ansage = true, .schluessel = "LED_EINGEBAUT"});
+    if (l.*teil || !bezahle({kopf.x, kopf.y - DACH - 10}, preis)) return false;
+    l.*teil = true;
+    melde({.text = zeichen, .pos = ueber_dach(kopf), .farbe = farbe});
+    melde({.text = trf(ansage, {auswahl + 1}), .ansage = true, .schluessel = std::string(ansage)});
+    return true;
+}
+
+bool LaternenModell::kaufe_led() {
+    if (!_baue_ein(&Laterne::led, PREIS_LED, "LED!", LICHT_LED, schluessel("LED_EINGEBAUT"))) return false;
+    laternen()[static_cast<size_t>(auswahl)].birne_h = zufall.uniform(BIRNE_H_LED[0], BIRNE_H_LED[1]);
     speichere();
     return true;
 }
 
 bool LaternenModell::kaufe_funk() {
-    Laterne& l = laternen()[static_cast<size_t>(auswahl)];
-    const engine::Vec2 kopf = kopf_pos(l, auswahl);
-    if (l.funk || !bezahle({kopf.x, kopf.y - DACH - 10}, PREIS_FUNK)) return false;
-    l.funk = true;
-    melde({.text = "Funk!", .pos = ueber_dach(kopf), .farbe = FUNK_GRUEN});
-    melde({.text = trf("FUNK_EINGEBAUT", {auswahl + 1}), .ansage = true, .schluessel = "FUNK_EINGEBAUT"});
+    if (!_baue_ein(&Laterne::funk, PREIS_FUNK, "Funk!", FUNK_GRUEN, schluessel("FUNK_EINGEBAUT"))) return false;
     speichere();
     return true;
 }

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "overlays/fenster_stil.h"
+
 namespace sulvan {
 
 namespace {
 
-const engine::Color GOLD = engine::Color::hex("#ffd66b");
 const engine::Color DUNKEL{8, 10, 30, 190};
 constexpr float TITEL_ABSTAND = 16;  // least room between the title and its neighbours
 

@@ -127,6 +127,18 @@ const Aufruf AUFRUFE[] = {
          c.fill_circle({1040.5f, 540.5f}, 35, {201, 168, 255, 255});
          c.pop_clip();
      }},
+    {"frames of buttons, the same one twice, near the edge and moved between pixels",
+     [](engine::Canvas& c) {
+         for (float x : {40.f, 240.f}) {
+             c.fill_rect({x, 40, 150, 34}, {46, 42, 82, 255}, 8);
+             c.stroke_rect({x, 40, 150, 34}, {255, 214, 107, 220}, 2, 8);
+         }
+         c.stroke_rect({1.5f, 300.2f, 200, 100}, {127, 224, 255, 150}, 3, 12);  // softened edge off the canvas
+         c.push_offset({0.37f, 0.81f});
+         c.stroke_rect({500, 300, 300, 200}, {255, 255, 255, 255}, 1.5f, 20);
+         c.stroke_rect({900, 300, 120, 80}, {255, 138, 138, 255}, 4);
+         c.pop_offset();
+     }},
 };
 
 class EngineShortcuts : public ::testing::TestWithParam<Aufruf> {};

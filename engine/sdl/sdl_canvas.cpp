@@ -25,6 +25,13 @@ bool covers_fully(SDL_Surface* argb) {
     return true;
 }
 
+// A float written out exactly, for keys of copies.
+std::string exact(float v) {
+    char b[32];
+    std::snprintf(b, sizeof b, " %a", static_cast<double>(v));
+    return b;
+}
+
 Rect intersect(Rect a, Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -35,8 +42,7 @@ Rect intersect(Rect a, Rect b) {
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const ResourcePack& resources)
     : renderer_(renderer),
       resources_(resources),
-      text_(std::make_unique<SdlText>(renderer, resources)),
-      scaled_(renderer) {
+      text_(std::make_unique<SdlText>(renderer, resources)) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
@@ -45,7 +51,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const ResourcePack& resources)
 }
 
 SdlCanvas::~SdlCanvas() {
-    scaled_.clear();
+    copies_.clear();
     for (auto& [path, p] : pictures_) {
         if (p.texture) SDL_DestroyTexture(p.texture);
         if (p.pixels) SDL_FreeSurface(p.pixels);
@@ -54,7 +60,7 @@ SdlCanvas::~SdlCanvas() {
 
 void SdlCanvas::set_shortcuts(bool on) {
     shortcuts_ = on && software_;
-    if (!shortcuts_) scaled_.clear();
+    if (!shortcuts_) copies_.clear();
 }
 
 const SdlCanvas::Picture& SdlCanvas::picture(const std::string& path) {
@@ -119,7 +125,7 @@ void SdlCanvas::image(const std::string& path, const ImageDraw& how) {
         const bool scaled = w != src.w || h != src.h;
         const bool modulated = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
         if ((scaled || modulated) && (!scaled || unclipped({static_cast<int>(dst.x), static_cast<int>(dst.y), w, h}))) {
-            if (SDL_Texture* copy = scaled_.copy(path, p.pixels, src, w, h, mod)) {
+            if (SDL_Texture* copy = scaled_copy(copies_, renderer_, path, p.pixels, src, w, h, mod)) {
                 texture = copy;
                 src = {0, 0, w, h};
                 dst.w = static_cast<float>(w);
@@ -155,6 +161,70 @@ bool SdlCanvas::filled_rows(std::span<const Vec2> outline, Color c) {
     SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
+}
+
+bool SdlCanvas::shape_copy(const std::string& kind, Rect bounds, Vec2 anchor, Color c,
+                           const std::function<void(Color)>& shape) {
+    // Blended triangles are slow here (see filled_rows), and a window draws hundreds of rounded
+    // buttons and frames, each of a few hundred small triangles. Drawn once into a copy, a shape
+    // is one blit; its corners fall on the same pixels wherever it lies with the same fractions.
+    if (!shortcuts_ || drawing_copy_) return false;
+    if (c.a == 0 || clipped_out()) return true;
+    const Vec2 off = offsets_.empty() ? Vec2{} : offsets_.back();
+    const float ax = bounds.x + off.x, ay = bounds.y + off.y;
+    constexpr int MARGIN = 3;  // room for the soft edge outside
+    // Corners are cut towards zero; moved by whole pixels they keep their place only right of and
+    // below the canvas's origin.
+    if (!(ax >= MARGIN && ay >= MARGIN && ax + bounds.w < 1e5f && ay + bounds.h < 1e5f)) return false;
+    const int bx = static_cast<int>(ax) - MARGIN, by = static_cast<int>(ay) - MARGIN;
+    const SDL_Rect area{bx, by, static_cast<int>(std::ceil(ax + bounds.w)) + MARGIN - bx,
+                        static_cast<int>(std::ceil(ay + bounds.h)) + MARGIN - by};
+    const float fx = anchor.x + off.x, fy = anchor.y + off.y;
+    const std::string key = kind + exact(fx - std::floor(fx)) + exact(fy - std::floor(fy)) + exact(ax - static_cast<float>(bx)) +
+                            exact(ay - static_cast<float>(by)) + ' ' + std::to_string(c.r) + ' ' + std::to_string(c.g) + ' ' +
+                            std::to_string(c.b) + ' ' + std::to_string(c.a);
+    Copies::Entry& e = copies_.at(key);
+    const size_t bytes = static_cast<size_t>(area.w) * static_cast<size_t>(area.h) * 4;
+    if (!e.texture && !e.failed)
+        copies_.keep(e, Copies::fits(bytes) ? make_shape(area, c, shape) : nullptr, bytes, false);
+    if (!e.texture) return false;
+    SDL_RenderCopy(renderer_, e.texture, nullptr, &area);
+    return true;
+}
+
+SDL_Texture* SdlCanvas::make_shape(SDL_Rect area, Color c, const std::function<void(Color)>& shape) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* scratch = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+    if (!scratch) {
+        if (s) SDL_FreeSurface(s);
+        return nullptr;
+    }
+    // The shape in opaque white on a clear surface: what it covers of each pixel is the alpha.
+    SDL_SetRenderDrawBlendMode(scratch, SDL_BLENDMODE_BLEND);
+    std::swap(renderer_, scratch);
+    std::vector<Rect> clips;
+    std::swap(clips, clips_);
+    const Vec2 off = offsets_.empty() ? Vec2{} : offsets_.back();
+    offsets_.push_back(off - Vec2{static_cast<float>(area.x), static_cast<float>(area.y)});
+    drawing_copy_ = true;
+    shape({255, 255, 255, 255});
+    drawing_copy_ = false;
+    offsets_.pop_back();
+    std::swap(clips, clips_);
+    std::swap(renderer_, scratch);
+    SDL_RenderFlush(scratch);
+    SDL_DestroyRenderer(scratch);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const uint32_t a = (row[x] >> 24) * c.a / 255;
+            row[x] = (a << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
 }
 
 bool SdlCanvas::unclipped(const SDL_Rect& px) const {
@@ -221,8 +291,11 @@ void SdlCanvas::fill_rect(Rect r, Color c, float radius) {
     }
     auto rim = shapes::rounded_rect_outline(r, radius);
     rim.push_back(rim.front());
-    if (!filled_rows(rim, c)) triangles(shapes::fan(r.center(), rim), c);
-    soft(rim, c);
+    auto shape = [&](Color col) {
+        if (!filled_rows(rim, col)) triangles(shapes::fan(r.center(), rim), col);
+        soft(rim, col);
+    };
+    if (!shape_copy("fr " + exact(r.w) + exact(r.h) + exact(radius), r, r.pos(), c, shape)) shape(c);
 }
 
 void SdlCanvas::stroke_rect(Rect r, Color c, float width, float radius) {
@@ -232,18 +305,25 @@ void SdlCanvas::stroke_rect(Rect r, Color c, float width, float radius) {
     auto outer = shapes::rounded_rect_outline(r, radius, segs);
     auto inner = shapes::rounded_rect_outline({r.x + width, r.y + width, r.w - 2 * width, r.h - 2 * width},
                                               std::max(0.0f, radius - width), segs);
-    triangles(shapes::ring(outer, inner), c);
-    if (radius > 0) {
-        soft(outer, c);
-        soft(inner, c, false);
-    }
+    auto shape = [&](Color col) {
+        triangles(shapes::ring(outer, inner), col);
+        if (radius > 0) {
+            soft(outer, col);
+            soft(inner, col, false);
+        }
+    };
+    if (!shape_copy("sr " + exact(r.w) + exact(r.h) + exact(width) + exact(radius), r, r.pos(), c, shape)) shape(c);
 }
 
 void SdlCanvas::fill_circle(Vec2 center, float radius, Color c) {
     if (radius <= 0) return;
     auto rim = shapes::arc_points(center, radius, 0, 2 * PI);
-    if (!filled_rows(rim, c)) triangles(shapes::fan(center, rim), c);
-    soft(rim, c);
+    auto shape = [&](Color col) {
+        if (!filled_rows(rim, col)) triangles(shapes::fan(center, rim), col);
+        soft(rim, col);
+    };
+    const Rect bounds{center.x - radius, center.y - radius, 2 * radius, 2 * radius};
+    if (!shape_copy("fc " + exact(radius), bounds, center, c, shape)) shape(c);
 }
 
 void SdlCanvas::stroke_circle(Vec2 center, float radius, Color c, float width) {
@@ -334,7 +414,7 @@ void SdlCanvas::apply_clip() {
 }
 
 void SdlCanvas::begin_frame() {
-    scaled_.next_frame();
+    copies_.next_frame();
     clips_.clear();
     offsets_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -2,13 +2,14 @@
 // The canvas on an SDL_Renderer (a window's or a software renderer on a surface).
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/canvas.h"
 #include "engine/files.h"
-#include "engine/sdl/sdl_scaled.h"
+#include "engine/sdl/sdl_copies.h"
 #include "engine/shapes.h"
 
 namespace engine {
@@ -60,6 +61,8 @@ private:
     bool plain_rect(Rect r, Color c);
     bool unclipped(const SDL_Rect& px) const;
     bool filled_rows(std::span<const Vec2> outline, Color c);
+    bool shape_copy(const std::string& kind, Rect bounds, Vec2 anchor, Color c, const std::function<void(Color)>& shape);
+    SDL_Texture* make_shape(SDL_Rect area, Color c, const std::function<void(Color)>& shape);
     void soft(std::span<const Vec2> outline, Color c, bool outward = true);
     void apply_clip();
     bool clipped_out() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
@@ -73,8 +76,9 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Rect> rects_;
     bool software_ = false;
+    bool drawing_copy_ = false;
     bool shortcuts_ = false;
-    ScaledCopies scaled_;
+    Copies copies_;
 };
 
 }  // namespace engine

@@ -164,7 +164,7 @@ bool SdlCanvas::filled_rows(std::span<const Vec2> outline, Color c) {
 }
 
 bool SdlCanvas::shape_copy(const std::string& kind, Rect bounds, Vec2 anchor, Color c,
-                           const std::function<void(Color)>& shape) {
+                           const std::function<void(Color)>& shape, float band) {
     // Blended triangles are slow here (see filled_rows), and a window draws hundreds of rounded
     // buttons and frames, each of a few hundred small triangles. Drawn once into a copy, a shape
     // is one blit; its corners fall on the same pixels wherever it lies with the same fractions.
@@ -188,7 +188,18 @@ bool SdlCanvas::shape_copy(const std::string& kind, Rect bounds, Vec2 anchor, Co
     if (!e.texture && !e.failed)
         copies_.keep(e, Copies::fits(bytes) ? make_shape(area, c, shape) : nullptr, bytes, false);
     if (!e.texture) return false;
-    SDL_RenderCopy(renderer_, e.texture, nullptr, &area);
+    // A frame leaves its inside clear: blitting only the strips along its sides draws the same.
+    const int t = static_cast<int>(std::ceil(band)) + 2 * MARGIN;
+    if (band <= 0 || 2 * t >= area.w || 2 * t >= area.h) {
+        SDL_RenderCopy(renderer_, e.texture, nullptr, &area);
+        return true;
+    }
+    const SDL_Rect strips[] = {{0, 0, area.w, t}, {0, area.h - t, area.w, t}, {0, t, t, area.h - 2 * t},
+                               {area.w - t, t, t, area.h - 2 * t}};
+    for (const SDL_Rect& from : strips) {
+        const SDL_Rect to{area.x + from.x, area.y + from.y, from.w, from.h};
+        SDL_RenderCopy(renderer_, e.texture, &from, &to);
+    }
     return true;
 }
 
@@ -312,7 +323,9 @@ void SdlCanvas::stroke_rect(Rect r, Color c, float width, float radius) {
             soft(inner, col, false);
         }
     };
-    if (!shape_copy("sr " + exact(r.w) + exact(r.h) + exact(width) + exact(radius), r, r.pos(), c, shape)) shape(c);
+    const float band = std::max(width, radius);
+    if (!shape_copy("sr " + exact(r.w) + exact(r.h) + exact(width) + exact(radius), r, r.pos(), c, shape, band))
+        shape(c);
 }
 
 void SdlCanvas::fill_circle(Vec2 center, float radius, Color c) {

@@ -61,7 +61,9 @@ private:
     bool plain_rect(Rect r, Color c);
     bool unclipped(const SDL_Rect& px) const;
     bool filled_rows(std::span<const Vec2> outline, Color c);
-    bool shape_copy(const std::string& kind, Rect bounds, Vec2 anchor, Color c, const std::function<void(Color)>& shape);
+    // A shape through a copy; with band > 0 it is a frame that far wide round a clear inside.
+    bool shape_copy(const std::string& kind, Rect bounds, Vec2 anchor, Color c, const std::function<void(Color)>& shape,
+                    float band = 0);
     SDL_Texture* make_shape(SDL_Rect area, Color c, const std::function<void(Color)>& shape);
     void soft(std::span<const Vec2> outline, Color c, bool outward = true);
     void apply_clip();

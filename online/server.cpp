@@ -62,9 +62,9 @@ engine::HttpRequest SpielServer::baue_anfrage(const std::string& methode, const 
 }
 
 engine::Async<ServerAntwort> SpielServer::anfrage(std::string methode, std::string pfad, Json inhalt) {
-    auto erreicht = erreicht_;
+    auto teil = aufgaben_.guard();
     engine::HttpResponse r = co_await engine::http(http_, baue_anfrage(methode, pfad, inhalt));
-    *erreicht = r.status > 0;
+    erreicht_ = r.status > 0;
     co_return lies_antwort(r);
 }
 

@@ -2,7 +2,6 @@
 // Requests to the game server. Every call goes through `anfrage`; its result is status 0
 // when there is no usable answer (could not start, no answer within the time limit, or a
 // 200 body that is not JSON), else the HTTP status and the parsed body.
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -54,12 +53,12 @@ public:
     engine::Http& http() { return http_; }
     // Whether the last request that came back reached the server (any HTTP status); false
     // after one that could not connect or timed out. True until a request says otherwise.
-    bool erreicht() const { return *erreicht_; }
+    bool erreicht() const { return erreicht_; }
 
 private:
     engine::Http& http_;
-    // Shared with the requests on their way, which may come back after this object is gone.
-    std::shared_ptr<bool> erreicht_ = std::make_shared<bool>(true);
+    bool erreicht_ = true;
+    engine::TaskGroup aufgaben_;  // requests on their way go with this object
 };
 
 }  // namespace sulvan

@@ -56,11 +56,15 @@ void WalPruefpunkte::_laufe() {
         lock.unlock();
         int seiten = 0;
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &seiten, nullptr);
+        if (seiten < zuletzt_angehalten_) zuletzt_angehalten_ = 0;  // it started again
         // The writer starts the journal again only when its transaction begins with all of it
-        // copied back: so the pages written meanwhile are copied with the writers waiting.
-        if (seiten >= 4 * SEITEN) {
+        // copied back: so the pages written meanwhile are copied with the writers waiting. A
+        // reader that still reads older pages keeps it from starting again; then the writers
+        // are held up again only after another 4000 pages.
+        if (seiten >= zuletzt_angehalten_ + 4 * SEITEN) {
             std::lock_guard schreiben(*schreib_sperre_);
-            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &seiten, nullptr);
+            zuletzt_angehalten_ = seiten;
         }
         lock.lock();
     }

@@ -41,6 +41,7 @@ private:
     std::mutex sperre_;
     std::condition_variable wecker_;
     bool faellig_ = false, halt_ = false;
+    int zuletzt_angehalten_ = 0;  // journal pages when the writers were last held up for it
     std::thread thread_;
 };
 

@@ -66,13 +66,7 @@ bool lege_sqlite_schema_an(Zugang& z) {
     spiele += ")";
     // The packets live apart from the small columns, so ranking never reads through them.
     if (!fuehre_aus(z, spiele) || !lege_staende_an(z)) return false;
-    for (const auto& w : WERTUNGEN) {
-        // Partial indexes matching the leaderboard's filter serve its top lists and ranks.
-        std::string spalte(w.spalte);
-        if (!fuehre_aus(z, "CREATE INDEX IF NOT EXISTS spiele_" + spalte + " ON spiele(" + spalte + ") WHERE " +
-                               RANGIERT))
-            return false;
-    }
+    if (!lege_wertungs_indizes_an(z)) return false;
     return fuehre_aus(z,
                       "CREATE TABLE IF NOT EXISTS angebote ("
                       " id INTEGER PRIMARY KEY AUTOINCREMENT,"

@@ -60,6 +60,7 @@ SdlCanvas::~SdlCanvas() {
 
 void SdlCanvas::set_shortcuts(bool on) {
     shortcuts_ = on && software_;
+    text_->set_coloured_lines(shortcuts_);
     if (!shortcuts_) copies_.clear();
 }
 

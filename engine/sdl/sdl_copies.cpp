@@ -44,11 +44,7 @@ void Copies::clear() {
     while (!entries_.empty()) drop(entries_.begin());
 }
 
-namespace {
-bool identity(SDL_Color m) { return m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255; }
-
-// Tint and opacity multiplied into the pixels, rounded as the blitter rounds them.
-void modulate(SDL_Surface* s, SDL_Color m) {
+void modulate_pixels(SDL_Surface* s, SDL_Color m) {
     for (int y = 0; y < s->h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) {
@@ -59,6 +55,9 @@ void modulate(SDL_Surface* s, SDL_Color m) {
         }
     }
 }
+
+namespace {
+bool identity(SDL_Color m) { return m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255; }
 
 SDL_Texture* make_scaled(SDL_Renderer* renderer, SDL_Surface* src, const SDL_Rect& part, int w, int h, SDL_Color mod) {
     // The same steps as the blitter's own scaled blit: the picture's pixels as they are (no
@@ -76,7 +75,7 @@ SDL_Texture* make_scaled(SDL_Renderer* renderer, SDL_Surface* src, const SDL_Rec
     }
     SDL_Texture* t = nullptr;
     if (ok) {
-        if (!identity(mod)) modulate(out, mod);
+        if (!identity(mod)) modulate_pixels(out, mod);
         t = SDL_CreateTextureFromSurface(renderer, out);
     }
     SDL_FreeSurface(out);

@@ -52,6 +52,9 @@ private:
     size_t bytes_ = 0;
 };
 
+// Tint and opacity multiplied into ARGB8888 pixels, rounded as the blitter rounds them.
+void modulate_pixels(SDL_Surface* s, SDL_Color m);
+
 // A copy of `part` of the picture `src` (ARGB8888) at w x h with the colour `mod` (tint and
 // alpha) multiplied in, stretched and modulated as the blitter would, or nullptr when none can
 // be made. It needs no modulation; blending is the caller's.

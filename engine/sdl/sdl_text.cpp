@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/sdl/sdl_copies.h"
 #include "engine/text_layout.h"
 
 namespace engine {
@@ -26,6 +27,14 @@ SdlText::SdlText(SDL_Renderer* renderer, const ResourcePack& resources) : render
         {Face::Text, "fonts/text.ttf"}, {Face::Bold, "fonts/text_fett.ttf"}, {Face::Title, "fonts/titel.ttf"}};
     for (auto [face, path] : files)
         if (auto data = resources_.read(path)) font_data_[face] = std::move(*data);
+    SDL_RendererInfo info{};
+    coloured_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SdlText::set_coloured_lines(bool on) {
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    coloured_ = on && software;
 }
 
 SdlText::~SdlText() {
@@ -71,8 +80,10 @@ float SdlText::line_width(std::string_view line, Face face, int size) {
     return static_cast<float>(w);
 }
 
-const SdlText::Line* SdlText::line_texture(const std::string& line, Face face, int size, int outline) {
-    LineKey key{line, face, size, outline};
+const SdlText::Line* SdlText::line_texture(const std::string& line, Face face, int size, int outline, Color c) {
+    const Color mod = coloured_ ? c : Color{255, 255, 255, 255};
+    LineKey key{line, face, size, outline,
+                (uint32_t{mod.r} << 24) | (uint32_t{mod.g} << 16) | (uint32_t{mod.b} << 8) | mod.a};
     auto it = lines_.find(key);
     if (it != lines_.end()) {
         it->second.used = ++use_counter_;
@@ -81,8 +92,10 @@ const SdlText::Line* SdlText::line_texture(const std::string& line, Face face, i
     TTF_Font* f = font(face, size, outline);
     Line l;
     if (f) {
-        // Rendered white and coloured at draw time, so one texture serves every colour.
+        // Rendered white and coloured at draw time (or here), so one texture serves every colour.
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+            l.coloured = coloured_ && s->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(s);
+            if (l.coloured) modulate_pixels(s, SDL_Color{mod.r, mod.g, mod.b, mod.a});
             l.texture = SDL_CreateTextureFromSurface(renderer_, s);
             l.w = s->w;
             l.h = s->h;
@@ -93,6 +106,14 @@ const SdlText::Line* SdlText::line_texture(const std::string& line, Face face, i
     l.used = ++use_counter_;
     trim_cache();
     return &(lines_[key] = l);
+}
+
+void SdlText::put(const Line& l, Color c, const SDL_FRect& to) {
+    // A coloured line is drawn as it is; a white one is tinted.
+    const Color mod = l.coloured ? Color{255, 255, 255, 255} : c;
+    SDL_SetTextureColorMod(l.texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(l.texture, mod.a);
+    SDL_RenderCopyF(renderer_, l.texture, nullptr, &to);
 }
 
 void SdlText::trim_cache() {
@@ -132,26 +153,20 @@ void SdlText::draw(std::string_view utf8, Vec2 pos, const TextStyle& style) {
     auto lines = text::wrap(utf8, style.wrap_width, [&](std::string_view l) { return line_width(l, face, size); });
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
-        const Line* fill = line_texture(lines[i], face, size, 0);
+        const Line* fill = line_texture(lines[i], face, size, 0, style.color);
         if (!fill || !fill->texture) continue;
         // Whole pixels: a glyph texture drawn between pixels comes out blurred.
         float x = std::round(text::line_left(pos.x, static_cast<float>(fill->w), style));
         float baseline = pos.y + static_cast<float>(i) * line_h + line_h / 2 + style.size * BASELINE_BELOW_MIDDLE;
         float y = std::round(baseline - ascent);
         if (outline > 0 && style.outline_color.a > 0) {
-            const Line* out = line_texture(lines[i], face, size, outline);
-            if (out && out->texture) {
-                SDL_SetTextureColorMod(out->texture, style.outline_color.r, style.outline_color.g, style.outline_color.b);
-                SDL_SetTextureAlphaMod(out->texture, style.outline_color.a);
-                SDL_FRect d{x - static_cast<float>(outline), y - static_cast<float>(outline),
-                            static_cast<float>(out->w), static_cast<float>(out->h)};
-                SDL_RenderCopyF(renderer_, out->texture, nullptr, &d);
-            }
+            const Line* out = line_texture(lines[i], face, size, outline, style.outline_color);
+            if (out && out->texture)
+                put(*out, style.outline_color,
+                    {x - static_cast<float>(outline), y - static_cast<float>(outline), static_cast<float>(out->w),
+                     static_cast<float>(out->h)});
         }
-        SDL_SetTextureColorMod(fill->texture, style.color.r, style.color.g, style.color.b);
-        SDL_SetTextureAlphaMod(fill->texture, style.color.a);
-        SDL_FRect d{x, y, static_cast<float>(fill->w), static_cast<float>(fill->h)};
-        SDL_RenderCopyF(renderer_, fill->texture, nullptr, &d);
+        put(*fill, style.color, {x, y, static_cast<float>(fill->w), static_cast<float>(fill->h)});
     }
 }
 

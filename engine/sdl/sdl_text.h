@@ -22,6 +22,9 @@ public:
     // Draws at an absolute target position; clipping is the renderer's.
     void draw(std::string_view utf8, Vec2 pos, const TextStyle& style);
     Vec2 measure(std::string_view utf8, const TextStyle& style);
+    // Software renderer: lines rendered in their colour rather than tinted at each draw, which
+    // SDL's software blitter does slowly. Off: white lines tinted, as on other renderers.
+    void set_coloured_lines(bool on);
 
 private:
     enum class Face { Text, Bold, Title };
@@ -35,12 +38,15 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         uint64_t used = 0;
+        bool coloured = false;  // in its colour already: drawn untinted
     };
-    using LineKey = std::tuple<std::string, Face, int, int>;  // text, face, size, outline
+    using LineKey = std::tuple<std::string, Face, int, int, uint32_t>;  // text, face, size, outline, colour
 
     TTF_Font* font(Face face, int size, int outline);
     float line_width(std::string_view line, Face face, int size);
-    const Line* line_texture(const std::string& line, Face face, int size, int outline);
+    // The line in white (to be tinted), or in the colour `c` when lines are coloured.
+    const Line* line_texture(const std::string& line, Face face, int size, int outline, Color c);
+    void put(const Line& l, Color c, const SDL_FRect& to);
     static Face face_of(const TextStyle& s);
     void trim_cache();
 
@@ -51,6 +57,7 @@ private:
     std::map<LineKey, Line> lines_;
     uint64_t use_counter_ = 0;
     bool reported_missing_ = false;
+    bool coloured_ = false;
 };
 
 }  // namespace engine

@@ -121,7 +121,48 @@ std::string drucke(const std::string& format, auto wert) {
     return std::string(puffer, static_cast<size_t>(n) < sizeof puffer ? static_cast<size_t>(n) : sizeof puffer - 1);
 }
 
-std::string fuelle(const Platzhalter& p, const Arg& a) {
+// Puts the separator between groups of three in the run of digits that starts at `von`.
+std::string gruppiere_ab(std::string s, size_t von, std::string_view tausender) {
+    size_t bis = von;
+    while (bis < s.size() && ist_ziffer(s[bis])) ++bis;
+    for (size_t i = bis; i > von + 3; i -= 3) s.insert(i - 3, tausender);
+    return s;
+}
+
+bool ohne_breite(const Platzhalter& p) { return p.breite < 0 && p.flags.find('0') == std::string::npos; }
+
+std::string fuelle_ganz(const Platzhalter& p, const Arg& a, const Zahlform& form) {
+    char art = p.art == 'i' ? 'd' : p.art;
+    const int64_t v = a.ganz();
+    const bool gruppieren = !form.tausender.empty() && ohne_breite(p) && p.genau < 0 &&
+                            (art == 'd' || (art == 'u' && v >= 0));
+    if (gruppieren) {
+        std::string vorzeichen = v < 0                                   ? "-"
+                                 : p.flags.find('+') != std::string::npos ? "+"
+                                 : p.flags.find(' ') != std::string::npos ? " "
+                                                                          : "";
+        const uint64_t betrag = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+        return vorzeichen + gruppiere_ab(std::to_string(betrag), 0, form.tausender);
+    }
+    if (art == 'd') return drucke(eigenes_format(p, "ll", 'd'), static_cast<long long>(v));
+    return drucke(eigenes_format(p, "ll", art), static_cast<unsigned long long>(v));
+}
+
+std::string fuelle_real(const Platzhalter& p, const Arg& a, const Zahlform& form) {
+    std::string s = drucke(eigenes_format(p, "", p.art), a.real());
+    if (form.komma != '.') {
+        size_t punkt = s.find('.');
+        if (punkt != std::string::npos) s[punkt] = form.komma;
+    }
+    if ((p.art == 'f' || p.art == 'F') && !form.tausender.empty() && ohne_breite(p)) {
+        size_t von = 0;
+        while (von < s.size() && !ist_ziffer(s[von])) ++von;
+        s = gruppiere_ab(std::move(s), von, form.tausender);
+    }
+    return s;
+}
+
+std::string fuelle(const Platzhalter& p, const Arg& a, const Zahlform& form) {
     switch (p.art) {
         case 's': {
             std::string s = a.text();
@@ -131,20 +172,22 @@ std::string fuelle(const Platzhalter& p, const Arg& a) {
         case 'c':
             if (a.art() == Arg::Art::Text) return auffuellen(std::string(utf8_kopf(a.text(), 1)), p);
             return auffuellen(utf8_aus(a.ganz()), p);
-        case 'd': case 'i': case 'u': case 'x': case 'X': {
+        case 'd': case 'i': case 'u': case 'x': case 'X':
             if (a.art() == Arg::Art::Text) return auffuellen(a.text(), p);
-            char art = p.art == 'i' ? 'd' : p.art;
-            if (art == 'd') return drucke(eigenes_format(p, "ll", 'd'), static_cast<long long>(a.ganz()));
-            return drucke(eigenes_format(p, "ll", art), static_cast<unsigned long long>(a.ganz()));
-        }
-        default: {
+            return fuelle_ganz(p, a, form);
+        default:
             if (a.art() == Arg::Art::Text) return auffuellen(a.text(), p);
-            return drucke(eigenes_format(p, "", p.art), a.real());
-        }
+            return fuelle_real(p, a, form);
     }
 }
 
 }  // namespace
+
+std::string gruppiert(int64_t wert, std::string_view tausender) {
+    uint64_t betrag = wert < 0 ? 0 - static_cast<uint64_t>(wert) : static_cast<uint64_t>(wert);
+    std::string s = gruppiere_ab(std::to_string(betrag), 0, tausender);
+    return wert < 0 ? "-" + s : s;
+}
 
 int64_t Arg::ganz() const {
     switch (art_) {
@@ -180,7 +223,7 @@ std::string Arg::text() const {
     return {};
 }
 
-std::string fmt(std::string_view text, std::span<const Arg> args) {
+std::string fmt(std::string_view text, std::span<const Arg> args, const Zahlform& form) {
     std::string out;
     out.reserve(text.size() + 16);
     size_t naechster = 0;
@@ -196,7 +239,7 @@ std::string fmt(std::string_view text, std::span<const Arg> args) {
             out += '%';
             i += p.laenge;
         } else if (naechster < args.size()) {
-            out += fuelle(p, args[naechster++]);
+            out += fuelle(p, args[naechster++], form);
             i += p.laenge;
         } else {
             out.append(text.substr(i, p.laenge));

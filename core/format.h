@@ -11,6 +11,12 @@
 // as written; surplus values are dropped. A value of another kind is converted: a real for %d is
 // cut toward zero, a whole number for %f becomes a real, a text for a number placeholder is
 // shown as it is.
+//
+// Numbers follow a number form: the plain form (point, no grouping) for everything that is not
+// read by a player, a language's form for texts (core/texte.h fills with the current one):
+//   fmt("%d Taler, %.1f h", {12345, 1.8}, ZAHLEN_DE)   -> "12.345 Taler, 1,8 h"
+// Grouping applies to %d %i %u and %f %F without a width or a precision on a whole number, so
+// clocks and dates ("%02d", "%04d") keep their digits together.
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -19,6 +25,17 @@
 #include <string_view>
 
 namespace sulvan {
+
+struct Zahlform {
+    char komma = '.';             // between whole part and fraction
+    std::string_view tausender;   // between groups of three digits; empty: no grouping
+};
+inline constexpr Zahlform ZAHLEN_ROH{};
+inline constexpr Zahlform ZAHLEN_DE{',', "."};
+inline constexpr Zahlform ZAHLEN_EN{'.', ","};
+
+// Digits of a whole number grouped in threes from the right ("1.234.567" with "."); 999 stays.
+std::string gruppiert(int64_t wert, std::string_view tausender);
 
 class Arg {
 public:
@@ -45,9 +62,9 @@ private:
     std::string text_;
 };
 
-std::string fmt(std::string_view text, std::span<const Arg> args);
-inline std::string fmt(std::string_view text, std::initializer_list<Arg> args) {
-    return fmt(text, std::span<const Arg>(args.begin(), args.size()));
+std::string fmt(std::string_view text, std::span<const Arg> args, const Zahlform& form = ZAHLEN_ROH);
+inline std::string fmt(std::string_view text, std::initializer_list<Arg> args, const Zahlform& form = ZAHLEN_ROH) {
+    return fmt(text, std::span<const Arg>(args.begin(), args.size()), form);
 }
 
 // The placeholders of a text in order, each reduced to its conversion letter with flags, width

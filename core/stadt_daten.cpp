@@ -179,16 +179,16 @@ void StadtDaten::wechsle_sprache() {
 }
 
 std::string StadtDaten::muenzen_text() const {
-    return fmt(texte.tr("MUENZEN"), {ganz_teil(muenzen)});
+    return texte.trf("MUENZEN", {ganz_teil(muenzen)});
 }
 
 std::string StadtDaten::uhr_text() const {
     engine::LocalTime t = platform_.clock.local_now();
-    return fmt(texte.tr("UHR"), {t.hour, t.minute});
+    return texte.trf("UHR", {t.hour, t.minute});
 }
 
 std::string StadtDaten::kredit_text() const {
-    return fmt(texte.tr("KR_ANZEIGE"), {kredit.rest, kredit.rate});
+    return texte.trf("KR_ANZEIGE", {kredit.rest, kredit.rate});
 }
 
 // ---------------------------------------------------------------- music and notices
@@ -215,8 +215,8 @@ void StadtDaten::_melde_reparaturen() {
         liste += (liste.empty() ? "" : ", ") + r.name;
     }
     std::string zeile;
-    if (!geladen.empty()) zeile = fmt(texte.tr("SICHERUNG_GELADEN"), {geladen});
-    if (!ohne.empty()) zeile += (zeile.empty() ? "" : "  ·  ") + fmt(texte.tr("SICHERUNG_FEHLT"), {ohne});
+    if (!geladen.empty()) zeile = texte.trf("SICHERUNG_GELADEN", {geladen});
+    if (!ohne.empty()) zeile += (zeile.empty() ? "" : "  ·  ") + texte.trf("SICHERUNG_FEHLT", {ohne});
     nachricht_zeigen(zeile);
 }
 
@@ -227,6 +227,7 @@ void StadtDaten::hochladen() {
 }
 
 void StadtDaten::update(double dt) {
+    texte.setze_finger(platform_.input.last_pointer_touch());
     musik_->update(dt);
     _melde_reparaturen();
     ton_schicht_->takt(dt);

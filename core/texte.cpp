@@ -38,6 +38,14 @@ void Texte::lade(std::string_view csv) {
 }
 
 std::string Texte::tr(std::string_view key) const {
+    if (finger_) {
+        const std::string finger = std::string(key) + "_FINGER";
+        if (hat(sprache_, finger)) return _text(finger);
+    }
+    return _text(key);
+}
+
+std::string Texte::_text(std::string_view key) const {
     auto nachschlagen = [&](std::string_view sprache) -> const std::string* {
         auto t = tabellen_.find(sprache);
         if (t == tabellen_.end()) return nullptr;
@@ -61,6 +69,26 @@ const std::string& Texte::wechsle() {
     return sprache_;
 }
 
+std::string Texte::trf(std::string_view key, std::span<const Arg> args) const {
+    // Counts stand first in the texts that have a form for one ("1 Krabbe", "3 Krabben").
+    if (!args.empty() && args[0].art() != Arg::Art::Text) return trn(key, args[0].ganz(), args);
+    return fuelle(tr(key), args);
+}
+
+std::string Texte::trn(std::string_view key, int64_t anzahl, std::span<const Arg> args) const {
+    if (anzahl == 1) {
+        const std::string eins = std::string(key) + "_EINZAHL";
+        if (hat(sprache_, eins)) return fuelle(tr(eins), args);
+    }
+    return fuelle(tr(key), args);
+}
+
+std::string Texte::fuelle(std::string_view text, std::span<const Arg> args) const {
+    return fmt(text, args, zahlform());
+}
+
+const Zahlform& Texte::zahlform() const { return sprache_.rfind("de", 0) == 0 ? ZAHLEN_DE : ZAHLEN_EN; }
+
 std::vector<std::string> Texte::sprachen() const {
     std::vector<std::string> out;
     for (const auto& [code, _] : tabellen_) out.push_back(code);
@@ -78,7 +106,15 @@ std::string tr(std::string_view key) {
 }
 
 std::string trf(std::string_view key, std::initializer_list<Arg> args) {
-    return fmt(tr(key), args);
+    return Stadt ? Stadt->texte.trf(key, args) : fmt(key, args);
+}
+
+std::string trn(std::string_view key, int64_t anzahl, std::span<const Arg> args) {
+    return Stadt ? Stadt->texte.trn(key, anzahl, args) : fmt(key, args);
+}
+
+std::string fuelle_text(std::string_view text, std::span<const Arg> args) {
+    return Stadt ? Stadt->texte.fuelle(text, args) : fmt(text, args);
 }
 
 }  // namespace sulvan

@@ -17,7 +17,9 @@ public:
         if (held) keys_.insert(k);
         else keys_.erase(k);
     }
+    bool last_pointer_touch() const override { return touch_; }
     void set_mouse_pos(Vec2 p) { mouse_ = p; }
+    void set_last_pointer_touch(bool touch) { touch_ = touch; }
     void set_held_buttons(uint32_t mask) { buttons_ = mask; }
     uint32_t held_buttons() const { return buttons_; }
     bool text_input_active() const { return text_input_; }
@@ -27,6 +29,7 @@ private:
     Vec2 mouse_;
     uint32_t buttons_ = 0;
     bool text_input_ = false;
+    bool touch_ = false;
 };
 
 }  // namespace engine

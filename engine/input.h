@@ -52,6 +52,9 @@ public:
     // screen keyboard); stopping ends them.
     virtual void start_text_input() = 0;
     virtual void stop_text_input() = 0;
+    // Whether the last press or move came from a finger rather than a mouse, so screens can say
+    // "tap" instead of "click" to whoever is holding the device.
+    virtual bool last_pointer_touch() const { return false; }
 };
 
 }  // namespace engine

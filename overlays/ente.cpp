@@ -129,7 +129,7 @@ void Ente::_gefunden() {
     stadt_.speichere();
     const int nr = zufall_.range(1, SPRUECHE + 1);
     const std::string spruch = stadt_.texte.tr(SPRUCH_SCHLUESSEL[static_cast<size_t>(nr - 1)]);
-    stadt_.nachricht_zeigen(fmt(stadt_.texte.tr("ENTE_GEFUNDEN"),
+    stadt_.nachricht_zeigen(stadt_.texte.trf("ENTE_GEFUNDEN",
                                 {spruch, LOHN, liste.size(), enten_plaetze().size()}));
 }
 

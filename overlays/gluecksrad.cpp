@@ -110,7 +110,7 @@ void Gluecksrad::on_update(double dt) {
 void Gluecksrad::_beschrifte() {
     const Texte& t = stadt_.texte;
     if (gewinn_ >= 0)
-        titel_->set_text(fmt(t.tr("RAD_GEWINN"), {gewinn_}));
+        titel_->set_text(t.trf("RAD_GEWINN", {gewinn_}));
     else
         titel_->set_text(frei() ? t.tr("RAD_TITEL") : t.tr("RAD_MORGEN"));
     drehen_->set_caption(t.tr("RAD_DREHEN"));

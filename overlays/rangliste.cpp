@@ -48,14 +48,8 @@ size_t folge_laenge(unsigned char c) {
 }  // namespace
 
 std::string _tausend(int64_t wert) {
-    uint64_t betrag = wert < 0 ? 0 - static_cast<uint64_t>(wert) : static_cast<uint64_t>(wert);
-    std::string ziffern = std::to_string(betrag);
-    std::string out;
-    for (size_t i = 0; i < ziffern.size(); ++i) {
-        if (i > 0 && (ziffern.size() - i) % 3 == 0) out += '.';
-        out += ziffern[i];
-    }
-    return wert < 0 ? "-" + out : out;
+    // The language's separator ("1.234.567" in German, "1,234,567" in English).
+    return gruppiert(wert, Stadt ? Stadt->texte.zahlform().tausender : ZAHLEN_DE.tausender);
 }
 
 std::string name_bereinigen(std::string_view roh) {

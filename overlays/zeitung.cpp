@@ -211,7 +211,7 @@ void Zeitung::_fuelle_texte() {
     sprache_ = t.sprache();
     kopf_->set_text(t.tr("ZT_KOPF"));
     sprechblase_->set_text(t.tr("ZT_QUIMBEL"));
-    unterzeile_->set_text(fmt(t.tr("ZT_UNTERZEILE"), {a.nr, datum_text(t, a.datum)}));
+    unterzeile_->set_text(t.trf("ZT_UNTERZEILE", {a.nr, datum_text(t, a.datum)}));
     for (size_t i = 0; i < a.meldungen.size(); ++i) {
         std::string schluessel(a.meldungen[i].schluessel);
         titel_[i]->set_text(t.tr(schluessel + "_TITEL"));

@@ -11,6 +11,7 @@
 
 #include "core/stadt_daten.h"
 #include "districts/hafen/angeln_ansicht.h"
+#include "districts/hafen/angeln_blick.h"
 #include "engine/headless.h"
 #include "support/testbilder.h"
 #include "engine/task.h"
@@ -105,7 +106,11 @@ TEST_F(AngelSchirm, InfoBlockAndHintLine) {
     EXPECT_EQ(ansicht.info_label().text(), "100 Taler   ·   12 Würmer   ");
     EXPECT_TRUE(ansicht.fangbuch_label().visible());
     EXPECT_EQ(ansicht.fangbuch_label().text(), "Fangbuch: Makrelen 2   Schätze 1   ");
-    EXPECT_EQ(ansicht.kiste_label().text(), "Kiste: 2 Makrelen, 0 Snapper, 0 Tang");
+    EXPECT_EQ(ansicht.kiste_label().text(), "Kiste – Makrelen: 2, Snapper: 0, Tang: 0");
+    m.wuermer = 1;
+    stapel.update(0.01);
+    EXPECT_EQ(ansicht.info_label().text().rfind("100 Taler   ·   1 Wurm   (", 0), 0u) << "one worm, not one of many";
+    m.wuermer = 12;
 
     struct Fall { const char* zustand; const char* hinweis; };
     const Fall faelle[] = {{"bereit", "AN_H_BEREIT"}, {"wurf", "AN_H_WARTEN"}, {"warten", "AN_H_WARTEN"},
@@ -120,8 +125,17 @@ TEST_F(AngelSchirm, InfoBlockAndHintLine) {
     stadt.wechsle_sprache();
     m.zustand = "bereit";
     stapel.update(0.001);
-    EXPECT_EQ(ansicht.hinweis_label().text(), "Tap or press Space to cast your line.");
+    EXPECT_EQ(ansicht.hinweis_label().text(), "Click or press Space to cast your line.");
     EXPECT_EQ(ansicht.zurueck_knopf().caption(), "Back to the harbour");
+    // Played with a finger, the screen asks for a tap.
+    hp.input().set_last_pointer_touch(true);
+    stadt.update(0.001);
+    stapel.update(0.001);
+    EXPECT_EQ(ansicht.hinweis_label().text(), "Tap to cast your line.");
+    hp.input().set_last_pointer_touch(false);
+    stadt.update(0.001);
+    stapel.update(0.001);
+    EXPECT_EQ(ansicht.hinweis_label().text(), "Click or press Space to cast your line.");
 }
 
 TEST_F(AngelSchirm, PressesReachTheRodButNotThroughButtons) {
@@ -195,13 +209,16 @@ TEST_F(AngelSchirm, PicturesOfEveryCatchAndTheFloatAreInThePack) {
     }
 }
 
-// The backdrop the harbour draws under the fishing screen, so the pictures look as in the game.
-void angeln_hintergrund(engine::Canvas& c) { c.image("bilder/angeln_hintergrund.png", engine::ImageDraw{}); }
+// The harbour's own backdrop under the fishing screen, so the pictures look as in the game.
+void angeln_hintergrund(engine::Canvas& c, const sulvan::SturmBild& wetter = {}) {
+    sulvan::zeichne_angeln_blick(c, engine::ImageDraw{}, wetter, 0);
+}
 
 TEST_F(AngelSchirm, DrawsEveryStateInBothLanguages) {
     struct Bild {
         const char* name;
         std::function<void()> stelle;
+        sulvan::SturmPhase wetter = sulvan::SturmPhase::Ruhig;
     };
     const std::vector<Bild> bilder = {
         {"bereit", [&] { m.zustand = "bereit"; }},
@@ -236,6 +253,12 @@ TEST_F(AngelSchirm, DrawsEveryStateInBothLanguages) {
              m.rest = 2;
              m.druecken();
          }},
+        {"sturm", [&] {
+             m.sturm = [] { return true; };
+             m.zustand = "bereit";
+             m.druecken();
+             m.loslassen();
+         }, sulvan::SturmPhase::Sturm},
     };
     for (const char* sprache : {"de", "en"}) {
         stadt.texte.setze_sprache(sprache);
@@ -244,7 +267,9 @@ TEST_F(AngelSchirm, DrawsEveryStateInBothLanguages) {
             b.stelle();
             stapel.update(0.001);
             hp.canvas().begin_frame();
-            angeln_hintergrund(hp.canvas());
+            sulvan::SturmBild wetter;
+            wetter.setze(b.wetter);
+            angeln_hintergrund(hp.canvas(), wetter);
             stapel.draw(hp.canvas());
             const std::string pfad = testbilder::pfad(std::string("angeln_") + b.name + "_" + sprache + ".png");
             EXPECT_TRUE(hp.canvas().save_png(pfad)) << pfad;

@@ -315,9 +315,9 @@ TEST_F(Angel, SnappedAndEscapedFishAreLost) {
 TEST_F(Angel, LandingFillsTheCrateOrPaysAtOnce) {
     struct Fall { const char* art; int64_t kiste; double muenzen; const char* meldung; };
     const Fall faelle[] = {
-        {"makrele", 1, 0, "AN_MAKRELE   AN_IN_KISTE"}, {"snapper", 1, 0, "AN_SNAPPER   AN_IN_KISTE"},
-        {"tang", 1, 0, "AN_TANG   AN_IN_KISTE"},     {"kugelfisch", 0, 2, "AN_KUGELFISCH   +2"},
-        {"schatz", 0, 25, "AN_SCHATZ   +25"},         {"stiefel", 0, 0, "AN_STIEFEL"},
+        {"makrele", 1, 0, "AN_MAKRELE – AN_IN_KISTE"}, {"snapper", 1, 0, "AN_SNAPPER – AN_IN_KISTE"},
+        {"tang", 1, 0, "AN_TANG – AN_IN_KISTE"},     {"kugelfisch", 0, 2, "AN_KUGELFISCH +2"},
+        {"schatz", 0, 25, "AN_SCHATZ +25"},           {"stiefel", 0, 0, "AN_STIEFEL"},
     };
     for (const Fall& f : faelle) {
         m.fische = {{"makrele", 0}, {"snapper", 0}, {"tang", 0}};

@@ -114,4 +114,58 @@ TEST(CoreTexte, MehrzeiligerTextMitKommaImFeld) {
     EXPECT_EQ(t.tr("LANG"), "first, \"second\"");
 }
 
+// Numbers and counts as each language writes them, through the table's own filling.
+TEST(CoreTexte, ZahlenUndAnzahlenNachSprache) {
+    Texte t = geladen(
+        "key,de,en\n"
+        "STUNDEN,%.1f Stunden,%.1f hours\n"
+        "MUENZEN,%d Taler,%d Taler\n"
+        "SPIELER,%d Spieler in der Wertung,%d players ranked\n"
+        "SPIELER_EINZAHL,%d Spieler in der Wertung,%d player ranked\n"
+        "NUR_VIELE,%d Boote,%d boats\n");
+    struct Fall {
+        const char* sprache;
+        std::string text;
+        const char* erwartet;
+    };
+    t.setze_sprache("de");
+    std::vector<Fall> faelle{
+        {"de", t.trf("STUNDEN", {1.8}), "1,8 Stunden"},
+        {"de", t.trf("MUENZEN", {12345}), "12.345 Taler"},
+        {"de", t.trn("SPIELER", 1, {1}), "1 Spieler in der Wertung"},
+        {"de", t.fuelle("%.2f", {0.25}), "0,25"},
+    };
+    t.setze_sprache("en");
+    faelle.insert(faelle.end(), {
+        {"en", t.trf("STUNDEN", {1.8}), "1.8 hours"},
+        {"en", t.trf("MUENZEN", {12345}), "12,345 Taler"},
+        {"en", t.trn("SPIELER", 1, {1}), "1 player ranked"},
+        {"en", t.trn("SPIELER", 3, {3}), "3 players ranked"},
+        {"en", t.trn("SPIELER", 0, {0}), "0 players ranked"},
+        {"en", t.trn("NUR_VIELE", 1, {1}), "1 boats"},   // no form for one: the key itself
+        {"en", t.fuelle("%.2f", {0.25}), "0.25"},
+    });
+    for (const Fall& f : faelle) EXPECT_EQ(f.text, f.erwartet) << f.sprache;
+}
+
+TEST(CoreTexte, FingerFormNurWoEsSieGibt) {
+    Texte t = geladen(
+        "key,de,en\n"
+        "WURF,Klicken zum Auswerfen!,Click to cast!\n"
+        "WURF_FINGER,Tippen zum Auswerfen!,Tap to cast!\n"
+        "KISTE,%d Fische,%d fish\n"
+        "KISTE_EINZAHL,%d Fisch,%d fish\n"
+        "KISTE_EINZAHL_FINGER,%d Fischlein,%d little fish\n");
+    t.setze_sprache("de");
+    EXPECT_EQ(t.tr("WURF"), "Klicken zum Auswerfen!");
+    t.setze_finger(true);
+    EXPECT_EQ(t.tr("WURF"), "Tippen zum Auswerfen!");
+    EXPECT_EQ(t.tr("KISTE"), "%d Fische") << "no touch form: the key's own text";
+    EXPECT_EQ(t.trf("KISTE", {1}), "1 Fischlein") << "the form for one has a touch form of its own";
+    t.setze_sprache("en");
+    EXPECT_EQ(t.tr("WURF"), "Tap to cast!");
+    t.setze_finger(false);
+    EXPECT_EQ(t.tr("WURF"), "Click to cast!");
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,53 @@ INSTANTIATE_TEST_SUITE_P(
         FormatFall{"%n%d", {Arg(4)}, "%n4"},                      // %n writes nothing
         FormatFall{"%s", {Arg(static_cast<const char*>(nullptr))}, ""},
         FormatFall{"", {Arg(1)}, ""}));
+
+// The same texts in both languages' number forms: decimal comma or point, thousands grouped
+// from four digits, and fixed-width fields (clocks, dates) left whole.
+struct SprachFall {
+    const char* text;
+    std::vector<Arg> args;
+    const char* de;
+    const char* en;
+};
+
+class CoreFormatSprachen : public ::testing::TestWithParam<SprachFall> {};
+
+TEST_P(CoreFormatSprachen, ZahlenFolgenDerSprache) {
+    const SprachFall& f = GetParam();
+    EXPECT_EQ(fmt(f.text, f.args, sulvan::ZAHLEN_DE), f.de) << "text: " << f.text;
+    EXPECT_EQ(fmt(f.text, f.args, sulvan::ZAHLEN_EN), f.en) << "text: " << f.text;
+    EXPECT_EQ(fmt(f.text, f.args), fmt(f.text, f.args, sulvan::ZAHLEN_ROH)) << "plain is the default";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zahlform, CoreFormatSprachen,
+    ::testing::Values(
+        SprachFall{"%.1f Stunden", {Arg(1.8)}, "1,8 Stunden", "1.8 Stunden"},
+        SprachFall{"%d Taler", {Arg(12345)}, "12.345 Taler", "12,345 Taler"},
+        SprachFall{"%d", {Arg(1234567.9)}, "1.234.567", "1,234,567"},
+        SprachFall{"%d", {Arg(999)}, "999", "999"},
+        SprachFall{"%d", {Arg(1000)}, "1.000", "1,000"},
+        SprachFall{"%d", {Arg(-12345)}, "-12.345", "-12,345"},
+        SprachFall{"%+d", {Arg(4500)}, "+4.500", "+4,500"},
+        SprachFall{"%d", {Arg(INT64_MIN)}, "-9.223.372.036.854.775.808", "-9,223,372,036,854,775,808"},
+        SprachFall{"%.1f", {Arg(12345.25)}, "12.345,2", "12,345.2"},
+        SprachFall{"%.0f Taler", {Arg(99.6)}, "100 Taler", "100 Taler"},
+        SprachFall{"%.2f", {Arg(-0.5)}, "-0,50", "-0.50"},
+        SprachFall{"%5.1f|", {Arg(2.5)}, "  2,5|", "  2.5|"},
+        SprachFall{"%02d:%02d", {Arg(9), Arg(5)}, "09:05", "09:05"},
+        SprachFall{"%d. %s %04d", {Arg(30), Arg("Dez."), Arg(2026)}, "30. Dez. 2026", "30. Dez. 2026"},
+        SprachFall{"%6d|", {Arg(12345)}, " 12345|", " 12345|"},
+        SprachFall{"%x", {Arg(65535)}, "ffff", "ffff"},
+        SprachFall{"%s", {Arg("12345.5")}, "12345.5", "12345.5"},   // a text stays as it is
+        SprachFall{"%.1f %%", {Arg(50.0)}, "50,0 %", "50.0 %"}));
+
+TEST(CoreFormat, Gruppiert) {
+    EXPECT_EQ(sulvan::gruppiert(1234567, "."), "1.234.567");
+    EXPECT_EQ(sulvan::gruppiert(-1000, ","), "-1,000");
+    EXPECT_EQ(sulvan::gruppiert(999, "."), "999");
+    EXPECT_EQ(sulvan::gruppiert(0, "."), "0");
+}
 
 TEST(CoreFormat, BreiteUndGenauigkeitSindBegrenzt) {
     // A table text cannot make us build a gigantic string.

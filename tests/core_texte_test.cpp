@@ -1,6 +1,6 @@
 // The text table against the code: every key the sources name exists in German and English
 // with the same placeholders, and the table itself is well formed. Keys are found as the
-// calls tr("KEY"), trf("KEY", ...) and schluessel("KEY") (see core/texte.h).
+// calls tr("KEY"), trf("KEY", ...), trn("KEY", ...) and schluessel("KEY") (see core/texte.h).
 #include "core/texte.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ bool wortzeichen(char c) { return std::isalnum(static_cast<unsigned char>(c)) ||
 // The keys of tr("KEY"), trf("KEY" and schluessel("KEY") calls in one line of code.
 std::vector<std::string> schluessel_in(const std::string& zeile) {
     std::vector<std::string> out;
-    for (std::string_view name : {"tr(", "trf(", "schluessel("}) {
+    for (std::string_view name : {"tr(", "trf(", "trn(", "schluessel("}) {
         for (size_t pos = zeile.find(name); pos != std::string::npos; pos = zeile.find(name, pos + 1)) {
             if (pos > 0 && wortzeichen(zeile[pos - 1])) continue;
             size_t i = pos + name.size();
@@ -53,6 +53,7 @@ std::vector<std::string> schluessel_in(const std::string& zeile) {
 TEST(CoreTexteTabelle, FindetDieAufrufe) {
     EXPECT_EQ(schluessel_in(R"(a = tr("TON_AN") + trf("MUENZEN", {1}); texte.tr("UHR");)"),
               (std::vector<std::string>{"TON_AN", "UHR", "MUENZEN"}));
+    EXPECT_EQ(schluessel_in(R"(t.trn("RL_SPIELER", n, {n}))"), (std::vector<std::string>{"RL_SPIELER"}));
     EXPECT_EQ(schluessel_in(R"(auto k = schluessel( "KR_FERTIG");)"), (std::vector<std::string>{"KR_FERTIG"}));
     EXPECT_TRUE(schluessel_in(R"(str("X"); tr(key); tr("klein"); attr("A"); tr(""))").empty());
 }
@@ -87,6 +88,23 @@ TEST(CoreTexteTabelle, JederSchluesselImCodeHatBeideSprachen) {
         EXPECT_TRUE(t.hat("en", key)) << key << " (" << wo << ") has no English text";
         if (t.hat("de", key) && t.hat("en", key)) {
             EXPECT_FALSE(t.tabelle("en").at(key).empty()) << key << " (" << wo << ") is empty in English";
+        }
+    }
+}
+
+// The form for one ("X_EINZAHL") and the form for touch ("X_FINGER") stand in for their key
+// "X" with the same values.
+TEST(CoreTexteTabelle, NebenformenGehoerenZuIhremSchluessel) {
+    sulvan::Texte t;
+    t.lade(lies(TABELLE));
+    for (std::string_view endung : {"_EINZAHL", "_FINGER"}) {
+        for (const char* sprache : {"de", "en"}) {
+            for (const auto& [key, text] : t.tabelle(sprache)) {
+                if (key.size() <= endung.size() || !key.ends_with(endung)) continue;
+                const std::string haupt = key.substr(0, key.size() - endung.size());
+                ASSERT_TRUE(t.hat(sprache, haupt)) << key << " has no key " << haupt;
+                EXPECT_EQ(sulvan::platzhalter(text), sulvan::platzhalter(t.tabelle(sprache).at(haupt))) << key;
+            }
         }
     }
 }

@@ -131,7 +131,7 @@ TEST_F(FarmSchirm, NeueFarmSpieltIhreDreiAufgabenDurch) {
     frames(0.05);
     EXPECT_EQ(f->leiste().titel_label().text(), "Farm");
     EXPECT_EQ(aufgabe(), "Ernte die reife Tomate vorne links.");
-    EXPECT_EQ(f->lager_label().text(), "Lager: 0 Tomaten zu 2 Taler, 0 Melonen zu 8 Taler");
+    EXPECT_EQ(f->lager_label().text(), "Lager: Tomaten 0 zu 2 Taler, Melonen 0 zu 8 Taler");
     EXPECT_TRUE(f->verkauf_knopf(Sorte::Tomate).disabled());
     bild("farm_neu_de.png");
 
@@ -232,7 +232,7 @@ TEST_F(FarmSchirm, FertigeFarmImBild) {
     m().raupe = Raupe{1, 2};
     frames(2.0);
     bild("farm_fertig_en.png");
-    EXPECT_EQ(f->lager_label().text(), "Store: 12 tomatoes at 2 Taler, 2 melons at 8 Taler");
+    EXPECT_EQ(f->lager_label().text(), "Store: tomatoes 12 at 2 Taler, melons 2 at 8 Taler");
     m().raupe.reset();
     m().waschbaer = Waschbaer{2, fuss(2) + engine::Vec2{160, 0}, 0};
     frames(0.5);
@@ -300,7 +300,7 @@ TEST(FarmRueckkehr, VierMinutenOhneFuenfMitAufholenUndNurEinSpeichern) {
             f.update(0.01);
             EXPECT_EQ(f.fenster().titel().text(), "Zurück auf der Farm");
             EXPECT_EQ(f.fenster().text().text(),
-                      "Du warst 5 Min. weg. 0 Pflanzen sind gereift, 0 sind verfault. 0 Beete haben jetzt Durst.");
+                      "Du warst 5 Min. weg. Gereifte Pflanzen: 0, verfault: 0. Durstige Beete jetzt: 0.");
         }
     }
 }

@@ -231,7 +231,7 @@ TEST_F(FrameViertel, WelcomeBackWindowShowsTheDurationAndTotals) {
     };
     const Fall faelle[] = {
         {90.5, "Du warst 1 Std. 30 Min. weg. Schritte: 91."},
-        {20 * 24 * 60, "Du warst 336 Std. 0 Min. weg. Schritte: 20160."},
+        {20 * 24 * 60, "Du warst 336 Std. 0 Min. weg. Schritte: 20.160."},
         {14, "Du warst 14 Min. weg. Schritte: 14."},
         {95, "Du warst 1 Std. 35 Min. weg. Schritte: 95."},
     };
@@ -735,7 +735,7 @@ TEST_F(FrameViertel, RendersWindowHintLineArrowAndFloatingTexts) {
     engine::Color aussen = c.pixel(1250, 650);
     EXPECT_NEAR(aussen.r, 80, 3);
     EXPECT_NEAR(aussen.g, 40, 3);
-    EXPECT_EQ(v->leiste().muenzen_label().text(), "1234 Taler");
+    EXPECT_EQ(v->leiste().muenzen_label().text(), "1.234 Taler");
     const engine::Rect titel = v->leiste().titel_label().global_rect();
     EXPECT_GT(lauf.global_rect().x, titel.x + titel.w) << "extra bar lines follow the title";
     EXPECT_LT(lauf.global_rect().x + lauf.global_rect().w, v->leiste().sprache().global_rect().x);

@@ -157,7 +157,7 @@ TEST_F(FunkSchirm, ControlPanelListsTheDistrictsInOrder) {
     for (Antenne& a : t->modell().antennen) a = Antenne{1.0, false};
     frames(0.05);
     EXPECT_EQ(aufgabe(),
-              "Leitstand: 24 Geräte, 26.0 Taler pro Stunde\n"
+              "Leitstand: 24 Geräte, 26,0 Taler pro Stunde\n"
               "Laternen mit Funkmodul: 12\nStrandlampen mit Funk: 3\nBäume an der Bewässerung: 0\n"
               "Beete mit Modem: 4\nFutterautomat: 1\nBoote mit Funk: 2\nFunksatelliten (zählen doppelt): 2");
     t->modell().stoerung = sulvan::Stoerung{};

@@ -189,7 +189,7 @@ TEST_F(HurrikanSchirm, KlickNebenDasBildSichertUndDieSekundenBleibenBeiNull) {
     EXPECT_EQ(m().gerettet, 1);
     EXPECT_NEAR(stadt.muenzen, 100.5, 1e-9);
     ASSERT_EQ(v->schwebend.size(), 1u);
-    EXPECT_EQ(v->schwebend[0].text, "+0.5");
+    EXPECT_EQ(v->schwebend[0].text, "+0,5") << "the German decimal comma";
     EXPECT_TRUE(klick({300, 280})) << "a drill takes every click";
     EXPECT_EQ(m().gerettet, 1) << "a flying object cannot be secured";
     frames(1.0);

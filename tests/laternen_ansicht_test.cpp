@@ -174,7 +174,7 @@ TEST_F(LaternenAnsicht, LedAndRadioButtonsChargeOnceAndOpenToolBoxes) {
     v->kaufe_funk();
     EXPECT_TRUE(laterne(0).funk);
     EXPECT_DOUBLE_EQ(muenzen(), 820);
-    EXPECT_EQ(v->knopf_text(2), "1 hat LED");
+    EXPECT_EQ(v->knopf_text(2), "Nr. 1 hat LED") << "the lantern's number, not a count";
     v->modell.auswahl = 1;
     EXPECT_EQ(v->knopf_text(2), "LED für 2 (100)");
 
@@ -204,6 +204,18 @@ TEST_F(LaternenAnsicht, TutorialTasksFollowTheStreet) {
     ohne_fenster();
     muenzen() = 500;
     EXPECT_EQ(v->aufgaben_text(), sulvan::tr("A0"));
+    // Played with a finger, the first task and the hint line say how a finger does it.
+    const std::string sprache = stadt->texte.sprache();
+    stadt->texte.setze_sprache("en");
+    hp->input().set_last_pointer_touch(true);
+    stadt->update(0);
+    EXPECT_EQ(v->aufgaben_text(), "Lantern 1 is filthy. Touch its head and rub over it with your finger.");
+    v->zeit = 10;   // between the cash and the savings lines: the street's own hint
+    EXPECT_NE(v->hinweis_text().find("Rub with your finger"), std::string::npos) << v->hinweis_text();
+    hp->input().set_last_pointer_touch(false);
+    stadt->update(0);
+    EXPECT_NE(v->aufgaben_text().find("mouse button"), std::string::npos) << v->aufgaben_text();
+    stadt->texte.setze_sprache(sprache);
     laterne(0).schmutz = 0.05;
     v->update(0.1);
     EXPECT_EQ(v->auftrag, 1);
@@ -291,7 +303,11 @@ TEST_F(LaternenAnsicht, StagedViewOnASaveWithSeveralStreetsKeepsItsBallAndReport
     EXPECT_FALSE(v->fenster_offen);
     const std::string box = v->funk_box_text();
     EXPECT_EQ(box.find("\n-"), std::string::npos) << box;
-    EXPECT_NE(box.find(sulvan::trf("FUNK_RISS", {sulvan::LaternenModell::wo_text(1, 1)})), std::string::npos) << box;
+    // The staged radio lanterns report a broken glass, a leaning mast and a swarm's moths.
+    const std::pair<const char*, int> berichte[] = {{"FUNK_RISS", 1}, {"FUNK_SCHIEF", 5}, {"FUNK_MOTTEN", 4}};
+    for (const auto& [key, laterne] : berichte)
+        EXPECT_NE(box.find(sulvan::trf(key, {sulvan::LaternenModell::wo_text(1, laterne)})), std::string::npos)
+            << key << " in\n" << box;
 }
 
 TEST_F(LaternenAnsicht, WalkersFearDarkLanternsAndTipBrightOnes) {

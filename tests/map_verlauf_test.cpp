@@ -91,7 +91,7 @@ TEST_F(MapVerlauf, ARestoreOnOneDeviceEndsBothOnTheRestoredGame) {
     ASSERT_TRUE(a->bis([&] { return !fenster.laedt(); }));
     a->frame();
     ASSERT_EQ(fenster.zeilen(), 2u);
-    EXPECT_EQ(fenster.zeile_muenzen(0).text(), "5.000 Taler");
+    EXPECT_EQ(fenster.zeile_muenzen(0).text(), "5,000 Taler") << "grouped the English way";
     EXPECT_EQ(fenster.zeile_muenzen(1).text(), "100 Taler");
     EXPECT_NE(fenster.zeile_zeit(0).text().find(":"), std::string::npos);
     EXPECT_EQ(fenster.status().text(), "");

@@ -153,7 +153,7 @@ TEST_F(OverlaysRanglisteFenster, OhneNamenTrotzSpielerzahl) {
     fenster->update(0);
     std::string taler = liste_text(0);
     EXPECT_NE(taler.find("(ter]"), std::string::npos) << taler;
-    EXPECT_NE(taler.find("9.000"), std::string::npos) << taler;
+    EXPECT_NE(taler.find("9,000"), std::string::npos) << "grouped the English way: " << taler;
     EXPECT_NE(fenster->box_liste(1).text().find(sulvan::tr("RL_LEER")), std::string::npos);
 }
 
@@ -180,7 +180,7 @@ TEST_F(OverlaysRanglisteFenster, NameWirdGeprueftGespeichertUndHochgeladen) {
     ASSERT_FALSE(stuecke.empty());
     EXPECT_TRUE(stuecke.front().bold);
     EXPECT_EQ(stuecke.front().color, engine::Color::hex("#ffd66b"));
-    EXPECT_NE(liste_text(0).find("1.234.567"), std::string::npos) << liste_text(0);
+    EXPECT_NE(liste_text(0).find("1,234,567"), std::string::npos) << liste_text(0);
 }
 
 TEST_F(OverlaysRanglisteFenster, VerbotenerNameBleibtDraussen) {

@@ -176,7 +176,7 @@ TEST_F(ParkSchirm, ARunPlaysWithKeysAndClicksAndItsMusic) {
     EXPECT_FALSE(park->tafel().visible());
     EXPECT_FALSE(park->leiste().karte().visible()) << "no way to the map while running";
     EXPECT_TRUE(park->lauf_label().visible());
-    EXPECT_EQ(park->lauf_label().text(), "0 / 1000 m · 0 Taler");
+    EXPECT_EQ(park->lauf_label().text(), "0 / 1.000 m · 0 Taler");
     // Escape is taken but does not leave; a held key does not jump.
     EXPECT_TRUE(taste(engine::Key::Escape));
     EXPECT_EQ(zur_karte, 0);
@@ -242,7 +242,7 @@ TEST_F(ParkSchirm, AFinishedRunCheersOnTheBoardWithItsBonusLines) {
     EXPECT_DOUBLE_EQ(stadt.muenzen, 100 + 9 + 10 + 15 + 20);
     EXPECT_EQ(park->tafel_titel(), "Im Ziel!");
     EXPECT_EQ(park->tafel_text(),
-              "1000 m gelaufen · 9 Taler gesammelt · 10 Taler für die Strecke\nZielbonus: +15 Taler\n"
+              "1.000 m gelaufen · 9 Taler gesammelt · 10 Taler für die Strecke\nZielbonus: +15 Taler\n"
               "Bester Lauf des Tages: +20 Taler\n\nPuste: 2 / 3 · nächste in 60 min");
     EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/j_jubel.png");
     // Drawn at the running frames' scale, the cheer's picture makes her 1.28 times as tall.

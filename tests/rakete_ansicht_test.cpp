@@ -189,7 +189,7 @@ TEST_F(RaketeSchirm, NeueBasisFliegtDieErsteMissionInDenOrbitUndLandetDenBooster
     EXPECT_EQ(stadt.musik().klang_id(), "");
     EXPECT_EQ(status().substr(0, status().find('\n')).find("Wind"), 0u);  // the briefing is over
     EXPECT_NE(status().find("Booster wird aufbereitet: noch 30 Min."), std::string::npos) << status();
-    EXPECT_NE(status().find("1 Missionen · 1 Landungen"), std::string::npos) << status();
+    EXPECT_NE(status().find("Missionen: 1 · Landungen: 1"), std::string::npos) << status();
     EXPECT_EQ(r->karten_status().pflege, 0);
     bild("rakete_danach_de.png");
     stadt.texte.setze_sprache("en");

@@ -93,7 +93,7 @@ TEST_F(RanchSchirm, NeueRanchSpieltIhreDreiAufgabenDurch) {
 
     EXPECT_EQ(v->leiste().titel_label().text(), "Ranch");
     EXPECT_EQ(aufgabe(), "Sammle die Eier im Nest ein: Klick auf das Nest.");
-    EXPECT_EQ(v->lager_label().text(), "Lager: 0 Eier zu 1 · 0 Milch zu 3 · 0 Rind zu 7 Taler");
+    EXPECT_EQ(v->lager_label().text(), "Lager: Eier 0 zu 1 · Milch 0 zu 3 · Rind 0 zu 7 Taler");
     EXPECT_EQ(v->nest_zeile(), "3 Eier");
     EXPECT_EQ(v->trog_zeile(), "Trog: 15 %");
     EXPECT_EQ(v->kuh_zeile(0), "Melken!");

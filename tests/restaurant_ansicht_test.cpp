@@ -143,7 +143,7 @@ TEST_F(RestaurantSchirm, NeuerSpielerBedientGaesteAusDenLagern) {
     const std::vector<std::string> zeilen = v->vorrat_zeilen();
     EXPECT_EQ(zeilen.front(), "Vorrat");
     EXPECT_EQ(zeilen[1], "Tomaten: 2");
-    EXPECT_EQ(zeilen.back(), "1 Gerichte serviert, 16 Taler eingenommen");
+    EXPECT_EQ(zeilen.back(), "1 Gericht serviert, 16 Taler eingenommen");
     // Seaweed and the ice creams show only while there are some.
     EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(), [](const std::string& z) { return z.rfind("Seetang", 0) == 0; }), 0);
     m().gib("eis_vanille", 2);

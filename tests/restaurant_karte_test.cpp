@@ -208,7 +208,7 @@ TEST(RestaurantKarte, ZweiSpieleHandelnWarenUndEineStrasse) {
     ASSERT_TRUE(b.bis([&] { return !b.stadt().ton_schicht().nachricht_zeile().text().empty(); }));
     ASSERT_TRUE(b.bis([&] { return b.markt_ruhig(); }));
     EXPECT_NEAR(b.stadt().muenzen - vorher, 1080 + 24 + 10, 2);
-    EXPECT_EQ(b.stadt().ton_schicht().nachricht_zeile().text().rfind("Markt: 1114 Taler eingenommen  ·  ", 0), 0u)
+    EXPECT_EQ(b.stadt().ton_schicht().nachricht_zeile().text().rfind("Markt: 1.114 Taler eingenommen  ·  ", 0), 0u)
         << b.stadt().ton_schicht().nachricht_zeile().text();
     b.stadt().nachricht_zeigen("");
     const double danach = b.stadt().muenzen;

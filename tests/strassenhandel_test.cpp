@@ -245,7 +245,7 @@ TEST(StrassenhandelText, NenntEineWohnungUndMehrereRichtig) {
         handel.oeffne();
         SCOPED_TRACE(handel.text);
         EXPECT_NE(handel.text.find(std::to_string(fall.wohnungen)), std::string::npos);
-        EXPECT_NE(handel.text.find(std::to_string(handel.wert(0))), std::string::npos);
+        EXPECT_NE(handel.text.find(sulvan::Stadt->texte.fuelle("%d", {handel.wert(0)})), std::string::npos);
         EXPECT_EQ(handel.text.find(fall.falsch), std::string::npos);
     }
 }

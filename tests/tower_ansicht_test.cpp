@@ -121,7 +121,7 @@ TEST_F(TowerSchirm, EineSchichtWieEinNeuerSpielerSieFliegt) {
     EXPECT_EQ(hp.canvas().image_size("bilder/tower_hintergrund.png").x, 1280);
     ASSERT_TRUE(v->tafel().visible());
     EXPECT_EQ(v->tafel_titel().text(), "Dienst im Tower");
-    EXPECT_TRUE(enthaelt(v->tafel_text().text(), "Rekord: 0 Landungen")) << v->tafel_text().text();
+    EXPECT_TRUE(enthaelt(v->tafel_text().text(), "Landungen im Rekord: 0")) << v->tafel_text().text();
     EXPECT_TRUE(enthaelt(v->tafel_text().text(), "Volle Bezahlung noch für 3 Schichten")) << v->tafel_text().text();
     EXPECT_EQ(v->start_knopf().caption(), "Schicht beginnen");
     EXPECT_FALSE(v->lauf_zeile().visible());
@@ -277,7 +277,7 @@ TEST_F(TowerSchirm, VerlassenMittenInDerSchichtZahltSofortUndDerTowerIstWiederBe
     v->setze_aktiv(true);
     frames(FRAME);
     EXPECT_EQ(v->tafel_titel().text(), "Dienst im Tower");
-    EXPECT_TRUE(enthaelt(v->tafel_text().text(), "Rekord: 4 Landungen"));
+    EXPECT_TRUE(enthaelt(v->tafel_text().text(), "Landungen im Rekord: 4"));
 }
 
 TEST_F(TowerSchirm, GespeicherterTowerMitDreiSchichtenInDerStundeZeigtUeberstunden) {
@@ -287,7 +287,7 @@ TEST_F(TowerSchirm, GespeicherterTowerMitDreiSchichtenInDerStundeZeigtUeberstund
     EXPECT_EQ(m().rekord, 12);
     EXPECT_EQ(m().landungen_gesamt, 80);
     EXPECT_EQ(v->karten_status().pflege, 0);
-    EXPECT_TRUE(enthaelt(v->tafel_text().text(), "Rekord: 12 Landungen"));
+    EXPECT_TRUE(enthaelt(v->tafel_text().text(), "Landungen im Rekord: 12"));
     EXPECT_TRUE(enthaelt(v->tafel_text().text(), "Überstunden: Jede weitere Schicht")) << v->tafel_text().text();
     // A fourth shift pays a third of its fees.
     v->start_knopf().press();

@@ -312,7 +312,7 @@ FensterInhalt Viertel::_fenster_inhalt(const std::string& art) const {
         std::vector<Arg> args;
         args.emplace_back(_dauer(zurueck_werte.empty() ? 0.0 : zurueck_werte[0]));
         for (size_t i = 1; i < zurueck_werte.size(); ++i) args.emplace_back(zurueck_werte[i]);
-        return {tr(p + "ZURUECK_TITEL"), fmt(tr(p + "ZURUECK_TEXT"), std::span<const Arg>(args)), tr(p + "OK")};
+        return {tr(p + "ZURUECK_TITEL"), fuelle_text(tr(p + "ZURUECK_TEXT"), std::span<const Arg>(args)), tr(p + "OK")};
     }
     const std::string k = p + gross(art);
     return {tr(k + "_TITEL"), tr(k + "_TEXT"), tr(k + "_KNOPF")};

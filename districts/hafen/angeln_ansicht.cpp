@@ -122,7 +122,7 @@ std::string AngelnAnsicht::info_text() const {
         const int s = static_cast<int>(std::ceil(m_.naechster_wurm_s()));
         naechster = trf("AN_NAECHSTER", {s / 60, s % 60});
     }
-    return trf("AN_INFO", {ganz_teil(kasse), m_.wuermer, naechster});
+    return trn("AN_INFO", m_.wuermer, {ganz_teil(kasse), m_.wuermer, naechster});
 }
 
 std::string AngelnAnsicht::fangbuch_text() const {

@@ -158,10 +158,11 @@ void AngelnModell::_lande() {
     std::string text = tr(f->name);
     if (f->kiste) {
         ++fische[std::string(f->art)];
-        text += "   " + tr("AN_IN_KISTE");
+        // One dash between name and where it goes: a wide gap tore the line apart on screen.
+        text += " – " + tr("AN_IN_KISTE");
     } else {
         muenzen() += f->lohn;
-        if (f->lohn > 0) text += "   +" + std::to_string(f->lohn);
+        if (f->lohn > 0) text += " +" + fuelle_text("%d", {f->lohn});
     }
     meldung = std::move(text);
     meldung_schluessel = std::string(f->name);

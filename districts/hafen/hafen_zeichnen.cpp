@@ -7,6 +7,7 @@
 
 #include "core/texte.h"
 #include "districts/frame/rahmen_leiste.h"
+#include "districts/hafen/angeln_blick.h"
 #include "districts/hafen/hafen_ansicht.h"
 
 namespace sulvan {
@@ -25,9 +26,8 @@ constexpr float RAUS_HOCH = 36;    // and a little up, staying in front of the j
 constexpr engine::Vec2 LEUCHTFEUER{820, 218};
 constexpr double LEUCHTFEUER_DREHUNG = 0.8;
 // Where the storm's clouds hang and its waves run: the basin behind the jetty and the water in
-// front of it; on the fishing screen the bay beyond the jetty's end, around its corner pile.
+// front of it.
 const SturmOrt HAFEN_STURM{250, 372, {{0, 392, engine::CANVAS_W, 138}, {0, 606, engine::CANVAS_W, 114}}};
-const SturmOrt ANGELN_STURM{280, 352, {{0, 356, engine::CANVAS_W, 118}, {0, 474, 568, 74}, {606, 474, 674, 74}}};
 
 // Draws a picture with its bottom centre at pos.
 void bild_unten(engine::Canvas& c, const std::string& pfad, engine::Vec2 pos, float groesse = 1,
@@ -76,8 +76,7 @@ void HafenAnsicht::_zeichne(engine::Canvas& c) const {
     }
     // The fishing game looks out from the jetty's end: its own backdrop under the same weather.
     if (angel_.aktiv) {
-        c.image("bilder/angeln_hintergrund.png", hg);
-        sturm_.zeichne(c, zeit, ANGELN_STURM);
+        zeichne_angeln_blick(c, hg, sturm_, zeit);
         return;
     }
     c.image("bilder/hafen_hintergrund.png", hg);

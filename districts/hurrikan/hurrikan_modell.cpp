@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/format.h"
+#include "core/texte.h"
 
 namespace sulvan {
 
@@ -29,8 +29,8 @@ engine::Rect Ding::box() const {
 
 std::string _zahl(double v) {
     const double ganz = std::round(v);
-    if (std::abs(v - ganz) <= 0.01) return fmt("%d", {static_cast<int64_t>(ganz)});
-    return fmt("%.1f", {v});
+    if (std::abs(v - ganz) <= 0.01) return fuelle_text("%d", {static_cast<int64_t>(ganz)});
+    return fuelle_text("%.1f", {v});
 }
 
 HurrikanModell::HurrikanModell(uint64_t seed) : zufall(seed) {}

@@ -61,15 +61,16 @@ std::string LaternenModell::_funk_text(const FunkMeldung& m) const {
     const int64_t sekunde_des_tages = ((m.t + versatz) % 86400 + 86400) % 86400;
     std::string text = fmt("%02d:%02d  ", {sekunde_des_tages / 3600, sekunde_des_tages / 60 % 60});
 
-    const std::string vorlage = tr(m.kennung());
     if (mit_eigenen_werten(m.kennung())) {
         std::array<Arg, FunkMeldung::WERTE_MAX> args{Arg(0), Arg(0), Arg(0), Arg(0)};
         for (int j = 0; j < m.n; ++j) args[static_cast<size_t>(j)] = Arg(m.a[static_cast<size_t>(j)]);
-        text += fmt(vorlage, std::span<const Arg>(args.data(), static_cast<size_t>(m.n)));
+        // The count of streets or lanterns is a report's second value ("Straße 2: 1 Funklaterne").
+        const int64_t anzahl = m.n > 1 ? m.a[1] : 0;
+        text += trn(m.kennung(), anzahl, std::span<const Arg>(args.data(), static_cast<size_t>(m.n)));
     } else {
         const int64_t s = m.n > 0 ? m.a[0] : 0;
         const int64_t l = m.n > 1 ? m.a[1] : 0;
-        text += fmt(vorlage, {Arg(wo_text(s, l))});
+        text += fuelle_text(tr(m.kennung()), {Arg(wo_text(s, l))});
     }
     return text;
 }

@@ -215,7 +215,7 @@ WohnFenster Wohnungen::fenster() {
         f.text = tr("W_TEXT_GESPERRT");
     } else if (const Defekt* d = defekt_von(w.defekt)) {
         const int64_t rest = std::max<int64_t>(0, static_cast<int64_t>(AUSZUG_NACH_H - w.defekt_h));
-        f.text = trf("W_TEXT_KAPUTT", {tr(d->text), rest});
+        f.text = trn("W_TEXT_KAPUTT", rest, {tr(d->text), rest});
         f.knopf = trf("W_KNOPF_REPARIEREN", {gerundet(d->preis)});
         f.knopf_sichtbar = true;
         f.knopf_aktiv = geld >= d->preis;

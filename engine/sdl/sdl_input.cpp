@@ -63,6 +63,7 @@ std::optional<Event> SdlInput::translate(const SDL_Event& e, const Letterbox& bo
             ev.text = e.text.text;
             return ev;
         case SDL_MOUSEMOTION:
+            touch_ = e.motion.which == SDL_TOUCH_MOUSEID;
             ev.type = EventType::MouseMove;
             mouse_ = window_to_canvas({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}, box);
             ev.pos = mouse_;
@@ -72,6 +73,7 @@ std::optional<Event> SdlInput::translate(const SDL_Event& e, const Letterbox& bo
         case SDL_MOUSEBUTTONUP: {
             ev.button = button_from_sdl(e.button.button);
             if (ev.button == MouseButton::None) return std::nullopt;
+            touch_ = e.button.which == SDL_TOUCH_MOUSEID;
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
             ev.type = down ? EventType::MouseDown : EventType::MouseUp;
             if (down) held_ |= button_bit(ev.button);

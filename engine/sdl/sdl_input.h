@@ -19,6 +19,7 @@ public:
     Vec2 mouse_pos() const override { return mouse_; }
     void start_text_input() override { SDL_StartTextInput(); }
     void stop_text_input() override { SDL_StopTextInput(); }
+    bool last_pointer_touch() const override { return touch_; }
 
     // The engine event for an SDL event (none for events the game does not see). Window
     // positions are mapped to the canvas through the letterbox.
@@ -28,6 +29,7 @@ private:
     std::set<Key> keys_;
     Vec2 mouse_;
     uint32_t held_ = 0;
+    bool touch_ = false;
 };
 
 }  // namespace engine

@@ -59,6 +59,7 @@ bool WebInput::next_event(const Letterbox& box, Event& out) {
                 if (kind <= 2) out.button = button_from_dom(i[0]);
                 // The page gives a finger's events the screen's pixels per CSS pixel.
                 if (f[3] > 0 && box.scale > 0) out.finger = FINGER_CSS_PX * f[3] / box.scale;
+                if (kind <= 3) touch_ = f[3] > 0;
                 mouse_ = out.pos;
                 return true;
             case 5:

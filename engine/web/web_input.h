@@ -18,10 +18,12 @@ public:
     Vec2 mouse_pos() const override { return mouse_; }
     void start_text_input() override;
     void stop_text_input() override;
+    bool last_pointer_touch() const override { return touch_; }
 
 private:
     std::set<Key> held_keys_;
     Vec2 mouse_{-1, -1};
+    bool touch_ = false;
 };
 
 }  // namespace engine::web

@@ -239,6 +239,32 @@ SDL_Texture* SdlCanvas::make_shape(SDL_Rect area, Color c, const std::function<v
     return t;
 }
 
+bool SdlCanvas::see_through_rect(const SDL_Rect& px, Color c) {
+    // Blending a colour over a large area is slow here for the canvas's pixel format; blitting
+    // a copy filled with it takes the blitter's fast path. Small ones stay as they are.
+    constexpr int64_t LARGE = 64 * 64;
+    if (int64_t{px.w} * px.h < LARGE) return false;
+    const std::string key = "pr " + std::to_string(px.w) + ' ' + std::to_string(px.h) + ' ' + std::to_string(c.r) + ' ' +
+                            std::to_string(c.g) + ' ' + std::to_string(c.b) + ' ' + std::to_string(c.a);
+    Copies::Entry& e = copies_.at(key);
+    const size_t bytes = static_cast<size_t>(px.w) * static_cast<size_t>(px.h) * 4;
+    if (!e.texture && !e.failed) {
+        SDL_Texture* t = nullptr;
+        if (Copies::fits(bytes)) {
+            if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, px.w, px.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+                SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+                t = SDL_CreateTextureFromSurface(renderer_, s);
+                SDL_FreeSurface(s);
+                if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            }
+        }
+        copies_.keep(e, t, bytes, false);
+    }
+    if (!e.texture) return false;
+    SDL_RenderCopy(renderer_, e.texture, nullptr, &px);
+    return true;
+}
+
 bool SdlCanvas::unclipped(const SDL_Rect& px) const {
     SDL_Rect area{};
     SDL_RenderGetViewport(renderer_, &area);
@@ -250,14 +276,16 @@ bool SdlCanvas::unclipped(const SDL_Rect& px) const {
 bool SdlCanvas::plain_rect(Rect r, Color c) {
     // SDL's software renderer draws a rectangle of two triangles as a rectangle fill already, at
     // the corner cut to whole pixels and the size cut likewise (at least one pixel), blending
-    // every pixel. An opaque one filled the same way without blending is many times faster.
-    if (!shortcuts_ || c.a != 255) return false;
-    if (clipped_out()) return true;
+    // every pixel. An opaque one filled the same way without blending is many times faster, and a
+    // large see-through one is a blit of a copy filled with its colour.
+    if (!shortcuts_) return false;
+    if (c.a == 0 || clipped_out()) return true;
     Vec2 off = offsets_.empty() ? Vec2{} : offsets_.back();
     const float x0 = r.x + off.x, y0 = r.y + off.y;
     if (!(std::fabs(x0) < 1e6f && std::fabs(y0) < 1e6f && r.w < 1e6f && r.h < 1e6f)) return false;
     const SDL_Rect px{static_cast<int>(x0), static_cast<int>(y0), std::max(static_cast<int>(r.w), 1),
                       std::max(static_cast<int>(r.h), 1)};
+    if (c.a != 255) return see_through_rect(px, c);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &px);

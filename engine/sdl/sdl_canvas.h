@@ -60,6 +60,7 @@ private:
     void triangles(const shapes::Triangles& tris, Color c);
     bool plain_rect(Rect r, Color c);
     bool unclipped(const SDL_Rect& px) const;
+    bool see_through_rect(const SDL_Rect& px, Color c);
     bool filled_rows(std::span<const Vec2> outline, Color c);
     // A shape through a copy; with band > 0 it is a frame that far wide round a clear inside.
     bool shape_copy(const std::string& kind, Rect bounds, Vec2 anchor, Color c, const std::function<void(Color)>& shape,

@@ -8,12 +8,14 @@
 #include <thread>
 #include <vector>
 
+#include "core_test_plattform.h"
 #include "engine/frame.h"
 #include "engine/headless.h"
 #include "engine/task.h"
 
 namespace {
 
+using core_test::NullHttp;
 using engine::Async;
 using Log = std::vector<std::string>;
 
@@ -229,36 +231,24 @@ TEST_F(EngineTask, CancelFromInsideACoroutine) {
     EXPECT_EQ(log_, Log{"abgesagt"});
 }
 
-// Requests that stay open until the test answers them, as a slow server would.
-class HeldHttp : public engine::Http {
-public:
-    void send(engine::HttpRequest, std::function<void(engine::HttpResponse)> on_done) override {
-        open_.push_back(std::move(on_done));
-    }
-    void poll() override {}
-    int running() const override { return static_cast<int>(open_.size()); }
-    void beacon(const std::string&, const std::string&) override {}
-    void answer_all(int status) {
-        auto open = std::move(open_);
-        open_.clear();
-        for (auto& done : open) done({status, "{}"});
-    }
-
-private:
-    std::vector<std::function<void(engine::HttpResponse)>> open_;
-};
+// Requests stay open until the test answers them, as a slow server's would.
+void answer_all(NullHttp& http, int status) {
+    auto offen = std::move(http.offen);
+    http.offen.clear();
+    for (auto& fertig : offen) fertig({status, "{}"});
+}
 
 // An object whose coroutine uses its members after waiting for an answer, the way a window or
 // the online part does. Heap-allocated in the tests, so that a resume into it after it is gone
 // is a use after free the sanitizer build reports.
 struct Owner {
-    HeldHttp& http;
+    NullHttp& http;
     Log& log;
     int answers = 0;
     bool busy = false;
     engine::TaskGroup aufgaben;
 
-    Owner(HeldHttp& h, Log& l) : http(h), log(l) {}
+    Owner(NullHttp& h, Log& l) : http(h), log(l) {}
     // Awaited by others: the guard makes the awaiting task the owner's until the answer is in.
     Async<int> ask() {
         auto teil = aufgaben.guard();
@@ -282,7 +272,7 @@ Async<void> caller(Owner* owner, Log& log, bool* destroyed) {
 }
 
 TEST_F(EngineTask, DestroyingTheOwnerCancelsEveryTaskWaitingInItsCoroutines) {
-    HeldHttp http;
+    NullHttp http;
     auto owner = std::make_unique<Owner>(http, log_);
     bool plain_gone = false, grouped_gone = false;
     // One waiter spawned bare, one by another object's group: both run inside the owner's coroutine.
@@ -300,7 +290,7 @@ TEST_F(EngineTask, DestroyingTheOwnerCancelsEveryTaskWaitingInItsCoroutines) {
     EXPECT_EQ(other.running(), 0u);
     EXPECT_EQ(engine::Scheduler::instance().spawned(), 0u);
 
-    http.answer_all(200);  // the answers still come: nothing resumes
+    answer_all(http, 200);  // the answers still come: nothing resumes
     frame();
     EXPECT_TRUE(log_.empty());  // no continuation, and no cleanup for an owner that is gone
     EXPECT_EQ(engine::Scheduler::instance().waiting(), 0u);
@@ -320,7 +310,7 @@ TEST_F(EngineTask, GuardCleanupRunsWhenTheCoroutineEndsOrItsCallerIsCancelled) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         log_.clear();
-        HeldHttp http;
+        NullHttp http;
         Owner owner(http, log_);
         bool gone = false;
         {
@@ -328,11 +318,11 @@ TEST_F(EngineTask, GuardCleanupRunsWhenTheCoroutineEndsOrItsCallerIsCancelled) {
             callers.spawn(caller(&owner, log_, &gone));
             EXPECT_TRUE(owner.busy);
             if (!f.cancel_caller) {
-                http.answer_all(200);
+                answer_all(http, 200);
                 frame();
             }
         }
-        http.answer_all(200);
+        answer_all(http, 200);
         frame();
         EXPECT_TRUE(gone);
         EXPECT_FALSE(owner.busy);
@@ -352,7 +342,7 @@ Async<void> ends_its_owner(std::unique_ptr<Owner>* owner, Log& log) {
 }
 
 TEST_F(EngineTask, OwnerDestroyedFromInsideItsOwnTaskFreesItAtTheNextWait) {
-    HeldHttp http;
+    NullHttp http;
     auto owner = std::make_unique<Owner>(http, log_);
     engine::TaskId id = engine::spawn(ends_its_owner(&owner, log_));
     frame();

@@ -25,7 +25,7 @@ const ViertelBeschreibung& park_beschreibung();
 
 namespace {
 
-using sulvan::Ding;
+using sulvan::ParkDing;
 using sulvan::DingArt;
 using sulvan::ParkAnsicht;
 using sulvan::ParkZustand;
@@ -93,7 +93,7 @@ struct ParkSchirm : ::testing::Test {
         m().strecke = (p::STATION_ALLE_M - 1) * p::PX_PRO_M;
         m().naechste_station = 1e9;
         m().naechstes_ding = 1e9;
-        m().dinge = {Ding{DingArt::Reck, p::LAEUFER_X + 12}};
+        m().dinge = {ParkDing{DingArt::Reck, p::LAEUFER_X + 12}};
         frames(0.1);
         ASSERT_EQ(m().zustand, ParkZustand::Station);
     }
@@ -109,7 +109,7 @@ TEST_F(ParkSchirm, ANewPlayersRunGoesFromTheStartButtonToTheFinish) {
     int spruenge = 0, stopps = 0;
     bool war_station = false;
     for (int i = 0; i < 60 * 150 && m().im_lauf(); ++i) {
-        for (const Ding& d : m().dinge) {
+        for (const ParkDing& d : m().dinge) {
             const double vor = d.x - p::HINDERNIS_HALB - (p::LAEUFER_X + p::LAEUFER_HALB);
             if (sulvan::ist_hindernis(d.art) && vor > 0 && vor < m().tempo * 0.16 && m().am_boden) {
                 taste(engine::Key::Space);
@@ -121,7 +121,7 @@ TEST_F(ParkSchirm, ANewPlayersRunGoesFromTheStartButtonToTheFinish) {
         war_station = station;
         if (station) taste(i % 2 ? engine::Key::Space : engine::Key::Up);
         frames(1.0 / 60);
-        const bool muenzen_da = std::any_of(m().dinge.begin(), m().dinge.end(), [](const Ding& d) {
+        const bool muenzen_da = std::any_of(m().dinge.begin(), m().dinge.end(), [](const ParkDing& d) {
             return d.art == DingArt::Muenze && d.x > 300 && d.x < 1100;
         });
         if (!bild_lauf && m().zustand == ParkZustand::Lauf && !m().am_boden && muenzen_da && m().strecke > 3000) {
@@ -194,8 +194,8 @@ TEST_F(ParkSchirm, ARunPlaysWithKeysAndClicksAndItsMusic) {
     frames(0.2);
     EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/j_sprung.png");
     // Put a scene on the track to look at: a coin arc, a bench and a goose.
-    m().dinge = {Ding{DingArt::Bank, 520}, Ding{DingArt::Muenze, 640, 150}, Ding{DingArt::Muenze, 686, 171},
-                 Ding{DingArt::Muenze, 732, 180}, Ding{DingArt::Gans, 900}, Ding{DingArt::Pfuetze, 1120}};
+    m().dinge = {ParkDing{DingArt::Bank, 520}, ParkDing{DingArt::Muenze, 640, 150}, ParkDing{DingArt::Muenze, 686, 171},
+                 ParkDing{DingArt::Muenze, 732, 180}, ParkDing{DingArt::Gans, 900}, ParkDing{DingArt::Pfuetze, 1120}};
     m().naechstes_ding = 1e9;
     m().y = -60;
     zeichne("park_lauf_de.png");
@@ -234,7 +234,7 @@ TEST_F(ParkSchirm, AFinishedRunCheersOnTheBoardWithItsBonusLines) {
     m().strecke = (p::ZIEL_M - 2) * p::PX_PRO_M;
     m().gesammelt = 9;
     m().naechstes_ding = 1e9;
-    m().dinge = {Ding{DingArt::Ziel, p::LAEUFER_X + 20}};
+    m().dinge = {ParkDing{DingArt::Ziel, p::LAEUFER_X + 20}};
     m().ziel_gesetzt = true;
     frames(0.2);
     ASSERT_EQ(m().zustand, ParkZustand::Ende);
@@ -257,7 +257,7 @@ TEST_F(ParkSchirm, AFinishedRunCheersOnTheBoardWithItsBonusLines) {
     ASSERT_TRUE(taste(engine::Key::Space));
     m().strecke = 120 * p::PX_PRO_M;
     m().herzen = 1;
-    m().dinge = {Ding{DingArt::Stamm, p::LAEUFER_X}};
+    m().dinge = {ParkDing{DingArt::Stamm, p::LAEUFER_X}};
     frames(0.05);
     ASSERT_EQ(m().zustand, ParkZustand::Ende);
     EXPECT_EQ(park->tafel_titel(), "Lauf vorbei");
@@ -301,7 +301,7 @@ TEST_F(ParkSchirm, TheRunnersPictureFollowsHerStateAndSheBlinksWhileProtected) {
     }
     for (int k = 1; k <= 4; ++k)
         EXPECT_NE(bilder.find("joggerin_lauf_" + std::to_string(k)), std::string::npos) << bilder;
-    m().dinge = {Ding{DingArt::Huetchen, p::LAEUFER_X}};
+    m().dinge = {ParkDing{DingArt::Huetchen, p::LAEUFER_X}};
     frames(1.0 / 60);
     EXPECT_EQ(m().herzen, 2);
     EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/j_stolpern.png");

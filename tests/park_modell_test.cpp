@@ -14,7 +14,7 @@
 
 namespace {
 
-using sulvan::Ding;
+using sulvan::ParkDing;
 using sulvan::DingArt;
 using sulvan::Json;
 using sulvan::ParkModell;
@@ -151,7 +151,7 @@ TEST_F(ParkModellTest, AnEndedRunPaysDistanceCoinsFinishAndDailyBonus) {
         const int gespeichert = rahmen.gespeichert;
         if (f.meter < 0) {
             laufe_ab(p::ZIEL_M - 1, f.gesammelt);
-            m.dinge.push_back(Ding{DingArt::Ziel, p::LAEUFER_X + 1});
+            m.dinge.push_back(ParkDing{DingArt::Ziel, p::LAEUFER_X + 1});
             m._live(DT);
         } else {
             laufe_ab(f.meter, f.gesammelt);
@@ -212,7 +212,7 @@ TEST_F(ParkModellTest, TwelveTapsRegainAHeartAndFiveCoinsElevenNothing) {
         rahmen.meldungen.clear();
         laufe_ab(p::STATION_ALLE_M - 1);
         m.herzen = f.herzen_vorher;
-        m.dinge.push_back(Ding{DingArt::Reck, p::LAEUFER_X + p::RECK_GRIFF});
+        m.dinge.push_back(ParkDing{DingArt::Reck, p::LAEUFER_X + p::RECK_GRIFF});
         m._live(DT);
         ASSERT_EQ(m.zustand, ParkZustand::Station) << f.tipps;
         EXPECT_EQ(m.musik(), "");
@@ -249,13 +249,13 @@ TEST_F(ParkModellTest, EachBarStopsTheRunnerOnce) {
     }
     EXPECT_EQ(stopps, 1);
     EXPECT_EQ(m.gesammelt, p::STATION_BONUS);
-    EXPECT_FALSE(std::any_of(m.dinge.begin(), m.dinge.end(), [](const Ding& d) { return d.art == DingArt::Reck; }))
+    EXPECT_FALSE(std::any_of(m.dinge.begin(), m.dinge.end(), [](const ParkDing& d) { return d.art == DingArt::Reck; }))
         << "the bar has scrolled away";
 }
 
 TEST_F(ParkModellTest, LeavingAtABarPaysTheRunAndReturnsToTheBoard) {
     laufe_ab(312, 4);
-    m.dinge.push_back(Ding{DingArt::Reck, p::LAEUFER_X});
+    m.dinge.push_back(ParkDing{DingArt::Reck, p::LAEUFER_X});
     m._live(DT);
     ASSERT_EQ(m.zustand, ParkZustand::Station);
     EXPECT_TRUE(m.escape_erlaubt());
@@ -311,8 +311,8 @@ TEST_F(ParkModellTest, InputDoesWhatTheStateAllows) {
 
 TEST_F(ParkModellTest, SpeedGrowsToItsTopAndAGooseComesFaster) {
     laufe_ab(10);
-    m.dinge.push_back(Ding{DingArt::Bank, 1000});
-    m.dinge.push_back(Ding{DingArt::Gans, 1000});
+    m.dinge.push_back(ParkDing{DingArt::Bank, 1000});
+    m.dinge.push_back(ParkDing{DingArt::Gans, 1000});
     m.lauf_schritt(0.5);
     EXPECT_NEAR(m.tempo, p::TEMPO_START + 4.5, 1e-9);
     const double bank = 1000 - m.tempo * 0.5;
@@ -341,7 +341,7 @@ TEST_F(ParkModellTest, HitBoxesMeetOnlyWhenTheyOverlap) {
     };
     for (const Fall& f : faelle) {
         m.y = f.y;
-        EXPECT_EQ(m.laeufer_kasten().trifft(ParkModell::hindernis_kasten(Ding{f.art, f.x})), f.trifft)
+        EXPECT_EQ(m.laeufer_kasten().trifft(ParkModell::hindernis_kasten(ParkDing{f.art, f.x})), f.trifft)
             << sulvan::ding_name(f.art) << " at " << f.x << ", her height " << f.y;
     }
     // A coin counts within 10 px round her box, edges included.
@@ -349,11 +349,11 @@ TEST_F(ParkModellTest, HitBoxesMeetOnlyWhenTheyOverlap) {
     const sulvan::Kasten k = m.laeufer_kasten();
     EXPECT_TRUE(k.links == 208 && k.rechts == 252 && k.oben == 544 && k.unten == 648);
     laufe_ab(10);
-    m.dinge = {Ding{DingArt::Muenze, 1000, 100}};
+    m.dinge = {ParkDing{DingArt::Muenze, 1000, 100}};
     m.lauf_schritt(0);  // nothing moves
     EXPECT_EQ(m.gesammelt, 0);
-    m.dinge = {Ding{DingArt::Muenze, 262, p::BODEN_Y - 534}, Ding{DingArt::Muenze, 262.5, 100},
-               Ding{DingArt::Muenze, 230, -6}, Ding{DingArt::Muenze, 230, -6.5}};
+    m.dinge = {ParkDing{DingArt::Muenze, 262, p::BODEN_Y - 534}, ParkDing{DingArt::Muenze, 262.5, 100},
+               ParkDing{DingArt::Muenze, 230, -6}, ParkDing{DingArt::Muenze, 230, -6.5}};
     m.lauf_schritt(0);
     EXPECT_EQ(m.gesammelt, 2);
     m.lauf_schritt(0);
@@ -362,19 +362,19 @@ TEST_F(ParkModellTest, HitBoxesMeetOnlyWhenTheyOverlap) {
 
 TEST_F(ParkModellTest, AHitCostsAHeartProtectsFor13SecondsAndTheThirdEndsTheRun) {
     laufe_ab(100);
-    m.dinge = {Ding{DingArt::Stamm, p::LAEUFER_X}, Ding{DingArt::Huetchen, p::LAEUFER_X + 40}};
+    m.dinge = {ParkDing{DingArt::Stamm, p::LAEUFER_X}, ParkDing{DingArt::Huetchen, p::LAEUFER_X + 40}};
     m.lauf_schritt(0);
     EXPECT_EQ(m.herzen, 2);
     EXPECT_TRUE(meldung_da("P_AUTSCH"));
     EXPECT_DOUBLE_EQ(m.unverwundbar, p::SCHUTZ_S);
-    m.dinge = {Ding{DingArt::Huetchen, 1000}};
+    m.dinge = {ParkDing{DingArt::Huetchen, 1000}};
     m.lauf_schritt(1.29);
-    m.dinge = {Ding{DingArt::Huetchen, p::LAEUFER_X}};
+    m.dinge = {ParkDing{DingArt::Huetchen, p::LAEUFER_X}};
     m.lauf_schritt(0);
     EXPECT_EQ(m.herzen, 2) << "still protected";
     m.dinge.clear();
     m.lauf_schritt(0.02);
-    m.dinge = {Ding{DingArt::Huetchen, p::LAEUFER_X}};
+    m.dinge = {ParkDing{DingArt::Huetchen, p::LAEUFER_X}};
     m.lauf_schritt(0);
     EXPECT_EQ(m.herzen, 1);
     m.unverwundbar = 0;
@@ -393,7 +393,7 @@ TEST_F(ParkModellTest, TheTrackPlacesObstaclesBarsCoinArcsAndTheFinish) {
     while (m.zustand != ParkZustand::Ende && t < 200) {
         // The things that outlive this step keep their order; what it places comes after them.
         const double schritt = std::min(p::TEMPO_MAX, m.tempo + p::TEMPO_ZUWACHS * DT) * DT;
-        const auto bleibt = std::count_if(m.dinge.begin(), m.dinge.end(), [&](const Ding& d) {
+        const auto bleibt = std::count_if(m.dinge.begin(), m.dinge.end(), [&](const ParkDing& d) {
             const double extra = d.art == DingArt::Gans ? p::GANS_EXTRA * DT : 0;
             return !(d.weg && d.art == DingArt::Muenze) && d.x - schritt - extra >= p::WEG_X;
         });
@@ -402,10 +402,10 @@ TEST_F(ParkModellTest, TheTrackPlacesObstaclesBarsCoinArcsAndTheFinish) {
         if (m.zustand == ParkZustand::Station) m.zustand = ParkZustand::Lauf;  // only the track counts here
         m.herzen = 3;
         m.unverwundbar = 10;  // she runs through everything
-        const std::vector<Ding> neu(m.dinge.begin() + std::min<long>(bleibt, static_cast<long>(m.dinge.size())),
+        const std::vector<ParkDing> neu(m.dinge.begin() + std::min<long>(bleibt, static_cast<long>(m.dinge.size())),
                                     m.dinge.end());
         if (neu.empty()) continue;
-        const Ding& a = neu.front();
+        const ParkDing& a = neu.front();
         if (sulvan::ist_hindernis(a.art)) {
             ++hindernisse;
             if (erstes < 0) erstes = t;
@@ -452,7 +452,7 @@ TEST_F(ParkModellTest, AGoodPlayerReachesTheFinishAndANonJumperStopsWithinAMinut
     ASSERT_TRUE(m.starte());
     double t = 0;
     while (m.im_lauf() && t < 200) {
-        for (const Ding& d : m.dinge) {
+        for (const ParkDing& d : m.dinge) {
             const double vor = d.x - p::HINDERNIS_HALB - (p::LAEUFER_X + p::LAEUFER_HALB);
             if (sulvan::ist_hindernis(d.art) && vor > 0 && vor < m.tempo * 0.16) m.springe();
         }
@@ -484,7 +484,7 @@ TEST_F(ParkModellTest, AGoodPlayerReachesTheFinishAndANonJumperStopsWithinAMinut
 
 TEST_F(ParkModellTest, ALongFrameRunsInShortStepsSoNothingIsJumpedThrough) {
     laufe_ab(100);
-    m.dinge = {Ding{DingArt::Bank, 500}};
+    m.dinge = {ParkDing{DingArt::Bank, 500}};
     m._live(2.0);  // one frame of two seconds: the bench passes under her feet
     EXPECT_EQ(m.herzen, 2);
 }

@@ -4,11 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The server closes a connection whose body it refuses while a hostile client is still writing;
+// the client's next write must fail as an error, not end the test program with SIGPIPE.
+const bool kein_sigpipe = [] {
+    std::signal(SIGPIPE, SIG_IGN);
+    return true;
+}();
 using nlohmann::json;
 using sulvan::test::hole;
 using sulvan::test::sende;

@@ -29,7 +29,7 @@ bool HainModell::verkaufen() {
     // Quantity and price are those of the press. The oranges leave the store now, so what the
     // restaurant or the parrot take while the market answers is never sold as well; until the
     // answer they are saved as an open offer, never as still in store.
-    MarktAngebot a{_neue_kennung(), lager, preis};
+    OrangenAngebot a{_neue_kennung(), lager, preis};
     lager = 0;
     auf_markt = true;
     markt_offen.push_back(a);
@@ -38,11 +38,11 @@ bool HainModell::verkaufen() {
     return true;
 }
 
-engine::Async<void> HainModell::_verkaufe(MarktAngebot a) {
+engine::Async<void> HainModell::_verkaufe(OrangenAngebot a) {
     bool angenommen = false;
     if (markt) angenommen = co_await markt("orange", a.menge, static_cast<double>(a.preis), a.kennung);
     auf_markt = false;
-    std::erase_if(markt_offen, [&](const MarktAngebot& o) { return o.kennung == a.kennung; });
+    std::erase_if(markt_offen, [&](const OrangenAngebot& o) { return o.kennung == a.kennung; });
     verkauft += a.menge;
     if (angenommen) {
         _melde(schluessel("MK_AUF_MARKT"), {a.menge, a.preis}, UEBER_KISTE, true);
@@ -59,15 +59,15 @@ engine::Async<void> HainModell::_verkaufe(MarktAngebot a) {
 void HainModell::klaere_markt() {
     if (geklaert_) return;
     geklaert_ = true;
-    for (const MarktAngebot& a : std::vector<MarktAngebot>(markt_offen)) aufgaben_.spawn(_klaere(a));
+    for (const OrangenAngebot& a : std::vector<OrangenAngebot>(markt_offen)) aufgaben_.spawn(_klaere(a));
 }
 
-engine::Async<void> HainModell::_klaere(MarktAngebot a) {
+engine::Async<void> HainModell::_klaere(OrangenAngebot a) {
     std::optional<bool> bekannt;
     if (markt_frage) bekannt = co_await markt_frage(a.kennung);
     // No answer: the offer stays open and is asked about again at the next start.
     if (!bekannt) co_return;
-    std::erase_if(markt_offen, [&](const MarktAngebot& o) { return o.kennung == a.kennung; });
+    std::erase_if(markt_offen, [&](const OrangenAngebot& o) { return o.kennung == a.kennung; });
     if (*bekannt) {
         // The server took it: it stands on the market, its money comes when someone buys.
         verkauft += a.menge;

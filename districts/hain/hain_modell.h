@@ -115,7 +115,7 @@ struct Spritzer {
 };
 
 // Oranges offered on the market whose answer has not come yet.
-struct MarktAngebot {
+struct OrangenAngebot {
     std::string kennung;  // the id the offer was sent under
     int64_t menge = 0;
     int preis = 0;
@@ -134,7 +134,7 @@ public:
     double preis_takt = hain::PREIS_TAKT_START;
     bool bewaesserung = false;
     int64_t verkauft = 0;
-    std::vector<MarktAngebot> markt_offen;
+    std::vector<OrangenAngebot> markt_offen;
 
     // --- live state (not saved)
     int auswahl = -1;
@@ -210,8 +210,8 @@ private:
     void _melde(std::string_view key, std::initializer_list<Arg> werte, engine::Vec2 pos, bool gut,
                 bool ansage = false) const;
     std::string _neue_kennung();
-    engine::Async<void> _verkaufe(MarktAngebot a);
-    engine::Async<void> _klaere(MarktAngebot a);
+    engine::Async<void> _verkaufe(OrangenAngebot a);
+    engine::Async<void> _klaere(OrangenAngebot a);
     void _papagei_live(double dt);
     void _papagei_kommt();
 

@@ -55,7 +55,7 @@ void HainModell::nach_json(Json& d) const {
     d["bewaesserung"] = bewaesserung;
     d["verkauft"] = verkauft;
     Json offen = Json::array();
-    for (const MarktAngebot& a : markt_offen)
+    for (const OrangenAngebot& a : markt_offen)
         offen.push_back(Json{{"kennung", a.kennung}, {"menge", a.menge}, {"preis", a.preis}});
     d["markt_offen"] = std::move(offen);
 }
@@ -73,7 +73,7 @@ void HainModell::aus_json(const Json& d) {
     verkauft = std::clamp<int64_t>(lies_ganz(d, "verkauft", 0), 0, MENGE_MAX);
     for (const Json& o : lies_liste(d, "markt_offen")) {
         if (!o.is_object() || markt_offen.size() >= MARKT_OFFEN_MAX) continue;
-        MarktAngebot a{lies_text(o, "kennung"), std::clamp<int64_t>(lies_ganz(o, "menge", 0), 0, MENGE_MAX),
+        OrangenAngebot a{lies_text(o, "kennung"), std::clamp<int64_t>(lies_ganz(o, "menge", 0), 0, MENGE_MAX),
                        static_cast<int>(std::clamp<int64_t>(lies_ganz(o, "preis", PREIS_START), PREIS_MIN, PREIS_MAX))};
         // Without its id an offer cannot be asked about: its oranges are still here.
         if (a.kennung.empty())

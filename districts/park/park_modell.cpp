@@ -57,7 +57,7 @@ Kasten ParkModell::laeufer_kasten() const {
     return {LAEUFER_X - LAEUFER_HALB, LAEUFER_X + LAEUFER_HALB, fuss - LAEUFER_OBEN, fuss - LAEUFER_UNTEN};
 }
 
-Kasten ParkModell::hindernis_kasten(const Ding& d) {
+Kasten ParkModell::hindernis_kasten(const ParkDing& d) {
     return {d.x - HINDERNIS_HALB, d.x + HINDERNIS_HALB, BODEN_Y - ding_hoehe(d.art) + HINDERNIS_LUECKE, BODEN_Y};
 }
 
@@ -155,12 +155,12 @@ void ParkModell::lauf_schritt(double dt) {
     naechstes_ding -= dt;
     _platziere();
 
-    for (Ding& d : dinge) d.x -= schritt + (d.art == DingArt::Gans ? GANS_EXTRA * dt : 0);
-    std::erase_if(dinge, [](const Ding& d) { return d.x < WEG_X || (d.weg && d.art == DingArt::Muenze); });
+    for (ParkDing& d : dinge) d.x -= schritt + (d.art == DingArt::Gans ? GANS_EXTRA * dt : 0);
+    std::erase_if(dinge, [](const ParkDing& d) { return d.x < WEG_X || (d.weg && d.art == DingArt::Muenze); });
     _beruehre();
 }
 
-void ParkModell::_setze_ding(DingArt art, double x, double hoehe) { dinge.push_back(Ding{art, x, hoehe, false}); }
+void ParkModell::_setze_ding(DingArt art, double x, double hoehe) { dinge.push_back(ParkDing{art, x, hoehe, false}); }
 
 // Exactly one placement per step: the finish, a bar, or an obstacle with perhaps a coin arc.
 void ParkModell::_platziere() {
@@ -192,7 +192,7 @@ void ParkModell::_platziere() {
 void ParkModell::_beruehre() {
     const Kasten ich = laeufer_kasten();
     const Kasten fang{ich.links - MUENZ_RAND, ich.rechts + MUENZ_RAND, ich.oben - MUENZ_RAND, ich.unten + MUENZ_RAND};
-    for (Ding& d : dinge) {
+    for (ParkDing& d : dinge) {
         if (d.weg) continue;
         switch (d.art) {
             case DingArt::Muenze:

@@ -94,7 +94,7 @@ bool ist_hindernis(DingArt a);
 // Height of an obstacle, 0 for the other things.
 double ding_hoehe(DingArt a);
 
-struct Ding {
+struct ParkDing {
     DingArt art = DingArt::Muenze;
     double x = 0;
     double hoehe = 0;    // a coin's height above the ground
@@ -146,7 +146,7 @@ public:
     double station_rest = 0;
     int station_tipps = 0;
     bool ziel_gesetzt = false;
-    std::vector<Ding> dinge;
+    std::vector<ParkDing> dinge;
     EndeWerte ende_werte;
     double seit_treffer = 1e9;  // seconds since the last hit (the stumble picture)
     engine::Random zufall;
@@ -191,7 +191,7 @@ public:
     std::string musik() const;           // "park_lauf" while running, else silence
     int minuten_bis_puste() const;       // whole minutes to the next breath, at least 1
     Kasten laeufer_kasten() const;
-    static Kasten hindernis_kasten(const Ding& d);
+    static Kasten hindernis_kasten(const ParkDing& d);
     std::string heute() const;
 
 private:

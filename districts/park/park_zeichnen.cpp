@@ -75,7 +75,7 @@ void ParkAnsicht::_zeichne_hintergrund(engine::Canvas& c) const {
 }
 
 void ParkAnsicht::_zeichne_dinge(engine::Canvas& c) const {
-    for (const Ding& d : modell().dinge) {
+    for (const ParkDing& d : modell().dinge) {
         const float x = static_cast<float>(d.x);
         if (d.art == DingArt::Muenze) {
             if (d.weg) continue;

@@ -20,14 +20,30 @@ void lauf(benchmark::State& state, const std::string& wo, bool abkuerzungen) {
     }
 }
 
-void BM_BildKarte(benchmark::State& s) { lauf(s, "", true); }
-void BM_BildLaternen(benchmark::State& s) { lauf(s, "laternen", true); }
-void BM_BildHafen(benchmark::State& s) { lauf(s, "hafen", true); }
-void BM_BildMarktFenster(benchmark::State& s) { lauf(s, "markt", true); }
-void BM_BildKarteOhne(benchmark::State& s) { lauf(s, "", false); }
-void BM_BildLaternenOhne(benchmark::State& s) { lauf(s, "laternen", false); }
-void BM_BildHafenOhne(benchmark::State& s) { lauf(s, "hafen", false); }
-void BM_BildMarktFensterOhne(benchmark::State& s) { lauf(s, "markt", false); }
+void BM_BildKarte(benchmark::State& s) {
+    lauf(s, "", true);
+}
+void BM_BildLaternen(benchmark::State& s) {
+    lauf(s, "laternen", true);
+}
+void BM_BildHafen(benchmark::State& s) {
+    lauf(s, "hafen", true);
+}
+void BM_BildMarktFenster(benchmark::State& s) {
+    lauf(s, "markt", true);
+}
+void BM_BildKarteOhne(benchmark::State& s) {
+    lauf(s, "", false);
+}
+void BM_BildLaternenOhne(benchmark::State& s) {
+    lauf(s, "laternen", false);
+}
+void BM_BildHafenOhne(benchmark::State& s) {
+    lauf(s, "hafen", false);
+}
+void BM_BildMarktFensterOhne(benchmark::State& s) {
+    lauf(s, "markt", false);
+}
 BENCHMARK(BM_BildKarte)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BildLaternen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BildHafen)->Unit(benchmark::kMillisecond);

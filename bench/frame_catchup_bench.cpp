@@ -23,8 +23,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     std::abort();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -78,7 +82,8 @@ void BM_FrameViertelStart14Tage(benchmark::State& state) {
     int64_t allokationen = -1;
     for (auto _ : state) {
         state.PauseTiming();
-        hp.data().write("leer.json", "{\"version\":1,\"zeit\":" + std::to_string(hp.clock().now() - 20 * 86400.0) + "}");
+        hp.data().write("leer.json",
+                        "{\"version\":1,\"zeit\":" + std::to_string(hp.clock().now() - 20 * 86400.0) + "}");
         state.ResumeTiming();
         LeerViertel v(hp.platform());
         v.starte();

@@ -38,8 +38,12 @@ void lauf(benchmark::State& state, bool mit_bot) {
     sulvan::Stadt = nullptr;
 }
 
-void BM_HafenSchritt14Tage(benchmark::State& state) { lauf(state, false); }
-void BM_HafenSchritt14TageMitBot(benchmark::State& state) { lauf(state, true); }
+void BM_HafenSchritt14Tage(benchmark::State& state) {
+    lauf(state, false);
+}
+void BM_HafenSchritt14TageMitBot(benchmark::State& state) {
+    lauf(state, true);
+}
 BENCHMARK(BM_HafenSchritt14Tage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HafenSchritt14TageMitBot)->Unit(benchmark::kMicrosecond);
 

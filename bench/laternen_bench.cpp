@@ -21,15 +21,21 @@ std::string spielstand(double zeit) {
     for (int s = 0; s < 8; ++s) {
         Json laternen = Json::array();
         for (int i = 0; i < sulvan::LATERNEN_PRO_STRASSE; ++i)
-            laternen.push_back(Json{{"schmutz", 0.1 * (i % 3)}, {"birne_h", 320.0 + 20 * i}, {"led", true},
-                                    {"funk", true}, {"motten", i % 2}, {"riss", false}, {"schief", 0.0}});
+            laternen.push_back(Json{{"schmutz", 0.1 * (i % 3)},
+                                    {"birne_h", 320.0 + 20 * i},
+                                    {"led", true},
+                                    {"funk", true},
+                                    {"motten", i % 2},
+                                    {"riss", false},
+                                    {"schief", 0.0}});
         Json wohnungen = Json::object();
         for (int h = 0; h < 4; ++h)
-            wohnungen[std::to_string(h)] = Json{{"stufe", 1 + (s + h) % 3}, {"defekt", ""}, {"defekt_h", 0.0}, {"leer_h", 0.0}};
+            wohnungen[std::to_string(h)] = Json{
+                {"stufe", 1 + (s + h) % 3}, {"defekt", ""}, {"defekt_h", 0.0}, {"leer_h", 0.0}};
         strassen.push_back(Json{{"laternen", laternen}, {"gefeiert", true}, {"kisten", 2}, {"wohnungen", wohnungen}});
     }
-    Json d{{"version", 2},      {"zeit", zeit},          {"muenzen", 500.0}, {"auftrag", 4},
-           {"s_idx", 0},        {"tag", "2000-01-01"},   {"energie", 10.0},  {"energie_tag", 1.0},
+    Json d{{"version", 2},      {"zeit", zeit},          {"muenzen", 500.0},    {"auftrag", 4},
+           {"s_idx", 0},        {"tag", "2000-01-01"},   {"energie", 10.0},     {"energie_tag", 1.0},
            {"bericht_tag", ""}, {"funk", Json::array()}, {"strassen", strassen}};
     return d.dump();
 }

@@ -51,8 +51,8 @@ void BM_LaternenSimuliere14Tage(benchmark::State& state) {
         benchmark::DoNotOptimize(m.energie_kwh);
     }
     state.counters["schritte"] = static_cast<double>(schritte);
-    state.counters["schritte/s"] =
-        benchmark::Counter(static_cast<double>(schritte * state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["schritte/s"] = benchmark::Counter(static_cast<double>(schritte * state.iterations()),
+                                                      benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LaternenSimuliere14Tage)->Arg(1)->Arg(12)->Arg(50)->Unit(benchmark::kMillisecond);
 

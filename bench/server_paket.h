@@ -12,7 +12,7 @@ namespace sulvan::bench {
 inline nlohmann::json grosser_stand(size_t bytes, int muenzen) {
     using nlohmann::json;
     json strassen = json::array();
-    json laterne = {{"schmutz", 0.25}, {"birne_h", 87.5}, {"led", true}, {"funk", true},
+    json laterne = {{"schmutz", 0.25}, {"birne_h", 87.5}, {"led", true},  {"funk", true},
                     {"motten", 2},     {"riss", false},   {"schief", 0.0}};
     json stand = {{"stadt", {{"muenzen", muenzen}, {"name", "Bench"}, {"enten", {{"gesamt", 3}}}}},
                   {"park", {{"rekord", muenzen % 1000}}}};
@@ -28,8 +28,8 @@ inline nlohmann::json grosser_stand(size_t bytes, int muenzen) {
 
 // A small save of player `i` with values in several leaderboard categories.
 inline nlohmann::json ranglisten_stand(int i) {
-    return {{"stadt", {{"muenzen", (i * 7919) % 100000}, {"name", "S" + std::to_string(i)},
-                       {"enten", {{"gesamt", i % 50}}}}},
+    return {{"stadt",
+             {{"muenzen", (i * 7919) % 100000}, {"name", "S" + std::to_string(i)}, {"enten", {{"gesamt", i % 50}}}}},
             {"park", {{"rekord", (i * 31) % 5000}}},
             {"tower", {{"rekord", i % 40}}},
             {"restaurant", {{"verkauft", i}}}};

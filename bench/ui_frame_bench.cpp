@@ -38,7 +38,8 @@ struct Window {
         for (int i = 0; i < 40; ++i) {
             auto& line = list.add<ui::HBox>(6);
             auto& text = line.add<ui::RichText>(
-                "[color=#c8f0a0]" + ui::escape_markup("Spieler " + std::to_string(i)) + ": 5 Tomaten zu 4 T[/color]", 15);
+                "[color=#c8f0a0]" + ui::escape_markup("Spieler " + std::to_string(i)) + ": 5 Tomaten zu 4 T[/color]",
+                15);
             text.set_expand(true);
             line.add<ui::Button>("1 kaufen", 14);
             line.add<ui::Button>("Alle kaufen", 14);

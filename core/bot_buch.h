@@ -12,17 +12,17 @@ namespace sulvan {
 
 struct BotTarif {
     int stunden;
-    int preis;   // Taler
+    int preis;  // Taler
 };
 inline constexpr std::array<BotTarif, 3> BOT_TARIFE{{{2, 20}, {8, 60}, {24, 150}}};
 
 // Work items of the report, in the order the bot window lists them.
-inline constexpr std::array<std::string_view, 13> BOT_POSTEN{
-    "tomaten", "melonen", "gesaet", "orangen", "gegossen", "eier", "milch",
-    "rind", "futter", "krabben", "ausgefahren", "geladen", "muell"};
+inline constexpr std::array<std::string_view, 13> BOT_POSTEN{"tomaten",     "melonen", "gesaet", "orangen", "gegossen",
+                                                             "eier",        "milch",   "rind",   "futter",  "krabben",
+                                                             "ausgefahren", "geladen", "muell"};
 
 struct Bot {
-    double bis = 0.0;                                    // Unix time the hire ends; 0 = never hired
+    double bis = 0.0;                                     // Unix time the hire ends; 0 = never hired
     std::map<std::string, int64_t, std::less<>> bericht;  // work item -> count
 };
 

@@ -9,7 +9,7 @@ std::vector<CsvZeile> lies_csv(std::string_view text) {
     CsvZeile zeile;
     std::string feld;
     bool in_anfuehrung = false;
-    bool feld_angefangen = false;   // the record has content (so an empty last line is no record)
+    bool feld_angefangen = false;  // the record has content (so an empty last line is no record)
     auto feld_ende = [&] {
         zeile.push_back(std::move(feld));
         feld.clear();

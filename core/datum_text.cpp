@@ -37,13 +37,17 @@ std::string monat_name(const Texte& t, int monat) {
     return liste.substr(anfang, liste.find(',', anfang) - anfang);
 }
 
-std::string monat_name(int monat) { return monat_name(aktuelle(), monat); }
+std::string monat_name(int monat) {
+    return monat_name(aktuelle(), monat);
+}
 
 std::string datum_text(const Texte& t, int tag, int monat, int jahr) {
     return fmt(t.tr("DATUM"), {tag, monat_name(t, monat), jahr});
 }
 
-std::string datum_text(int tag, int monat, int jahr) { return datum_text(aktuelle(), tag, monat, jahr); }
+std::string datum_text(int tag, int monat, int jahr) {
+    return datum_text(aktuelle(), tag, monat, jahr);
+}
 
 std::string datum_text(const Texte& t, std::string_view d) {
     int tag = 0, monat = 0, jahr = 0;
@@ -53,6 +57,8 @@ std::string datum_text(const Texte& t, std::string_view d) {
     return datum_text(t, tag, monat, jahr);
 }
 
-std::string datum_text(std::string_view d) { return datum_text(aktuelle(), d); }
+std::string datum_text(std::string_view d) {
+    return datum_text(aktuelle(), d);
+}
 
 }  // namespace sulvan

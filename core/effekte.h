@@ -16,15 +16,15 @@ struct EffektEintrag {
     std::string_view datei;
 };
 inline constexpr std::array<EffektEintrag, 10> EFFEKTE{{
-    {"klick", "klang/fx_klick.ogg"},          // a button
-    {"muenzen", "klang/fx_muenzen.ogg"},      // coins gained
-    {"verlust", "klang/fx_verlust.ogg"},      // a coin lost
-    {"platsch", "klang/fx_platsch.ogg"},      // a cast landing, a boat leaving
-    {"rolle", "klang/fx_rolle.ogg"},          // one tick of the reel
-    {"biss", "klang/fx_biss.ogg"},            // a fish bites
-    {"rad_tick", "klang/fx_rad_tick.ogg"},    // the wheel passing a peg
-    {"rad_preis", "klang/fx_rad_preis.ogg"},  // the wheel's prize
-    {"quak", "klang/fx_quak.ogg"},            // the duck
+    {"klick", "klang/fx_klick.ogg"},            // a button
+    {"muenzen", "klang/fx_muenzen.ogg"},        // coins gained
+    {"verlust", "klang/fx_verlust.ogg"},        // a coin lost
+    {"platsch", "klang/fx_platsch.ogg"},        // a cast landing, a boat leaving
+    {"rolle", "klang/fx_rolle.ogg"},            // one tick of the reel
+    {"biss", "klang/fx_biss.ogg"},              // a fish bites
+    {"rad_tick", "klang/fx_rad_tick.ogg"},      // the wheel passing a peg
+    {"rad_preis", "klang/fx_rad_preis.ogg"},    // the wheel's prize
+    {"quak", "klang/fx_quak.ogg"},              // the duck
     {"laterne_an", "klang/fx_laterne_an.ogg"},  // a lantern switching on
 }};
 // The file of an effect id; nothing for an id without an entry.

@@ -17,7 +17,9 @@ std::string js_text(const std::string& s) {
 
 }  // namespace
 
-bool ist_mobil(const engine::PlatformFlags& f) { return f.browser && (f.android || f.ios || f.touch); }
+bool ist_mobil(const engine::PlatformFlags& f) {
+    return f.browser && (f.android || f.ios || f.touch);
+}
 
 std::optional<std::string> lies_prompt_antwort(std::string_view json_text) {
     std::optional<Json> d = lies_json_objekt(json_text);
@@ -35,7 +37,9 @@ MobileEingabe::~MobileEingabe() {
     if (eingerichtet_) ui::LineEdit::set_handover(nullptr);
 }
 
-bool MobileEingabe::mobil() const { return ist_mobil(stadt_.platform().page.flags()); }
+bool MobileEingabe::mobil() const {
+    return ist_mobil(stadt_.platform().page.flags());
+}
 
 bool MobileEingabe::_seite_hat_prompt() const {
     return stadt_.platform().page.run_js("typeof sulvanFrage") == "function";

@@ -51,8 +51,7 @@ public:
 private:
     // The hand-over: true when the prompt opened and the field gives the focus up.
     bool _oeffne(ui::LineEdit& feld);
-    engine::Async<void> _frage(ui::LineEdit* feld, std::weak_ptr<void> feld_lebt, std::string titel,
-                               std::string wert);
+    engine::Async<void> _frage(ui::LineEdit* feld, std::weak_ptr<void> feld_lebt, std::string titel, std::string wert);
     bool _seite_hat_prompt() const;
 
     StadtDaten& stadt_;

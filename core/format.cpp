@@ -15,11 +15,13 @@ struct Platzhalter {
     std::string flags;
     int breite = -1;
     int genau = -1;
-    char art = 0;          // conversion letter, 0 when the text is no placeholder
-    size_t laenge = 0;     // characters it spans in the text
+    char art = 0;       // conversion letter, 0 when the text is no placeholder
+    size_t laenge = 0;  // characters it spans in the text
 };
 
-bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
+bool ist_ziffer(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Reads the placeholder starting at text[i] == '%'.
 Platzhalter lies_platzhalter(std::string_view text, size_t i) {
@@ -129,7 +131,9 @@ std::string gruppiere_ab(std::string s, size_t von, std::string_view tausender) 
     return s;
 }
 
-bool ohne_breite(const Platzhalter& p) { return p.breite < 0 && p.flags.find('0') == std::string::npos; }
+bool ohne_breite(const Platzhalter& p) {
+    return p.breite < 0 && p.flags.find('0') == std::string::npos;
+}
 
 std::string fuelle_ganz(const Platzhalter& p, const Arg& a, const Zahlform& form) {
     char art = p.art == 'i' ? 'd' : p.art;
@@ -137,7 +141,7 @@ std::string fuelle_ganz(const Platzhalter& p, const Arg& a, const Zahlform& form
     const bool gruppieren = !form.tausender.empty() && ohne_breite(p) && p.genau < 0 &&
                             (art == 'd' || (art == 'u' && v >= 0));
     if (gruppieren) {
-        std::string vorzeichen = v < 0                                   ? "-"
+        std::string vorzeichen = v < 0                                    ? "-"
                                  : p.flags.find('+') != std::string::npos ? "+"
                                  : p.flags.find(' ') != std::string::npos ? " "
                                                                           : "";
@@ -172,7 +176,11 @@ std::string fuelle(const Platzhalter& p, const Arg& a, const Zahlform& form) {
         case 'c':
             if (a.art() == Arg::Art::Text) return auffuellen(std::string(utf8_kopf(a.text(), 1)), p);
             return auffuellen(utf8_aus(a.ganz()), p);
-        case 'd': case 'i': case 'u': case 'x': case 'X':
+        case 'd':
+        case 'i':
+        case 'u':
+        case 'x':
+        case 'X':
             if (a.art() == Arg::Art::Text) return auffuellen(a.text(), p);
             return fuelle_ganz(p, a, form);
         default:
@@ -191,25 +199,32 @@ std::string gruppiert(int64_t wert, std::string_view tausender) {
 
 int64_t Arg::ganz() const {
     switch (art_) {
-        case Art::Ganz: return ganz_;
-        case Art::Real: return ganz_teil(real_);
-        case Art::Text: return 0;
+        case Art::Ganz:
+            return ganz_;
+        case Art::Real:
+            return ganz_teil(real_);
+        case Art::Text:
+            return 0;
     }
     return 0;
 }
 
 double Arg::real() const {
     switch (art_) {
-        case Art::Ganz: return static_cast<double>(ganz_);
-        case Art::Real: return real_;
-        case Art::Text: return 0;
+        case Art::Ganz:
+            return static_cast<double>(ganz_);
+        case Art::Real:
+            return real_;
+        case Art::Text:
+            return 0;
     }
     return 0;
 }
 
 std::string Arg::text() const {
     switch (art_) {
-        case Art::Ganz: return std::to_string(ganz_);
+        case Art::Ganz:
+            return std::to_string(ganz_);
         case Art::Real: {
             char puffer[40];
             for (int stellen = 15; stellen <= 17; ++stellen) {
@@ -218,7 +233,8 @@ std::string Arg::text() const {
             }
             return puffer;
         }
-        case Art::Text: return text_;
+        case Art::Text:
+            return text_;
     }
     return {};
 }

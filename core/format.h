@@ -27,8 +27,8 @@
 namespace sulvan {
 
 struct Zahlform {
-    char komma = '.';             // between whole part and fraction
-    std::string_view tausender;   // between groups of three digits; empty: no grouping
+    char komma = '.';            // between whole part and fraction
+    std::string_view tausender;  // between groups of three digits; empty: no grouping
 };
 inline constexpr Zahlform ZAHLEN_ROH{};
 inline constexpr Zahlform ZAHLEN_DE{',', "."};

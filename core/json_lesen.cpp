@@ -99,6 +99,8 @@ bool hat_objekt(const Json& obj, std::string_view key) {
     return v && v->is_object();
 }
 
-bool hat_schluessel(const Json& obj, std::string_view key) { return finde(obj, key) != nullptr; }
+bool hat_schluessel(const Json& obj, std::string_view key) {
+    return finde(obj, key) != nullptr;
+}
 
 }  // namespace sulvan

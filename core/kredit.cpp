@@ -35,7 +35,7 @@ Kredit kredit_aus_json(const Json& d, double jetzt) {
 }
 
 void StadtDaten::kredit_aufnehmen(int64_t betrag) {
-    if (betrag <= 0) return;   // nothing to borrow; a negative loan would pay the player
+    if (betrag <= 0) return;  // nothing to borrow; a negative loan would pay the player
     if (kredit.rest <= 0) {
         kredit.zeit = jetzt();
         kredit.zins_zeit = kredit.zeit;

@@ -6,8 +6,8 @@
 
 namespace sulvan {
 
-inline constexpr int64_t KREDIT_ZINS_TAG = 2;      // Taler per day, whatever is owed
-inline constexpr double KREDIT_ANZAHLUNG = 0.2;    // share of a price paid at once on credit
+inline constexpr int64_t KREDIT_ZINS_TAG = 2;    // Taler per day, whatever is owed
+inline constexpr double KREDIT_ANZAHLUNG = 0.2;  // share of a price paid at once on credit
 
 struct Kredit {
     int64_t rest = 0;        // Taler still owed; the loan runs while this is above 0

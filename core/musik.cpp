@@ -14,11 +14,11 @@ Musik::Musik(engine::Audio& audio) : stimme_(audio.new_voice()) {
 }
 
 void Musik::klang(const std::string& id, bool schleife, bool ton_an) {
-    if (id == id_ && stimme_->playing()) return;   // never restarted by asking again
+    if (id == id_ && stimme_->playing()) return;  // never restarted by asking again
     id_ = id;
     pegel_.cancel();
     einblenden_wartet_ = blendet_ein_ = false;
-    pegel_.set_value(stimme_->volume_db());   // the cancelled fade leaves the level where it is
+    pegel_.set_value(stimme_->volume_db());  // the cancelled fade leaves the level where it is
 
     auto datei = klang_datei(id);
     bool spielt = stimme_->playing();
@@ -26,15 +26,16 @@ void Musik::klang(const std::string& id, bool schleife, bool ton_an) {
     if (spielt) pegel_.fade(KLANG_AUS_DB, KLANG_AUS_S).call([this] { stimme_->stop(); });
     if (datei) {
         einblenden_wartet_ = true;
-        pegel_.call([this, pfad = std::string(*datei), schleife] {
-                  blendet_ein_ = true;
-                  pegel_.set_value(KLANG_START_DB);
-                  stimme_->play(pfad, schleife);
-              })
+        pegel_
+            .call([this, pfad = std::string(*datei), schleife] {
+                blendet_ein_ = true;
+                pegel_.set_value(KLANG_START_DB);
+                stimme_->play(pfad, schleife);
+            })
             .fade(ton_an ? KLANG_DB : KLANG_STUMM_DB, KLANG_EIN_S)
             .then([this] { einblenden_wartet_ = blendet_ein_ = false; });
     }
-    pegel_.update(0);   // with nothing to fade out, the new sound starts at once
+    pegel_.update(0);  // with nothing to fade out, the new sound starts at once
 }
 
 void Musik::setze_ton(bool ton_an) {
@@ -42,7 +43,7 @@ void Musik::setze_ton(bool ton_an) {
     stimme_->set_volume_db(ziel);
     if (!einblenden_wartet_) return;
     pegel_.retarget_last(ziel);
-    if (blendet_ein_) pegel_.set_value(ziel);   // the running fade-in holds the new level
+    if (blendet_ein_) pegel_.set_value(ziel);  // the running fade-in holds the new level
 }
 
 }  // namespace sulvan

@@ -55,7 +55,7 @@ public:
 
 private:
     std::unique_ptr<engine::Voice> stimme_;
-    ui::Tween pegel_{KLANG_AUS_DB};   // the player's level in dB
+    ui::Tween pegel_{KLANG_AUS_DB};  // the player's level in dB
     std::string id_;
     bool einblenden_wartet_ = false;  // the sequence ends with a fade-in still to come
     bool blendet_ein_ = false;        // that fade-in runs now

@@ -38,14 +38,15 @@ StadtDaten::StadtDaten(engine::Platform& platform, uint64_t seed) : zufall(seed)
     _lade_lokal();
 }
 
-StadtDaten::~StadtDaten() { ui::Button::press_feedback = nullptr; }
+StadtDaten::~StadtDaten() {
+    ui::Button::press_feedback = nullptr;
+}
 
 // ---------------------------------------------------------------- switches
 
 bool StadtDaten::browsertest() {
     if (!browsertest_)
-        browsertest_ = platform_.page.is_browser() &&
-                       platform_.page.query().find("browsertest") != std::string::npos;
+        browsertest_ = platform_.page.is_browser() && platform_.page.query().find("browsertest") != std::string::npos;
     return *browsertest_;
 }
 
@@ -162,8 +163,7 @@ void StadtDaten::_lies_extras(const Json& d) {
 void StadtDaten::lade_texte() {
     if (texte_geladen_) return;
     texte_geladen_ = true;
-    if (std::optional<std::string> csv = platform_.resources.read(std::string(TEXT_TABELLE)))
-        texte.lade(*csv);
+    if (std::optional<std::string> csv = platform_.resources.read(std::string(TEXT_TABELLE))) texte.lade(*csv);
     std::string sprache = "en";
     engine::Page& page = platform_.page;
     if (page.is_browser()) {
@@ -193,18 +193,24 @@ std::string StadtDaten::kredit_text() const {
 
 // ---------------------------------------------------------------- music and notices
 
-void StadtDaten::klang(const std::string& id, bool schleife) { musik_->klang(id, schleife, ton_an); }
+void StadtDaten::klang(const std::string& id, bool schleife) {
+    musik_->klang(id, schleife, ton_an);
+}
 
-void StadtDaten::effekt(std::string_view id) { effekte_->spiele(id, ton_an); }
+void StadtDaten::effekt(std::string_view id) {
+    effekte_->spiele(id, ton_an);
+}
 
 void StadtDaten::schalte_ton() {
     ton_an = !ton_an;
     musik_->setze_ton(ton_an);
     if (!ton_an) effekte_->verstumme();
-    _schreibe_lokal();   // stored locally only, and even while the save lock holds
+    _schreibe_lokal();  // stored locally only, and even while the save lock holds
 }
 
-void StadtDaten::nachricht_zeigen(const std::string& text) { ton_schicht_->zeige_nachricht(text); }
+void StadtDaten::nachricht_zeigen(const std::string& text) {
+    ton_schicht_->zeige_nachricht(text);
+}
 
 void StadtDaten::_melde_reparaturen() {
     std::vector<engine::Repair> reparaturen = platform_.data.take_repairs();
@@ -247,8 +253,7 @@ void StadtDaten::update(double dt) {
     hochladen_takt_ -= dt;
     if (hochladen_takt_ <= 0) {
         hochladen_takt_ = HOCHLADEN_ALLE;
-        if (online && _geaendert && !code.empty() && !_laedt_hoch && !fremd_offen && !_offline())
-            online->hochladen();
+        if (online && _geaendert && !code.empty() && !_laedt_hoch && !fremd_offen && !_offline()) online->hochladen();
     }
 }
 

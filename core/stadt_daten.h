@@ -25,7 +25,7 @@
 namespace sulvan {
 
 inline constexpr double START_TALER = 500.0;
-inline constexpr double HOCHLADEN_ALLE = 30.0;     // upload period, seconds
+inline constexpr double HOCHLADEN_ALLE = 30.0;      // upload period, seconds
 inline constexpr double LEBENSZEICHEN_ALLE = 30.0;  // heartbeat period, seconds
 inline constexpr double KREDIT_ERSTER_S = 5.0;
 inline constexpr double KREDIT_ALLE = 60.0;
@@ -63,30 +63,30 @@ public:
 
     // --- city state (what the save file and the packet hold)
     double muenzen = START_TALER;
-    bool hatte_spielstand = false;   // a city save was read (file or takeover)
+    bool hatte_spielstand = false;  // a city save was read (file or takeover)
     bool intro_gesehen = false;
-    std::string code;                // game code; "" while the game has none
-    int64_t version = 0;             // server version the local state rests on
-    bool sperre = false;             // save lock between a takeover and the reload
-    std::string nachricht;           // text key the map shows once at its next start
+    std::string code;       // game code; "" while the game has none
+    int64_t version = 0;    // server version the local state rests on
+    bool sperre = false;    // save lock between a takeover and the reload
+    std::string nachricht;  // text key the map shows once at its next start
     bool ton_an = true;
-    std::string rad_tag;             // "YYYY-MM-DD" of the last wheel spin
+    std::string rad_tag;  // "YYYY-MM-DD" of the last wheel spin
     Enten enten;
     // Every district the game has with its save file, from the district list (the game sets it
     // before the first sync): what a save packet holds and a taken-over save writes.
     std::vector<ViertelDatei> viertel_dateien;
-    int64_t zeitung_gelesen = 0;     // highest newspaper issue read
+    int64_t zeitung_gelesen = 0;  // highest newspaper issue read
     std::string spielername;
     Bot bot;
-    double sim_zeit = 0.0;           // simulated clock during catch-up, else 0
+    double sim_zeit = 0.0;  // simulated clock during catch-up, else 0
     Kredit kredit;
-    std::string sitzung;             // device id, identifies this device to the server
-    bool fremd_offen = false;        // another device holds the game (lock screen up)
+    std::string sitzung;       // device id, identifies this device to the server
+    bool fremd_offen = false;  // another device holds the game (lock screen up)
     // Kept by the online part: saved since the last successful upload / an upload is running.
     bool _geaendert = false;
     bool _laedt_hoch = false;
 
-    Ereignis fremder_stand;          // a foreign save was taken over while the game runs
+    Ereignis fremder_stand;  // a foreign save was taken over while the game runs
     Texte texte;
     engine::Random zufall;
     // Installed by the online part; without it the game is played locally.
@@ -156,9 +156,9 @@ public:
     double jetzt() const { return platform_.clock.now(); }
 
     // Display helpers shared by every top bar.
-    std::string muenzen_text() const;   // "MUENZEN" with the whole coins
-    std::string uhr_text() const;       // "UHR" with the local hour and minute
-    std::string kredit_text() const;    // "KR_ANZEIGE" with rest and rate
+    std::string muenzen_text() const;  // "MUENZEN" with the whole coins
+    std::string uhr_text() const;      // "UHR" with the local hour and minute
+    std::string kredit_text() const;   // "KR_ANZEIGE" with rest and rate
 
 private:
     void _bestimme_geraet();

@@ -32,8 +32,7 @@ void Texte::lade(std::string_view csv) {
     for (size_t z = 1; z < zeilen.size(); ++z) {
         const CsvZeile& zeile = zeilen[z];
         if (zeile.size() < kopf.size() || zeile[0].empty()) continue;
-        for (size_t s = 1; s < kopf.size(); ++s)
-            tabellen_[kopf[s]][zeile[0]] = ersetze_zeilenumbrueche(zeile[s]);
+        for (size_t s = 1; s < kopf.size(); ++s) tabellen_[kopf[s]][zeile[0]] = ersetze_zeilenumbrueche(zeile[s]);
     }
 }
 
@@ -87,7 +86,9 @@ std::string Texte::fuelle(std::string_view text, std::span<const Arg> args) cons
     return fmt(text, args, zahlform());
 }
 
-const Zahlform& Texte::zahlform() const { return sprache_.rfind("de", 0) == 0 ? ZAHLEN_DE : ZAHLEN_EN; }
+const Zahlform& Texte::zahlform() const {
+    return sprache_.rfind("de", 0) == 0 ? ZAHLEN_DE : ZAHLEN_EN;
+}
 
 std::vector<std::string> Texte::sprachen() const {
     std::vector<std::string> out;

@@ -84,6 +84,8 @@ std::string fuelle_text(std::string_view text, std::span<const Arg> args);
 inline std::string fuelle_text(std::string_view text, std::initializer_list<Arg> args) {
     return fuelle_text(text, std::span<const Arg>(args.begin(), args.size()));
 }
-constexpr std::string_view schluessel(std::string_view key) { return key; }
+constexpr std::string_view schluessel(std::string_view key) {
+    return key;
+}
 
 }  // namespace sulvan

@@ -31,8 +31,7 @@ void caption(engine::Canvas& c, const char* text, Vec2 pos) {
 }
 }  // namespace
 
-DemoScreen::DemoScreen(engine::Platform& platform)
-    : widgets_(&platform.canvas, &platform.input) {
+DemoScreen::DemoScreen(engine::Platform& platform) : widgets_(&platform.canvas, &platform.input) {
     widgets_.create<ui::Layer>(0).adopt(ui::make_demo_panel());
     stadt_ = std::make_unique<DemoStadt>(platform, widgets_);
     show_widgets_ = platform.args.has("--widgets");

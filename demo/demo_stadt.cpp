@@ -8,8 +8,8 @@ namespace demo {
 
 DemoStadt::DemoStadt(engine::Platform& p, ui::LayerStack& stack)
     : daten_(std::make_unique<engine::MemoryFolder>()), stack_(stack) {
-    plattform_.reset(new engine::Platform{p.canvas, p.input, p.audio, p.http, *daten_, p.resources, p.clock,
-                                          p.page, engine::Args{{"--neu"}}});
+    plattform_.reset(new engine::Platform{p.canvas, p.input, p.audio, p.http, *daten_, p.resources, p.clock, p.page,
+                                          engine::Args{{"--neu"}}});
     stadt_ = std::make_unique<sulvan::StadtDaten>(*plattform_);
     stadt_->muenzen = 1234.75;
     if (!sulvan::Stadt) sulvan::Stadt = stadt_.get();

@@ -152,7 +152,7 @@ private:
             auto& line = list.add<HBox>(8);
             line.set_cross_align(BoxAlign::Center);
             auto& text = line.add<RichText>(std::string("[b]") + escape_markup(w) + "[/b]  " + std::to_string(3 + i) +
-                                            " pieces at [color=#ffd66b]" + std::to_string(4 + 2 * i) + " T[/color]",
+                                                " pieces at [color=#ffd66b]" + std::to_string(4 + 2 * i) + " T[/color]",
                                             15);
             text.set_expand(true);
             text.set_min_size({0, 20});
@@ -210,6 +210,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Widget> make_demo_panel() { return std::make_unique<DemoPanel>(); }
+std::unique_ptr<Widget> make_demo_panel() {
+    return std::make_unique<DemoPanel>();
+}
 
 }  // namespace ui

@@ -19,9 +19,9 @@ const ViertelBeschreibung& hurrikan_beschreibung();
 const ViertelListe& alle_viertel() {
     // Creation order: a district's neighbours that it needs before its start come earlier.
     static const ViertelListe liste{
-        &laternen_beschreibung(), &strand_beschreibung(), &hain_beschreibung(),  &park_beschreibung(),
-        &hafen_beschreibung(),    &rakete_beschreibung(), &tower_beschreibung(), &farm_beschreibung(),
-        &ranch_beschreibung(),    &restaurant_beschreibung(), &funk_beschreibung(), &hurrikan_beschreibung(),
+        &laternen_beschreibung(), &strand_beschreibung(),     &hain_beschreibung(),  &park_beschreibung(),
+        &hafen_beschreibung(),    &rakete_beschreibung(),     &tower_beschreibung(), &farm_beschreibung(),
+        &ranch_beschreibung(),    &restaurant_beschreibung(), &funk_beschreibung(),  &hurrikan_beschreibung(),
     };
     return liste;
 }

@@ -16,6 +16,8 @@ void SilentVoice::play(const std::string& path, bool loop) {
     playing_ = true;
 }
 
-std::unique_ptr<Voice> SilentAudio::new_voice() { return std::make_unique<SilentVoice>(); }
+std::unique_ptr<Voice> SilentAudio::new_voice() {
+    return std::make_unique<SilentVoice>();
+}
 
 }  // namespace engine

@@ -15,24 +15,24 @@ enum class Font { Text, Title };
 struct TextStyle {
     float size = 18;
     Color color{255, 255, 255, 255};
-    float outline = 0;               // outline width in pixels; 0 draws none
+    float outline = 0;  // outline width in pixels; 0 draws none
     Color outline_color{0, 0, 0, 255};
-    Align align = Align::Left;       // relative to the x of the position (or to the wrap box)
-    float wrap_width = 0;            // > 0: break at word boundaries to this width
+    Align align = Align::Left;  // relative to the x of the position (or to the wrap box)
+    float wrap_width = 0;       // > 0: break at word boundaries to this width
     Font font = Font::Text;
     bool bold = false;
-    float line_spacing = 1.2f;       // line height as a multiple of the size
+    float line_spacing = 1.2f;  // line height as a multiple of the size
 };
 
 struct ImageDraw {
-    Vec2 pos;                        // where the origin of the picture lands
+    Vec2 pos;  // where the origin of the picture lands
     Vec2 scale{1, 1};
-    float rotation = 0;              // about the origin
-    Vec2 origin{0, 0};               // in picture pixels (before scaling), e.g. centre = size/2
+    float rotation = 0;  // about the origin
+    Vec2 origin{0, 0};   // in picture pixels (before scaling), e.g. centre = size/2
     bool flip_x = false, flip_y = false;
     Color tint{255, 255, 255, 255};  // multiplied into the colours
     float opacity = 1;
-    Rect src{};                      // part of the picture; w == 0 means the whole picture
+    Rect src{};  // part of the picture; w == 0 means the whole picture
 };
 
 class Canvas {

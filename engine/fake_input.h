@@ -14,8 +14,10 @@ public:
     void stop_text_input() override { text_input_ = false; }
 
     void set_key_held(Key k, bool held) {
-        if (held) keys_.insert(k);
-        else keys_.erase(k);
+        if (held)
+            keys_.insert(k);
+        else
+            keys_.erase(k);
     }
     bool last_pointer_touch() const override { return touch_; }
     void set_mouse_pos(Vec2 p) { mouse_ = p; }

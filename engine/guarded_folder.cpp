@@ -42,8 +42,7 @@ bool GuardedFolder::write(const std::string& name, const std::string& content) {
         reported_.erase(name);
         std::optional<std::string> previous = inner_.read(name);
         // A failed backup write leaves the older backup; the save itself goes on.
-        if (previous && *previous != content && is_whole_save(*previous))
-            inner_.write(name + BACKUP_SUFFIX, *previous);
+        if (previous && *previous != content && is_whole_save(*previous)) inner_.write(name + BACKUP_SUFFIX, *previous);
     }
     return inner_.write(name, content);
 }

@@ -59,10 +59,10 @@ private:
 };
 
 struct HeadlessOptions {
-    std::vector<std::string> args;          // what the command line would hold
-    double now = 1'780'000'000.0;           // the FakeClock's start
+    std::vector<std::string> args;  // what the command line would hold
+    double now = 1'780'000'000.0;   // the FakeClock's start
     int utc_offset_s = 0;
-    std::string resources_dir;              // empty: the real resource pack
+    std::string resources_dir;  // empty: the real resource pack
 };
 
 class HeadlessPlatform {

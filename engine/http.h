@@ -12,12 +12,12 @@ struct HttpRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
-    double timeout_s = 6;   // 0: no limit
-    bool gzip = false;      // accept a gzip-compressed answer
+    double timeout_s = 6;  // 0: no limit
+    bool gzip = false;     // accept a gzip-compressed answer
 };
 
 struct HttpResponse {
-    int status = 0;         // 0: could not start, timed out, or no answer
+    int status = 0;  // 0: could not start, timed out, or no answer
     std::string body;
 };
 

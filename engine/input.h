@@ -10,34 +10,68 @@ namespace engine {
 // Letters and digits use their lower-case ASCII code ('a', '7'); the rest are named.
 enum class Key : int {
     Unknown = 0,
-    Backspace = 8, Tab = 9, Enter = 13, Escape = 27, Space = 32,
+    Backspace = 8,
+    Tab = 9,
+    Enter = 13,
+    Escape = 27,
+    Space = 32,
     Delete = 127,
-    Left = 1000, Right, Up, Down, Home, End, PageUp, PageDown,
-    Shift, Ctrl, Alt,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Left = 1000,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Shift,
+    Ctrl,
+    Alt,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
 };
-constexpr Key key_of_char(char c) { return static_cast<Key>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
+constexpr Key key_of_char(char c) {
+    return static_cast<Key>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+}
 
 enum class MouseButton : int { None = 0, Left = 1, Middle = 2, Right = 3 };
 // Bit mask of held buttons: 1 << button.
-constexpr uint32_t button_bit(MouseButton b) { return 1u << static_cast<int>(b); }
+constexpr uint32_t button_bit(MouseButton b) {
+    return 1u << static_cast<int>(b);
+}
 
 enum class EventType {
-    MouseDown, MouseUp, MouseMove, Wheel,
-    KeyDown, KeyUp, TextInput,
+    MouseDown,
+    MouseUp,
+    MouseMove,
+    Wheel,
+    KeyDown,
+    KeyUp,
+    TextInput,
     CloseRequested,  // the window (or page) is about to close
-    FocusLost, FocusGained,
+    FocusLost,
+    FocusGained,
 };
 
 struct Event {
     EventType type = EventType::MouseMove;
-    Vec2 pos;                            // mouse events: canvas position
+    Vec2 pos;  // mouse events: canvas position
     MouseButton button = MouseButton::None;
-    uint32_t held = 0;                   // mouse buttons held (button_bit mask)
-    float wheel = 0;                     // Wheel: positive scrolls up
-    Key key = Key::Unknown;              // KeyDown / KeyUp
-    bool repeat = false;                 // KeyDown from auto-repeat
-    std::string text;                    // TextInput: UTF-8 of what was typed
+    uint32_t held = 0;       // mouse buttons held (button_bit mask)
+    float wheel = 0;         // Wheel: positive scrolls up
+    Key key = Key::Unknown;  // KeyDown / KeyUp
+    bool repeat = false;     // KeyDown from auto-repeat
+    std::string text;        // TextInput: UTF-8 of what was typed
     // Mouse events of a finger: the least width and height, in canvas pixels, of what a finger
     // can hit surely (44 CSS pixels on the screen as the page scales the canvas); 0 for a mouse.
     float finger = 0;

@@ -17,7 +17,8 @@ namespace engine {
 struct Args {
     std::vector<std::string> list;  // without the program name
     bool has(const std::string& s) const {
-        for (const auto& a : list) if (a == s) return true;
+        for (const auto& a : list)
+            if (a == s) return true;
         return false;
     }
 };

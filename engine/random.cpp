@@ -12,7 +12,9 @@ uint64_t splitmix64(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
 }
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::reseed(uint64_t seed) {
@@ -49,7 +51,8 @@ int Random::range(int a, int b) {
     // Rejection keeps every value equally likely.
     const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t v;
-    do v = next_u64(); while (v >= limit);
+    do v = next_u64();
+    while (v >= limit);
     return static_cast<int>(static_cast<int64_t>(a) + static_cast<int64_t>(v % span));
 }
 

@@ -10,10 +10,10 @@ public:
     explicit Random(uint64_t seed = 0x5eed5eedULL) { reseed(seed); }
     void reseed(uint64_t seed);
     uint64_t next_u64();
-    double uniform();                          // [0, 1)
-    double uniform(double a, double b);        // [a, b)
-    int range(int a, int b);                   // [a, b); a when b <= a
-    bool chance(double p);                     // true with probability p
+    double uniform();                    // [0, 1)
+    double uniform(double a, double b);  // [a, b)
+    int range(int a, int b);             // [a, b); a when b <= a
+    bool chance(double p);               // true with probability p
     // A seed from the platform's entropy, for components that need no fixed sequence.
     static uint64_t entropy_seed();
 

@@ -9,7 +9,9 @@ namespace engine::shapes {
 namespace {
 constexpr float TAU = 2 * std::numbers::pi_v<float>;
 
-float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float signed_area(std::span<const Vec2> p) {
     float a = 0;
@@ -51,7 +53,8 @@ std::vector<Vec2> arc_points(Vec2 center, float radius, float a0, float a1) {
 
 std::vector<Vec2> rounded_rect_outline(Rect r, float radius, int corner_segments) {
     radius = std::clamp(radius, 0.0f, std::max(0.0f, std::min(r.w, r.h) / 2));
-    if (radius <= 0 && corner_segments < 0) return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+    if (radius <= 0 && corner_segments < 0)
+        return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
     const float pi = std::numbers::pi_v<float>;
     const Vec2 corners[4] = {{r.x + r.w - radius, r.y + radius},
                              {r.x + r.w - radius, r.y + r.h - radius},
@@ -91,7 +94,10 @@ Triangles triangulate(std::span<const Vec2> polygon) {
             if (turn > 0) {
                 for (size_t j : idx) {
                     if (j == ia || j == ib || j == ic || p[j] == a || p[j] == b || p[j] == c) continue;
-                    if (inside_triangle(p[j], a, b, c)) { ear = false; break; }
+                    if (inside_triangle(p[j], a, b, c)) {
+                        ear = false;
+                        break;
+                    }
                 }
                 if (!ear) continue;
                 out.insert(out.end(), {a, b, c});

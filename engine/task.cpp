@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void detail::fortsetzen(coro_std::coroutine_handle<> h) { h.resume(); }
+void detail::fortsetzen(coro_std::coroutine_handle<> h) {
+    h.resume();
+}
 
 Scheduler& Scheduler::instance() {
     static Scheduler s;
@@ -37,9 +39,8 @@ void Scheduler::run_frame(double dt_s) {
     auto split = std::stable_partition(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.due > time_; });
     std::vector<Timer> due(split, timers_.end());
     timers_.erase(split, timers_.end());
-    std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const Timer& a, const Timer& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
     for (const auto& w : now) resume(w);
     for (const auto& t : due) resume({t.h, t.task});
 }
@@ -117,7 +118,9 @@ struct Detached {
     };
 };
 
-Detached run_detached(Async<void> task) { co_await std::move(task); }
+Detached run_detached(Async<void> task) {
+    co_await std::move(task);
+}
 
 }  // namespace
 

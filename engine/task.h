@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -119,7 +119,9 @@ struct Promise : PromiseBase {
     std::optional<T> value;
     Async<T> get_return_object() noexcept;
     template <class U>
-    void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
+    void return_value(U&& v) {
+        value.emplace(std::forward<U>(v));
+    }
     T take() { return std::move(*value); }
 };
 
@@ -259,7 +261,9 @@ struct NextFrame {
     void await_suspend(coro_std::coroutine_handle<> h) const { Scheduler::instance().at_next_frame(h); }
     void await_resume() const noexcept {}
 };
-inline NextFrame next_frame() { return {}; }
+inline NextFrame next_frame() {
+    return {};
+}
 
 // Resumes at the first frame by which the frames' time has advanced by seconds (at least one frame).
 struct WaitSeconds {
@@ -268,7 +272,9 @@ struct WaitSeconds {
     void await_suspend(coro_std::coroutine_handle<> h) const { Scheduler::instance().after(seconds, h); }
     void await_resume() const noexcept {}
 };
-inline WaitSeconds wait_s(double seconds) { return {seconds}; }
+inline WaitSeconds wait_s(double seconds) {
+    return {seconds};
+}
 
 // Sends a request and resumes in the frame its answer arrives.
 class HttpAwait {
@@ -293,6 +299,8 @@ private:
     HttpRequest request_;
     std::shared_ptr<State> state_;
 };
-inline HttpAwait http(Http& client, HttpRequest request) { return HttpAwait(client, std::move(request)); }
+inline HttpAwait http(Http& client, HttpRequest request) {
+    return HttpAwait(client, std::move(request));
+}
 
 }  // namespace engine

@@ -68,7 +68,8 @@ std::vector<std::string> wrap(std::string_view utf8, float width, const Measure&
     size_t start = 0;
     while (true) {
         size_t end = utf8.find('\n', start);
-        std::string_view para = utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view para = utf8.substr(start,
+                                            end == std::string_view::npos ? std::string_view::npos : end - start);
         // Texts edited on Windows end their lines with "\r\n"; the "\r" would show as a box.
         if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
         wrap_paragraph(para, width, measure, lines);
@@ -81,9 +82,12 @@ std::vector<std::string> wrap(std::string_view utf8, float width, const Measure&
 float line_left(float x, float line_w, const TextStyle& style) {
     float box = style.wrap_width > 0 ? style.wrap_width : 0;
     switch (style.align) {
-        case Align::Left: return x;
-        case Align::Center: return x + box / 2 - line_w / 2;
-        case Align::Right: return x + box - line_w;
+        case Align::Left:
+            return x;
+        case Align::Center:
+            return x + box / 2 - line_w / 2;
+        case Align::Right:
+            return x + box - line_w;
     }
     return x;
 }

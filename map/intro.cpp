@@ -7,7 +7,6 @@ namespace sulvan {
 
 namespace {
 
-
 std::string getrimmt(const std::string& s) {
     const char* leer = " \t\r\n";
     size_t a = s.find_first_not_of(leer);

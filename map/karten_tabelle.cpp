@@ -13,7 +13,9 @@ const std::vector<KartenViertel>& karten_viertel() {
     static const std::vector<KartenViertel> pins = [] {
         std::vector<std::pair<int, KartenViertel>> reihe;
         for (const ViertelBeschreibung* b : alle_viertel())
-            if (b->pin) reihe.push_back({b->pin->zeichen_rang, {b->werte.id, b->pin->name, b->pin->rechteck, true, b->pin->farbe}});
+            if (b->pin)
+                reihe.push_back(
+                    {b->pin->zeichen_rang, {b->werte.id, b->pin->name, b->pin->rechteck, true, b->pin->farbe}});
         std::stable_sort(reihe.begin(), reihe.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
         std::vector<KartenViertel> v;
         for (const auto& [rang, kv] : reihe) v.push_back(kv);
@@ -64,7 +66,9 @@ StatusZeile status_zeile(const KartenViertel& v, int pflege, bool ereignis, bool
     return z;
 }
 
-bool abzeichen_an(double zeit) { return zeit - std::floor(zeit) < 0.6; }
+bool abzeichen_an(double zeit) {
+    return zeit - std::floor(zeit) < 0.6;
+}
 
 PinZeilen pin_zeilen(engine::Vec2 pin, engine::Vec2 name_groesse, engine::Vec2 status_groesse, engine::Rect leiste) {
     const PinZeilen unten{pin.y + 30, pin.y + 50};

@@ -2,9 +2,9 @@
 // The districts as the city map places them (rectangles on the map picture, colours, care keys,
 // all from the district descriptors) and the geometry that puts the picture on the canvas.
 #include <array>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/texte.h"
 #include "engine/geometry.h"
@@ -13,8 +13,8 @@ namespace sulvan {
 
 struct KartenViertel {
     std::string_view id;
-    std::string_view name;         // text key of the name under the pin
-    engine::Rect rechteck;         // in pixels of the map picture (1528 x 1024)
+    std::string_view name;  // text key of the name under the pin
+    engine::Rect rechteck;  // in pixels of the map picture (1528 x 1024)
     bool offen;
     engine::Color farbe;
 };
@@ -39,7 +39,7 @@ int treffer(engine::Vec2 schirm);
 
 // The line under a district's name and whether the blinking badge belongs to it.
 struct StatusZeile {
-    std::string text;      // "" for no line
+    std::string text;  // "" for no line
     engine::Color farbe;
     bool abzeichen = false;
 };

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "engine/app.h"
 #include "core/ton_schicht.h"
+#include "engine/app.h"
 #include "map/probe_ordner.h"
 #include "online/online.h"
 #include "online/sperrbild.h"
@@ -21,9 +21,9 @@ Spiel::Spiel(engine::Platform& platform, Optionen optionen)
     : optionen_(std::move(optionen)), stapel_(&platform.canvas, &platform.input) {
     if (probelauf(platform)) {
         probe_ordner_ = std::make_unique<ProbeOrdner>();
-        plattform_ = std::make_unique<engine::Platform>(engine::Platform{
-            platform.canvas, platform.input, platform.audio, platform.http, *probe_ordner_, platform.resources,
-            platform.clock, platform.page, platform.args});
+        plattform_ = std::make_unique<engine::Platform>(
+            engine::Platform{platform.canvas, platform.input, platform.audio, platform.http, *probe_ordner_,
+                             platform.resources, platform.clock, platform.page, platform.args});
     } else {
         plattform_ = std::make_unique<engine::Platform>(platform);
     }

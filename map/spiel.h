@@ -33,10 +33,10 @@ public:
     struct Optionen {
         ViertelListe viertel = alle_viertel();
         uint64_t seed = engine::Random::entropy_seed();
-        std::function<void(int)> ende;                     // default: ends the frame loop
-        std::function<void(const std::string&)> ausgabe;   // default: a line on stdout
-        bool online = true;                                // install the online part
-        std::string server;                                // game server base URL ("" keeps its own)
+        std::function<void(int)> ende;                    // default: ends the frame loop
+        std::function<void(const std::string&)> ausgabe;  // default: a line on stdout
+        bool online = true;                               // install the online part
+        std::string server;                               // game server base URL ("" keeps its own)
     };
 
     explicit Spiel(engine::Platform& platform);

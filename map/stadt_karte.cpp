@@ -219,7 +219,8 @@ Nachbarschaft StadtKarte::_nachbarn(const ViertelBeschreibung& b, bool vor_start
         for (const std::string& id : reihenfolge_) {
             if (id == b.werte.id) continue;
             const ViertelBeschreibung* anbieter = finde_viertel(liste_, id);
-            if (!anbieter || std::find(anbieter->bietet.begin(), anbieter->bietet.end(), bedarf.art) == anbieter->bietet.end())
+            if (!anbieter ||
+                std::find(anbieter->bietet.begin(), anbieter->bietet.end(), bedarf.art) == anbieter->bietet.end())
                 continue;
             ViertelModell& m = viertel(id)->modell();
             switch (bedarf.art) {
@@ -229,7 +230,9 @@ Nachbarschaft StadtKarte::_nachbarn(const ViertelBeschreibung& b, bool vor_start
                 case Schnittstelle::Lager:
                     if (Lager* l = m.als_lager()) n.lager.emplace_back(id, l);
                     break;
-                case Schnittstelle::Funk: n.funk.emplace_back(id, &m); break;
+                case Schnittstelle::Funk:
+                    n.funk.emplace_back(id, &m);
+                    break;
                 case Schnittstelle::StrassenZiel:
                     if (!n.strassen) n.strassen = m.als_strassen_ziel();
                     break;
@@ -313,7 +316,9 @@ void StadtKarte::_schliesse_intro() {
     stadt_.speichere();
 }
 
-void StadtKarte::_zeige_code() { code_->zeige(); }
+void StadtKarte::_zeige_code() {
+    code_->zeige();
+}
 
 std::string StadtKarte::_ohne_verlauf() const {
     const Online* o = Online::von(stadt_);
@@ -362,8 +367,7 @@ void StadtKarte::update(double dt) {
     meldung_rest -= dt;
     ui::Label& zeile = leisten_->meldung();
     zeile.set_visible(meldung_rest > 0 && im_viertel.empty());
-    if (meldung_rest > 0)
-        zeile.set_text(meldung_vor.empty() ? tr(meldung) : tr(meldung_vor) + ": " + tr(meldung));
+    if (meldung_rest > 0) zeile.set_text(meldung_vor.empty() ? tr(meldung) : tr(meldung_vor) + ": " + tr(meldung));
 
     if (gestartet_ && im_viertel.empty()) {
         bool fenster = intro_->visible() || code_->visible() || verlauf_->visible() || _stadt_fenster_offen();
@@ -391,8 +395,8 @@ void StadtKarte::_beschrifte() {
     l.schnell(Schnell::Hurrikan).set_caption(tr("HU_KNOPF"));
     l.schnell(Schnell::Rangliste).set_caption(tr("RL_KNOPF"));
     l.schnell(Schnell::Markt).set_caption(tr("M_KNOPF"));
-    l.schnell(Schnell::Bot).set_caption(stadt_.bot_aktiv() ? trf("BOT_KNOPF_AKTIV", {bot_bis_text(stadt_)})
-                                                           : tr("BOT_KNOPF"));
+    l.schnell(Schnell::Bot)
+        .set_caption(stadt_.bot_aktiv() ? trf("BOT_KNOPF_AKTIV", {bot_bis_text(stadt_)}) : tr("BOT_KNOPF"));
     l.schnell(Schnell::Zeitung).set_caption(zeitung_ && zeitung_->ungelesen() ? tr("ZT_KNOPF_NEU") : tr("ZT_KNOPF"));
     l.anordnen();
 

@@ -15,13 +15,13 @@
 
 #include "core/stadt_daten.h"
 #include "districts/frame/viertel.h"
+#include "districts/viertel_liste.h"
 #include "engine/platform.h"
 #include "engine/task.h"
 #include "map/intro.h"
 #include "map/karten_leisten.h"
-#include "map/verlauf_fenster.h"
 #include "map/verkehr.h"
-#include "districts/viertel_liste.h"
+#include "map/verlauf_fenster.h"
 #include "ui/ui.h"
 
 namespace sulvan {
@@ -43,15 +43,15 @@ inline constexpr int KZ_VERLAUF = 55;
 inline constexpr int KZ_FENSTER = 60;
 inline constexpr int KZ_SPERRE = 100;
 
-inline constexpr double LADE_S = 10.0;         // "CODE_LADE" while the sync runs
+inline constexpr double LADE_S = 10.0;  // "CODE_LADE" while the sync runs
 inline constexpr double NACHRICHT_KARTE_S = 6.0;
 inline constexpr double BALD_S = 4.0;
 
 class StadtKarte {
 public:
     struct Rueckrufe {
-        std::function<void()> neu_laden;            // rebuild the main screen (after this frame)
-        std::function<void(int)> ende;              // the self-check run is over: exit status
+        std::function<void()> neu_laden;                  // rebuild the main screen (after this frame)
+        std::function<void(int)> ende;                    // the self-check run is over: exit status
         std::function<void(const std::string&)> ausgabe;  // one console line
     };
 
@@ -158,7 +158,7 @@ private:
     std::unique_ptr<Zeitung> zeitung_;
     std::unique_ptr<Ente> ente_;
     std::vector<ui::Layer*> stadt_fenster_;  // windows the districts own, in the window layer
-    engine::TaskGroup aufgaben_;  // start-up and browser test, cancelled with the map
+    engine::TaskGroup aufgaben_;             // start-up and browser test, cancelled with the map
 };
 
 }  // namespace sulvan

@@ -13,9 +13,13 @@ constexpr float TRETBOOT_LAENGE = 26;
 constexpr float MOTORBOOT_LAENGE = 38;
 constexpr float MOTORBOOT_TEMPO = 14;
 
-std::string bild_pfad(const std::string& name) { return "bilder/sprites/" + name + ".png"; }
+std::string bild_pfad(const std::string& name) {
+    return "bilder/sprites/" + name + ".png";
+}
 
-float laenge_von(engine::Vec2 a, engine::Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+float laenge_von(engine::Vec2 a, engine::Vec2 b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 Bahn bahn(std::string_view name, std::vector<engine::Vec2> punkte) {
     Bahn b{name, std::move(punkte), 0};
@@ -26,8 +30,16 @@ Bahn bahn(std::string_view name, std::vector<engine::Vec2> punkte) {
 }  // namespace
 
 Verkehr::Verkehr(uint64_t seed) : zufall_(seed) {
-    bahnen_.push_back(bahn("hauptstrasse", {{430, 482}, {520, 480}, {595, 478}, {645, 484}, {695, 512},
-                                            {770, 550}, {845, 573}, {920, 580}, {995, 578}, {1050, 565}}));
+    bahnen_.push_back(bahn("hauptstrasse", {{430, 482},
+                                            {520, 480},
+                                            {595, 478},
+                                            {645, 484},
+                                            {695, 512},
+                                            {770, 550},
+                                            {845, 573},
+                                            {920, 580},
+                                            {995, 578},
+                                            {1050, 565}}));
     bahnen_.push_back(bahn("hafenstrasse", {{665, 448}, {720, 420}, {780, 396}, {845, 370}, {900, 348}, {950, 328}}));
     bahnen_.push_back(bahn("hafen", {{1320, 282}, {1200, 292}, {1080, 298}, {990, 290}}));
 
@@ -129,7 +141,9 @@ Lage Verkehr::lage(const Fahrzeug& f) const {
     return l;
 }
 
-float Verkehr::tiefe(float y) { return 0.8f + 0.3f * std::clamp((y - 280.0f) / (600.0f - 280.0f), 0.0f, 1.0f); }
+float Verkehr::tiefe(float y) {
+    return 0.8f + 0.3f * std::clamp((y - 280.0f) / (600.0f - 280.0f), 0.0f, 1.0f);
+}
 
 void Verkehr::zeichne(engine::Canvas& c, engine::Vec2 versatz, float skala) const {
     for (const Tretboot& t : tretboote_) {
@@ -154,9 +168,8 @@ void Verkehr::zeichne(engine::Canvas& c, engine::Vec2 versatz, float skala) cons
         _zeichne_bild(c, versatz, skala, e.f->bild, e.f->laenge, e.l.pos, e.l.richtung, e.l.deckkraft, !e.f->boot);
 }
 
-void Verkehr::_zeichne_bild(engine::Canvas& c, engine::Vec2 versatz, float skala, const std::string& bild,
-                            float laenge, engine::Vec2 pos, engine::Vec2 richtung, float deckkraft,
-                            bool lichter) const {
+void Verkehr::_zeichne_bild(engine::Canvas& c, engine::Vec2 versatz, float skala, const std::string& bild, float laenge,
+                            engine::Vec2 pos, engine::Vec2 richtung, float deckkraft, bool lichter) const {
     if (deckkraft <= 0) return;
     std::string pfad = bild_pfad(bild);
     engine::Vec2 groesse = c.image_size(pfad);

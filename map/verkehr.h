@@ -30,19 +30,19 @@ inline constexpr float SPUR = 4.5f;   // sideways offset from the lane's centre 
 inline constexpr float RAND = 30.0f;  // fade-in and fade-out distance at either lane end
 
 struct Fahrzeug {
-    int bahn = 0;           // index into the lanes
-    float s = 0;            // distance travelled along the lane
-    bool rueck = false;     // drives the lane backwards
+    int bahn = 0;        // index into the lanes
+    float s = 0;         // distance travelled along the lane
+    bool rueck = false;  // drives the lane backwards
     std::string bild;
     float laenge = 0;
-    float tempo = 0;        // pixels per second
-    double pause = 0;       // seconds before it shows again
+    float tempo = 0;   // pixels per second
+    double pause = 0;  // seconds before it shows again
     bool boot = false;
 };
 
 struct Tretboot {
-    double phase = 0;       // radians
-    double tempo = 0;       // radians per second
+    double phase = 0;  // radians
+    double tempo = 0;  // radians per second
 };
 
 // Where a vehicle stands when drawn: position on the picture, heading, opacity.

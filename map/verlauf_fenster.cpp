@@ -14,7 +14,9 @@ namespace {
 constexpr float PANEL_B = 780, PANEL_H = 620;
 constexpr float LISTE_H = 330;
 
-ui::Button& knopf(ui::Widget& eltern, float breite) { return fenster_knopf(eltern, {breite, 44}); }
+ui::Button& knopf(ui::Widget& eltern, float breite) {
+    return fenster_knopf(eltern, {breite, 44});
+}
 
 }  // namespace
 
@@ -96,7 +98,8 @@ void VerlaufFenster::beschrifte() {
     }
     if (gefragt_ && *gefragt_ < eintraege_.size()) {
         const VerlaufEintrag& e = eintraege_[*gefragt_];
-        frage_text_->set_text(trf("VL_FRAGE", {verlauf_zeit_text(uhr_.local(e.zeit)), verlauf_muenzen_text(e.muenzen)}));
+        frage_text_->set_text(
+            trf("VL_FRAGE", {verlauf_zeit_text(uhr_.local(e.zeit)), verlauf_muenzen_text(e.muenzen)}));
     }
     ja_->set_caption(tr("VL_JA"));
     ja_->set_enabled(!holt_);

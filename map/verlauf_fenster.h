@@ -92,7 +92,7 @@ private:
     std::string status_key_;         // "" shows nothing
     bool laedt_ = false;
     bool holt_ = false;
-    uint64_t abruf_ = 0;  // counts fetches; only the newest one fills
+    uint64_t abruf_ = 0;          // counts fetches; only the newest one fills
     engine::TaskGroup aufgaben_;  // the list's and the restore's requests, cancelled with the window
 };
 

@@ -8,7 +8,9 @@
 
 namespace sulvan {
 
-Json Online::_paket() { return baue_paket(stadt_.stadt_paket(), stadt_.viertel_dateien, stadt_.platform().data, _letzter_guter); }
+Json Online::_paket() {
+    return baue_paket(stadt_.stadt_paket(), stadt_.viertel_dateien, stadt_.platform().data, _letzter_guter);
+}
 
 void Online::_uebernimm(const Json& stand, int64_t neue_version) {
     stadt_.version = neue_version;
@@ -56,8 +58,8 @@ engine::Async<void> Online::abgleichen() {
     }
 
     const uint64_t stand = code_stand_;
-    ServerAntwort a = pruefe_stand_antwort(co_await _anfrage(
-        "GET", "/stand/" + url_kodiert(s.code) + "?sitzung=" + url_kodiert(s.sitzung), nullptr));
+    ServerAntwort a = pruefe_stand_antwort(
+        co_await _anfrage("GET", "/stand/" + url_kodiert(s.code) + "?sitzung=" + url_kodiert(s.sitzung), nullptr));
     if (stand != code_stand_ || !a.ok()) co_return;
     if (lies_bool(a.daten, "anderes_geraet", false)) _zeige_sperre();
     const int64_t server_version = als_ganz(a.daten["version"], 0);
@@ -68,7 +70,9 @@ engine::Async<void> Online::abgleichen() {
     }
 }
 
-void Online::hochladen() { aufgaben_.spawn(_hochladen()); }
+void Online::hochladen() {
+    aufgaben_.spawn(_hochladen());
+}
 
 engine::Async<void> Online::_hochladen() {
     auto teil = aufgaben_.guard();

@@ -7,12 +7,12 @@
 namespace sulvan {
 
 inline constexpr std::array<std::string_view, 30> CODE_WOERTER = {
-    "LATERNE", "MOTTE",   "PALME",  "MOEWE",  "KATZE",  //
-    "STRAND",  "WELLE",   "SONNE",  "MOND",   "STERN",  //
-    "MUSCHEL", "PELIKAN", "TAUBE",  "BIRNE",  "FUNK",   //
-    "ANTENNE", "LEUCHTE", "HAFEN",  "BOOT",   "SEGEL",  //
-    "KORALLE", "DELFIN",  "KRABBE", "INSEL",  "BRISE",  //
-    "KOKOS",   "MANGO",   "LAGUNE", "DUENE",  "FUNKE",
+    "LATERNE", "MOTTE",   "PALME",  "MOEWE", "KATZE",  //
+    "STRAND",  "WELLE",   "SONNE",  "MOND",  "STERN",  //
+    "MUSCHEL", "PELIKAN", "TAUBE",  "BIRNE", "FUNK",   //
+    "ANTENNE", "LEUCHTE", "HAFEN",  "BOOT",  "SEGEL",  //
+    "KORALLE", "DELFIN",  "KRABBE", "INSEL", "BRISE",  //
+    "KOKOS",   "MANGO",   "LAGUNE", "DUENE", "FUNKE",
 };
 
 // True for the normalised shape of a code: letters A-Z, "-", four digits, "-", letters A-Z.

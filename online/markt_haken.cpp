@@ -6,8 +6,12 @@ namespace sulvan {
 
 namespace {
 
-engine::Async<bool> abgelehnt() { co_return false; }
-engine::Async<std::optional<bool>> keine_antwort() { co_return std::nullopt; }
+engine::Async<bool> abgelehnt() {
+    co_return false;
+}
+engine::Async<std::optional<bool>> keine_antwort() {
+    co_return std::nullopt;
+}
 
 }  // namespace
 

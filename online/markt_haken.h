@@ -13,7 +13,8 @@ namespace sulvan {
 
 // True when the server took the offer; false when it refused, did not answer, or there is no
 // game code or no online part.
-using MarktHaken = std::function<engine::Async<bool>(std::string ware, int64_t menge, double preis, std::string kennung)>;
+using MarktHaken =
+    std::function<engine::Async<bool>(std::string ware, int64_t menge, double preis, std::string kennung)>;
 // Whether the server holds an offer sent under that id: true, false, or no value without a
 // clear answer (then the offer stays open and is asked about again at the next start).
 using MarktFrage = std::function<engine::Async<std::optional<bool>>(std::string kennung)>;

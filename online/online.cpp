@@ -37,9 +37,13 @@ Online& Online::installieren(StadtDaten& stadt) {
     return ref;
 }
 
-Online* Online::von(StadtDaten& stadt) { return dynamic_cast<Online*>(stadt.online.get()); }
+Online* Online::von(StadtDaten& stadt) {
+    return dynamic_cast<Online*>(stadt.online.get());
+}
 
-Online* stadt_online() { return Stadt ? Online::von(*Stadt) : nullptr; }
+Online* stadt_online() {
+    return Stadt ? Online::von(*Stadt) : nullptr;
+}
 
 std::string Online::_code_fuer_url() const {
     return code_hat_form(stadt_.code) ? stadt_.code : std::string();
@@ -94,7 +98,9 @@ engine::Async<nlohmann::json> Online::rangliste() {
 
 // ---------------------------------------------------------------- heartbeat and lock screen
 
-void Online::_lebenszeichen() { aufgaben_.spawn(_lebenszeichen_senden()); }
+void Online::_lebenszeichen() {
+    aufgaben_.spawn(_lebenszeichen_senden());
+}
 
 engine::Async<void> Online::_lebenszeichen_senden() {
     auto teil = aufgaben_.guard();

@@ -37,7 +37,7 @@ class Sperrbild;
 // One earlier save the server keeps for the code.
 struct VerlaufEintrag {
     int64_t version = 0;
-    double zeit = 0;                 // Unix seconds when it was stored
+    double zeit = 0;                // Unix seconds when it was stored
     std::optional<double> muenzen;  // the balance in it, when it has one
 };
 
@@ -88,8 +88,8 @@ public:
     engine::Async<ServerAntwort> _anfrage(std::string methode, std::string pfad, nlohmann::json inhalt);
     // False without a code or offline, else whether the server took the offer (200). An offer
     // sent under an id of the client's (`kennung`) can be asked about later.
-    engine::Async<bool> markt_anbieten(std::string ware, int64_t menge, double preis,
-                                       nlohmann::json daten = nullptr, std::string kennung = {});
+    engine::Async<bool> markt_anbieten(std::string ware, int64_t menge, double preis, nlohmann::json daten = nullptr,
+                                       std::string kennung = {});
     // Whether the server holds an offer sent under that id (also one bought or withdrawn since);
     // no value without a code, offline or without a clear answer.
     engine::Async<std::optional<bool>> markt_kennung_bekannt(std::string kennung);

@@ -12,8 +12,7 @@ nlohmann::json baue_paket(const nlohmann::json& stadt_teil, std::span<const Vier
     for (const ViertelDatei& v : viertel) {
         std::optional<std::string> inhalt = daten.read(v.datei);
         if (!inhalt) continue;
-        if (std::optional<Json> obj = lies_json_objekt(*inhalt))
-            letzter_guter.insert_or_assign(v.id, std::move(*obj));
+        if (std::optional<Json> obj = lies_json_objekt(*inhalt)) letzter_guter.insert_or_assign(v.id, std::move(*obj));
         auto gut = letzter_guter.find(v.id);
         if (gut != letzter_guter.end()) paket[v.id] = gut->second;
     }

@@ -8,9 +8,15 @@
 namespace sulvan {
 namespace {
 
-bool ist_buchstabe(char c) { return c >= 'A' && c <= 'Z'; }
-bool ist_ziffer(char c) { return c >= '0' && c <= '9'; }
-bool ist_leer(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool ist_buchstabe(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool ist_ziffer(char c) {
+    return c >= '0' && c <= '9';
+}
+bool ist_leer(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 // Upper case for ASCII and the German umlauts, which then become two letters each.
 std::string gross_ohne_umlaute(std::string_view s) {
@@ -26,9 +32,12 @@ std::string gross_ohne_umlaute(std::string_view s) {
             // Ö/ö, Ü/ü, Ä/ä in UTF-8: C3 96/B6, C3 9C/BC, C3 84/A4.
             unsigned char n = static_cast<unsigned char>(s[i + 1]);
             const char* ersatz = nullptr;
-            if (n == 0x96 || n == 0xB6) ersatz = "OE";
-            else if (n == 0x9C || n == 0xBC) ersatz = "UE";
-            else if (n == 0x84 || n == 0xA4) ersatz = "AE";
+            if (n == 0x96 || n == 0xB6)
+                ersatz = "OE";
+            else if (n == 0x9C || n == 0xBC)
+                ersatz = "UE";
+            else if (n == 0x84 || n == 0xA4)
+                ersatz = "AE";
             if (ersatz) {
                 out += ersatz;
                 ++i;
@@ -53,8 +62,7 @@ int _tippabstand(std::string_view a, std::string_view b) {
         for (size_t j = 1; j <= m; ++j) {
             int kosten = a[i - 1] == b[j - 1] ? 0 : 1;
             int v = std::min({at(i - 1, j) + 1, at(i, j - 1) + 1, at(i - 1, j - 1) + kosten});
-            if (i >= 2 && j >= 2 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                v = std::min(v, at(i - 2, j - 2) + 1);
+            if (i >= 2 && j >= 2 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) v = std::min(v, at(i - 2, j - 2) + 1);
             at(i, j) = v;
         }
     }
@@ -107,8 +115,7 @@ std::string code_bereinigen(std::string_view roh) {
     while (i < n && ist_buchstabe(s[i])) ++i;
     if (i == w2_anfang || i != n) return "";
 
-    return _naechstes_wort(std::string_view(s).substr(0, w1_ende)) + "-" +
-           s.substr(z_anfang, z_ende - z_anfang) + "-" +
+    return _naechstes_wort(std::string_view(s).substr(0, w1_ende)) + "-" + s.substr(z_anfang, z_ende - z_anfang) + "-" +
            _naechstes_wort(std::string_view(s).substr(w2_anfang));
 }
 
@@ -117,8 +124,8 @@ std::string url_kodiert(std::string_view text) {
     std::string out;
     for (char c : text) {
         unsigned char u = static_cast<unsigned char>(c);
-        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' ||
-            u == '_' || u == '.' || u == '~') {
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '_' ||
+            u == '.' || u == '~') {
             out += c;
         } else {
             out += '%';

@@ -16,8 +16,8 @@ class StadtDaten;
 // The report's items in the order the window lists them; each item's line key is "BOT_B_"
 // followed by the item in capitals.
 inline constexpr std::array<std::string_view, 13> BERICHT_REIHE{
-    "tomaten", "melonen", "gesaet", "orangen", "gegossen", "eier", "milch",
-    "rind", "futter", "krabben", "ausgefahren", "geladen", "muell"};
+    "tomaten", "melonen", "gesaet",  "orangen",     "gegossen", "eier", "milch",
+    "rind",    "futter",  "krabben", "ausgefahren", "geladen",  "muell"};
 
 inline constexpr const char* BILD_BOT = "bilder/sprites/bot.png";
 inline constexpr const char* BILD_BOT_SCHLAF = "bilder/sprites/bot_schlaf.png";

@@ -11,7 +11,8 @@ const std::vector<EntenPlaetze>& enten_plaetze() {
     static const std::vector<EntenPlaetze> plaetze = [] {
         std::vector<EntenPlaetze> v{{"karte", KARTEN_ENTENORTE}};
         for (const ViertelBeschreibung* b : alle_viertel())
-            if (b->enten_orte.size() == 3) v.push_back({b->werte.id, {b->enten_orte[0], b->enten_orte[1], b->enten_orte[2]}});
+            if (b->enten_orte.size() == 3)
+                v.push_back({b->werte.id, {b->enten_orte[0], b->enten_orte[1], b->enten_orte[2]}});
         return v;
     }();
     return plaetze;
@@ -20,9 +21,8 @@ const std::vector<EntenPlaetze>& enten_plaetze() {
 namespace {
 
 [[maybe_unused]] constexpr std::array SPRUCH_SCHLUESSEL{
-    schluessel("ENTE_SPRUCH_1"), schluessel("ENTE_SPRUCH_2"), schluessel("ENTE_SPRUCH_3"),
-    schluessel("ENTE_SPRUCH_4"), schluessel("ENTE_SPRUCH_5"), schluessel("ENTE_SPRUCH_6"),
-    schluessel("ENTE_SPRUCH_7"), schluessel("ENTE_SPRUCH_8"),
+    schluessel("ENTE_SPRUCH_1"), schluessel("ENTE_SPRUCH_2"), schluessel("ENTE_SPRUCH_3"), schluessel("ENTE_SPRUCH_4"),
+    schluessel("ENTE_SPRUCH_5"), schluessel("ENTE_SPRUCH_6"), schluessel("ENTE_SPRUCH_7"), schluessel("ENTE_SPRUCH_8"),
 };
 static_assert(SPRUCH_SCHLUESSEL.size() == SPRUECHE);
 
@@ -129,8 +129,7 @@ void Ente::_gefunden() {
     stadt_.speichere();
     const int nr = zufall_.range(1, SPRUECHE + 1);
     const std::string spruch = stadt_.texte.tr(SPRUCH_SCHLUESSEL[static_cast<size_t>(nr - 1)]);
-    stadt_.nachricht_zeigen(stadt_.texte.trf("ENTE_GEFUNDEN",
-                                {spruch, LOHN, liste.size(), enten_plaetze().size()}));
+    stadt_.nachricht_zeigen(stadt_.texte.trf("ENTE_GEFUNDEN", {spruch, LOHN, liste.size(), enten_plaetze().size()}));
 }
 
 std::vector<std::string> Ente::selbsttest() {

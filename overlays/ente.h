@@ -19,8 +19,8 @@
 namespace sulvan {
 
 struct EntenPlaetze {
-    std::string_view id;                 // screen id: "karte" or a district id
-    std::array<engine::Vec2, 3> orte;    // candidate centres in canvas pixels
+    std::string_view id;               // screen id: "karte" or a district id
+    std::array<engine::Vec2, 3> orte;  // candidate centres in canvas pixels
 };
 
 // The map's own places; the districts' come from their descriptors.
@@ -28,8 +28,8 @@ inline constexpr std::array<engine::Vec2, 3> KARTEN_ENTENORTE{{{1128, 190}, {112
 // Every screen with a duck: the map first, then each district with three places, in list order.
 const std::vector<EntenPlaetze>& enten_plaetze();
 
-inline constexpr int LOHN = 5;        // Taler per duck
-inline constexpr int SPRUECHE = 8;    // sayings "ENTE_SPRUCH_1" ... "ENTE_SPRUCH_8"
+inline constexpr int LOHN = 5;      // Taler per duck
+inline constexpr int SPRUECHE = 8;  // sayings "ENTE_SPRUCH_1" ... "ENTE_SPRUCH_8"
 inline constexpr float ENTE_GROESSE = 38;
 
 // 32-bit FNV-1a over the bytes of the text: the same value for the same text on every device,

@@ -22,13 +22,13 @@ class Widget;
 namespace sulvan {
 
 // --- palette
-inline constexpr engine::Color GOLD = engine::Color::hex("#ffd66b");          // titles, edges, highlights
-inline constexpr engine::Color GOLD_TEXT = engine::Color::hex("#2a2140");     // text on gold buttons
-inline constexpr engine::Color FENSTER_GRUND = engine::Color::hex("#1a2350"); // a window's panel
+inline constexpr engine::Color GOLD = engine::Color::hex("#ffd66b");           // titles, edges, highlights
+inline constexpr engine::Color GOLD_TEXT = engine::Color::hex("#2a2140");      // text on gold buttons
+inline constexpr engine::Color FENSTER_GRUND = engine::Color::hex("#1a2350");  // a window's panel
 inline constexpr engine::Color FENSTER_RAND = engine::Color{255, 214, 107, 180};
 inline constexpr engine::Color KASTEN_GRUND{14, 16, 44, 230};  // a box inside a window
 inline constexpr engine::Color KASTEN_RAND{120, 120, 180, 90};
-inline constexpr engine::Color TEXT_HELL{236, 236, 250, 255};  // a window's running text
+inline constexpr engine::Color TEXT_HELL{236, 236, 250, 255};               // a window's running text
 inline constexpr engine::Color TEXT_BLASS = engine::Color::hex("#c8cce8");  // status lines
 inline constexpr engine::Color LACHS = engine::Color::hex("#ff9a7a");       // errors
 inline constexpr engine::Color DIMM_FARBE{0, 0, 0, 255};

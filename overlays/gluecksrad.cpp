@@ -35,8 +35,7 @@ Color aufgehellt(Color c) {
 
 }  // namespace
 
-Gluecksrad::Gluecksrad(StadtDaten& stadt, uint64_t seed)
-    : Fenster(), stadt_(stadt), zufall_(seed) {
+Gluecksrad::Gluecksrad(StadtDaten& stadt, uint64_t seed) : Fenster(), stadt_(stadt), zufall_(seed) {
     // A panel holds the wheel, its title and its buttons, which stand beside the wheel: the
     // panel ends above the map's quick buttons, so nothing of the window lies level with them.
     fenster_panel(*this).set_rect(RAD_PANEL);
@@ -60,9 +59,13 @@ Gluecksrad::Gluecksrad(StadtDaten& stadt, uint64_t seed)
     hide();
 }
 
-std::string Gluecksrad::heute() const { return stadt_.platform().clock.today(); }
+std::string Gluecksrad::heute() const {
+    return stadt_.platform().clock.today();
+}
 
-bool Gluecksrad::frei() const { return stadt_.rad_tag != heute(); }
+bool Gluecksrad::frei() const {
+    return stadt_.rad_tag != heute();
+}
 
 void Gluecksrad::zeige() {
     gewinn_ = -1;
@@ -149,9 +152,8 @@ void Gluecksrad::_zeichne_rad(ui::Canvas& c) const {
     for (size_t i = 0; i < FELDER.size(); ++i) {
         const double mitte = winkel_ + (static_cast<double>(i) + 0.5) * FELD_WINKEL - std::numbers::pi / 2;
         // The glyphs' top faces the rim: upright for the sector under the pointer.
-        zeichne_zahl(c, FELDER[i], auf_kreis(m, 0.68 * r, mitte), 30,
-                     static_cast<float>(mitte + std::numbers::pi / 2), shade({255, 255, 255, 255}),
-                     shade(DUNKEL.with_alpha(0.75f)));
+        zeichne_zahl(c, FELDER[i], auf_kreis(m, 0.68 * r, mitte), 30, static_cast<float>(mitte + std::numbers::pi / 2),
+                     shade({255, 255, 255, 255}), shade(DUNKEL.with_alpha(0.75f)));
     }
     c.fill_circle(m, 34, shade(DUNKEL));
     c.fill_circle(m, 27, shade(RING));

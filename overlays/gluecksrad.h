@@ -18,14 +18,14 @@ namespace sulvan {
 // Clockwise from the sector that starts at the top when the wheel is at rest, in Taler.
 inline constexpr std::array<int, 8> FELDER{5, 10, 5, 20, 10, 50, 15, 30};
 inline constexpr std::array<std::string_view, 8> FARBEN{"#ff8a5c", "#ffd66b", "#7fd4ff", "#8fe07f",
-                                                         "#c9a8ff", "#ff5c7a", "#ffa53a", "#5ce0c8"};
+                                                        "#c9a8ff", "#ff5c7a", "#ffa53a", "#5ce0c8"};
 inline constexpr engine::Vec2 RAD_MITTE{640, 390};
 inline constexpr float RAD_RADIUS = 230;
 // The window's panel: round the wheel with its buttons on the right, above the quick buttons.
 inline constexpr engine::Rect RAD_PANEL{370, 56, 760, 594};
-inline constexpr double RAD_START_MIN = 13.0;   // rad/s
+inline constexpr double RAD_START_MIN = 13.0;  // rad/s
 inline constexpr double RAD_START_MAX = 17.0;
-inline constexpr double RAD_BREMSE = 3.2;       // rad/s²
+inline constexpr double RAD_BREMSE = 3.2;  // rad/s²
 
 class Gluecksrad : public Fenster {
 public:
@@ -45,7 +45,7 @@ public:
     double winkel() const { return winkel_; }
     double tempo() const { return tempo_; }
     bool dreht() const { return dreht_; }
-    int gewinn() const { return gewinn_; }   // -1: no spin has ended since zeige()
+    int gewinn() const { return gewinn_; }  // -1: no spin has ended since zeige()
     double uhr() const { return uhr_; }
 
     ui::Label& titel() { return *titel_; }

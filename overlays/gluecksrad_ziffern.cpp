@@ -30,44 +30,51 @@ std::vector<Strich> glyphe(char z) {
     std::vector<Strich> g(1);
     Strich& s = g[0];
     switch (z) {
-    case '0': bogen(s, {0.3f, 0.5f}, 0.3f, 0.5f, 0, 360); break;
-    case '1':
-        s = {{0.1f, 0.22f}, {0.34f, 0.f}, {0.34f, 1.f}};
-        g.push_back({{0.12f, 1.f}, {0.56f, 1.f}});
-        break;
-    case '2':
-        bogen(s, {0.3f, 0.29f}, 0.28f, 0.29f, 180, 395);
-        s.push_back({0.02f, 1.f});
-        s.push_back({0.6f, 1.f});
-        break;
-    case '3':
-        bogen(s, {0.3f, 0.26f}, 0.26f, 0.26f, -165, 90);
-        g.push_back({});
-        bogen(g[1], {0.3f, 0.74f}, 0.29f, 0.26f, -90, 165);
-        break;
-    case '4': s = {{0.46f, 1.f}, {0.46f, 0.f}, {0.f, 0.7f}, {0.6f, 0.7f}}; break;
-    case '5':
-        s = {{0.56f, 0.f}, {0.1f, 0.f}, {0.06f, 0.45f}};
-        bogen(s, {0.3f, 0.67f}, 0.3f, 0.33f, -135, 150);
-        break;
-    case '6':
-        s = {{0.52f, 0.04f}};
-        bogen(s, {0.42f, 0.62f}, 0.4f, 0.6f, -100, -180);
-        g.push_back({});
-        bogen(g[1], {0.3f, 0.7f}, 0.29f, 0.3f, 0, 360);
-        break;
-    case '7': s = {{0.f, 0.f}, {0.6f, 0.f}, {0.2f, 1.f}}; break;
-    case '8':
-        bogen(s, {0.3f, 0.25f}, 0.24f, 0.25f, 0, 360);
-        g.push_back({});
-        bogen(g[1], {0.3f, 0.74f}, 0.29f, 0.26f, 0, 360);
-        break;
-    case '9':
-        bogen(s, {0.3f, 0.3f}, 0.29f, 0.3f, 0, 360);
-        g.push_back({});
-        bogen(g[1], {0.18f, 0.38f}, 0.4f, 0.6f, 0, 80);
-        break;
-    default: g.clear();
+        case '0':
+            bogen(s, {0.3f, 0.5f}, 0.3f, 0.5f, 0, 360);
+            break;
+        case '1':
+            s = {{0.1f, 0.22f}, {0.34f, 0.f}, {0.34f, 1.f}};
+            g.push_back({{0.12f, 1.f}, {0.56f, 1.f}});
+            break;
+        case '2':
+            bogen(s, {0.3f, 0.29f}, 0.28f, 0.29f, 180, 395);
+            s.push_back({0.02f, 1.f});
+            s.push_back({0.6f, 1.f});
+            break;
+        case '3':
+            bogen(s, {0.3f, 0.26f}, 0.26f, 0.26f, -165, 90);
+            g.push_back({});
+            bogen(g[1], {0.3f, 0.74f}, 0.29f, 0.26f, -90, 165);
+            break;
+        case '4':
+            s = {{0.46f, 1.f}, {0.46f, 0.f}, {0.f, 0.7f}, {0.6f, 0.7f}};
+            break;
+        case '5':
+            s = {{0.56f, 0.f}, {0.1f, 0.f}, {0.06f, 0.45f}};
+            bogen(s, {0.3f, 0.67f}, 0.3f, 0.33f, -135, 150);
+            break;
+        case '6':
+            s = {{0.52f, 0.04f}};
+            bogen(s, {0.42f, 0.62f}, 0.4f, 0.6f, -100, -180);
+            g.push_back({});
+            bogen(g[1], {0.3f, 0.7f}, 0.29f, 0.3f, 0, 360);
+            break;
+        case '7':
+            s = {{0.f, 0.f}, {0.6f, 0.f}, {0.2f, 1.f}};
+            break;
+        case '8':
+            bogen(s, {0.3f, 0.25f}, 0.24f, 0.25f, 0, 360);
+            g.push_back({});
+            bogen(g[1], {0.3f, 0.74f}, 0.29f, 0.26f, 0, 360);
+            break;
+        case '9':
+            bogen(s, {0.3f, 0.3f}, 0.29f, 0.3f, 0, 360);
+            g.push_back({});
+            bogen(g[1], {0.18f, 0.38f}, 0.4f, 0.6f, 0, 80);
+            break;
+        default:
+            g.clear();
     }
     return g;
 }

@@ -16,7 +16,9 @@ constexpr float PANEL_B = 1220, PANEL_H = 690;
 constexpr float LISTE_H = 200;
 constexpr float BOX_B = 186;  // six equal columns in the panel
 
-bool leerraum(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool leerraum(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 std::string_view trimme(std::string_view s) {
     while (!s.empty() && leerraum(s.front())) s.remove_prefix(1);
@@ -25,15 +27,23 @@ std::string_view trimme(std::string_view s) {
 }
 
 bool erlaubt_ascii(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == ' ' || c == '.' || c == '-';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == ' ' ||
+           c == '.' || c == '-';
 }
 
 // Second bytes of Ä Ö Ü ß ä ö ü after the lead byte 0xC3.
 bool erlaubter_umlaut(unsigned char zweites) {
     switch (zweites) {
-    case 0x84: case 0x96: case 0x9C: case 0x9F: case 0xA4: case 0xB6: case 0xBC: return true;
-    default: return false;
+        case 0x84:
+        case 0x96:
+        case 0x9C:
+        case 0x9F:
+        case 0xA4:
+        case 0xB6:
+        case 0xBC:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -88,8 +98,7 @@ std::string wertung_markup(const Json& eintraege) {
         std::replace(name.begin(), name.end(), '[', '(');
         std::string zeile = std::to_string(lies_ganz(e, "platz", static_cast<int64_t>(i) + 1)) + ". " +
                             ui::escape_markup(name) + " \u2014 " + _tausend(lies_ganz(e, "wert", 0));
-        if (lies_bool(e, "du", false))
-            zeile = "[b][color=" + std::string(GOLD_MARKUP) + "]" + zeile + "[/color][/b]";
+        if (lies_bool(e, "du", false)) zeile = "[b][color=" + std::string(GOLD_MARKUP) + "]" + zeile + "[/color][/b]";
         if (!out.empty()) out += '\n';
         out += zeile;
     }
@@ -98,8 +107,7 @@ std::string wertung_markup(const Json& eintraege) {
 
 // ---------------------------------------------------------------- window
 
-RanglisteFenster::RanglisteFenster(StadtDaten& stadt)
-    : Fenster(0.7f), stadt_(stadt) {
+RanglisteFenster::RanglisteFenster(StadtDaten& stadt) : Fenster(0.7f), stadt_(stadt) {
     auto& mitte = add<ui::Center>();
     mitte.set_size({engine::CANVAS_W, engine::CANVAS_H});
     auto& panel = fenster_panel(mitte);

@@ -101,12 +101,12 @@ private:
 
     bool laedt_ = false;
     bool speichert_ = false;
-    uint64_t abruf_ = 0;        // counts fetches; only the newest one fills
+    uint64_t abruf_ = 0;             // counts fetches; only the newest one fills
     Json antwort_ = Json::object();  // the last answer, filled again after a language switch
     std::string gefuellt_in_;        // language of the lists as they stand
-    std::string status_key_;     // "" shows nothing
-    int64_t status_zahl_ = -1;   // filled into the status text when not negative
-    engine::TaskGroup aufgaben_;  // the board's and the name's requests, cancelled with the window
+    std::string status_key_;         // "" shows nothing
+    int64_t status_zahl_ = -1;       // filled into the status text when not negative
+    engine::TaskGroup aufgaben_;     // the board's and the name's requests, cancelled with the window
 };
 
 }  // namespace sulvan

@@ -24,9 +24,9 @@ using engine::Color;
 
 // The item texts are looked up by keys put together from the table.
 [[maybe_unused]] constexpr std::array ZUSAMMENGESETZT{
-    schluessel("ZT1_EIS_TITEL"),  schluessel("ZT1_EIS_TEXT"),  schluessel("ZT1_TANG_TITEL"),
-    schluessel("ZT1_TANG_TEXT"),  schluessel("ZT1_BOT_TITEL"), schluessel("ZT1_BOT_TEXT"),
-    schluessel("ZT1_WIND_TITEL"), schluessel("ZT1_WIND_TEXT"), schluessel("ZT1_NAME_TITEL"),
+    schluessel("ZT1_EIS_TITEL"),  schluessel("ZT1_EIS_TEXT"),   schluessel("ZT1_TANG_TITEL"),
+    schluessel("ZT1_TANG_TEXT"),  schluessel("ZT1_BOT_TITEL"),  schluessel("ZT1_BOT_TEXT"),
+    schluessel("ZT1_WIND_TITEL"), schluessel("ZT1_WIND_TEXT"),  schluessel("ZT1_NAME_TITEL"),
     schluessel("ZT1_NAME_TEXT"),  schluessel("ZT1_ENTE_TITEL"), schluessel("ZT1_ENTE_TEXT"),
     schluessel("ZT1_TAGEBUCH"),
 };
@@ -101,9 +101,13 @@ Zeitung::Zeitung(StadtDaten& stadt, const std::vector<Ausgabe>& ausgaben)
     hide();
 }
 
-int Zeitung::neueste() { return AUSGABEN.empty() ? 0 : AUSGABEN.front().nr; }
+int Zeitung::neueste() {
+    return AUSGABEN.empty() ? 0 : AUSGABEN.front().nr;
+}
 
-bool Zeitung::ungelesen() const { return !ausgaben_.empty() && stadt_.zeitung_gelesen < ausgaben_.front().nr; }
+bool Zeitung::ungelesen() const {
+    return !ausgaben_.empty() && stadt_.zeitung_gelesen < ausgaben_.front().nr;
+}
 
 void Zeitung::zeige(int nr_index) {
     if (ausgaben_.empty()) return;

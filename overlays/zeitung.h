@@ -20,7 +20,7 @@ struct ZeitungsMeldung {
 
 struct Ausgabe {
     int nr;
-    std::string_view datum;       // "TT.MM.JJJJ", shown in the reader's date form
+    std::string_view datum;  // "TT.MM.JJJJ", shown in the reader's date form
     std::vector<ZeitungsMeldung> meldungen;
 };
 

@@ -14,7 +14,9 @@ struct Antwort {
     bool unbekannter_code = false;
 };
 
-inline Antwort antwort_ok(const json& daten) { return {200, als_text(daten), false}; }
+inline Antwort antwort_ok(const json& daten) {
+    return {200, als_text(daten), false};
+}
 
 inline Antwort antwort_fehler(int status, std::string_view text) {
     return {status, als_text(json{{"fehler", text}}), false};

@@ -40,8 +40,7 @@ std::vector<std::string> teile_liste(const std::string& s) {
 
 }  // namespace
 
-std::optional<Einstellungen> lies_argumente(const std::vector<std::string>& args,
-                                            std::string& fehler) {
+std::optional<Einstellungen> lies_argumente(const std::vector<std::string>& args, std::string& fehler) {
     Einstellungen e;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];

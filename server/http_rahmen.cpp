@@ -12,8 +12,7 @@ namespace {
 thread_local bool schliessen = false;
 
 bool erwartet_koerper(const std::string& methode) {
-    return methode == "POST" || methode == "PUT" || methode == "PATCH" || methode == "DELETE" ||
-           methode == "PRI";
+    return methode == "POST" || methode == "PUT" || methode == "PATCH" || methode == "DELETE" || methode == "PRI";
 }
 
 bool gestueckelt(const httplib::Request& req) {
@@ -42,7 +41,9 @@ void vorbereiten(httplib::Request& req) {
 
 }  // namespace
 
-void schliesse_nach_antwort() { schliessen = true; }
+void schliesse_nach_antwort() {
+    schliessen = true;
+}
 
 HttpServer::HttpServer() {
     // A body announced above the limit is refused before a byte of it is read.
@@ -71,8 +72,7 @@ bool HttpServer::beantworte(Verbindung& v) {
     return ok && !zuletzt && !geschlossen && !schliessen && !v.gestoert();
 }
 
-std::optional<std::string> lies_koerper(httplib::Response& res, const httplib::ContentReader& leser,
-                                        size_t max) {
+std::optional<std::string> lies_koerper(httplib::Response& res, const httplib::ContentReader& leser, size_t max) {
     std::string body;
     bool zu_gross = false;
     bool ok = leser([&](const char* daten, size_t n) {

@@ -32,7 +32,6 @@ void schliesse_nach_antwort();
 // The body, read through the library's reader, which unpacks gzip and chunked transfer: `max`
 // holds for what comes out, so neither can carry a larger body past it. On failure the status
 // (413 too large, 400 broken) is set and the connection closes.
-std::optional<std::string> lies_koerper(httplib::Response& res, const httplib::ContentReader& leser,
-                                        size_t max);
+std::optional<std::string> lies_koerper(httplib::Response& res, const httplib::ContentReader& leser, size_t max);
 
 }  // namespace sulvan::server

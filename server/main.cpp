@@ -2,9 +2,9 @@
 // connections, and stops cleanly on SIGINT or SIGTERM.
 #include "server/spiel_server.h"
 
+#include <pthread.h>
 #include <csignal>
 #include <cstdio>
-#include <pthread.h>
 #include <thread>
 
 int main(int argc, char** argv) {
@@ -16,8 +16,7 @@ int main(int argc, char** argv) {
     std::string fehler;
     auto einstellungen = sulvan::server::lies_argumente(args, fehler);
     if (!einstellungen) {
-        std::fprintf(stderr, "sulvan-server: %s\n%s", fehler.c_str(),
-                     sulvan::server::hilfe_text().c_str());
+        std::fprintf(stderr, "sulvan-server: %s\n%s", fehler.c_str(), sulvan::server::hilfe_text().c_str());
         return 2;
     }
 
@@ -34,8 +33,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sulvan-server: %s\n", fehler.c_str());
         return 1;
     }
-    std::printf("sulvan-server listening on http://%s:%d\n", einstellungen->host.c_str(),
-                server.port());
+    std::printf("sulvan-server listening on http://%s:%d\n", einstellungen->host.c_str(), server.port());
     std::fflush(stdout);
 
     std::thread waechter([&] {

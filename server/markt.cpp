@@ -80,7 +80,10 @@ bool nimm_stuecke(Zugang& z, const Angebot& g, int64_t menge) {
     const bool alles = menge == g.menge;
     Anweisung weg(z, alles ? "DELETE FROM angebote WHERE id = ? AND menge = ?"
                            : "UPDATE angebote SET menge = menge - ? WHERE id = ? AND menge = ?");
-    if (alles) weg.bind(1, g.id).bind(2, g.menge); else weg.bind(1, menge).bind(2, g.id).bind(3, g.menge);
+    if (alles)
+        weg.bind(1, g.id).bind(2, g.menge);
+    else
+        weg.bind(1, menge).bind(2, g.id).bind(3, g.menge);
     return weg.ausfuehren() && weg.geaendert() == 1;
 }
 
@@ -183,7 +186,10 @@ Antwort Markt::anbieten(std::string_view body) {
                     "INSERT INTO angebote (code, ware, menge, preis, daten, wohnungen, erstellt) "
                     "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id");
         a.bind(1, code).bind(2, *ware).bind(3, *menge).bind(4, *preis);
-        if (daten) a.bind(5, *daten); else a.bind_null(5);
+        if (daten)
+            a.bind(5, *daten);
+        else
+            a.bind_null(5);
         a.bind(6, wohnungen).bind(7, jetzt);
         if (!a.zeile()) return antwort_fehler(500, "Datenbankfehler");
         const int64_t id = a.ganz(0);

@@ -11,8 +11,8 @@
 namespace sulvan::server {
 
 inline constexpr std::array<std::string_view, 14> WAREN = {
-    "tomate", "melone", "orange", "krabbe", "makrele", "snapper", "tang",
-    "ei", "milch", "rind", "eis_vanille", "eis_schoko", "eis_erdbeere", "strasse"};
+    "tomate", "melone", "orange", "krabbe",      "makrele",    "snapper",      "tang",
+    "ei",     "milch",  "rind",   "eis_vanille", "eis_schoko", "eis_erdbeere", "strasse"};
 
 inline constexpr int64_t MAX_MENGE = 1000000;  // pieces in one offer or purchase
 inline constexpr int64_t MAX_PREIS = 1000000;  // coins per piece (a street: the whole price)
@@ -30,11 +30,11 @@ class Markt {
 public:
     explicit Markt(Kontext k) : k_(k) {}
 
-    Antwort liste(const std::string& code);           // GET /markt?code=
-    Antwort anbieten(std::string_view body);          // POST /markt/anbieten
-    Antwort kaufen(std::string_view body);            // POST /markt/kaufen
-    Antwort zurueck(std::string_view body);           // POST /markt/zurueck
-    Antwort erloese(const std::string& code);         // GET /markt/erloes?code=
+    Antwort liste(const std::string& code);    // GET /markt?code=
+    Antwort anbieten(std::string_view body);   // POST /markt/anbieten
+    Antwort kaufen(std::string_view body);     // POST /markt/kaufen
+    Antwort zurueck(std::string_view body);    // POST /markt/zurueck
+    Antwort erloese(const std::string& code);  // GET /markt/erloes?code=
     // GET /markt/kennung?code=&kennung=: whether an offer was taken under that id.
     Antwort kennung(const std::string& code, const std::string& kennung);
 

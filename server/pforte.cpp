@@ -36,14 +36,13 @@ size_t moegliche_verbindungen() {
         neu.rlim_cur = ziel;
         if (::setrlimit(RLIMIT_NOFILE, &neu) == 0) r = neu;
     }
-    return r.rlim_cur > 2 * RESERVE ? static_cast<size_t>(r.rlim_cur - RESERVE)
-                                    : static_cast<size_t>(r.rlim_cur / 2);
+    return r.rlim_cur > 2 * RESERVE ? static_cast<size_t>(r.rlim_cur - RESERVE) : static_cast<size_t>(r.rlim_cur / 2);
 }
 
 std::pair<std::string, int> numerisch(const sockaddr_storage& a, socklen_t laenge) {
     char host[NI_MAXHOST], dienst[NI_MAXSERV];
-    if (::getnameinfo(reinterpret_cast<const sockaddr*>(&a), laenge, host, sizeof host, dienst,
-                      sizeof dienst, NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+    if (::getnameinfo(reinterpret_cast<const sockaddr*>(&a), laenge, host, sizeof host, dienst, sizeof dienst,
+                      NI_NUMERICHOST | NI_NUMERICSERV) != 0)
         return {"", 0};
     return {host, std::atoi(dienst)};
 }

@@ -49,7 +49,7 @@ private:
     struct Eintrag {
         std::unique_ptr<Verbindung> v;
         Zustand zustand = Zustand::wartet;
-        Uhr::time_point seit;   // idle since, or when the current request's first byte came
+        Uhr::time_point seit;  // idle since, or when the current request's first byte came
         bool anfrage_begonnen = false;
     };
     struct Zurueck {

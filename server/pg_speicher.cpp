@@ -14,8 +14,8 @@ namespace sulvan::server {
 
 namespace {
 
-constexpr int VERSUCHE = 10;          // runs of one transaction before the request gives up
-constexpr int SCHEMA_VERSUCHE = 5;    // processes starting together may race for the tables
+constexpr int VERSUCHE = 10;               // runs of one transaction before the request gives up
+constexpr int SCHEMA_VERSUCHE = 5;         // processes starting together may race for the tables
 constexpr size_t BREMSE_AUFRAEUMEN = 256;  // events between removals of those out of the window
 
 // A short wait before a transaction runs again, longer each time, spread so that the
@@ -32,7 +32,8 @@ class PgSpeicher;
 // The slow-down counts in the database, so every process sees every address's events.
 class PgBremse : public Grenze {
 public:
-    PgBremse(Speicher& s, std::string art, int max, double fenster) : s_(s), art_(std::move(art)), max_(max), fenster_(fenster) {}
+    PgBremse(Speicher& s, std::string art, int max, double fenster)
+        : s_(s), art_(std::move(art)), max_(max), fenster_(fenster) {}
 
     double wartezeit(const std::string& adresse, double jetzt) override {
         double frei_ab = 0;
@@ -149,14 +150,19 @@ private:
             return l;
         }
         switch (v.bestaetige()) {
-            case PgVerbindung::Ende::bestaetigt: return l;
-            case PgVerbindung::Ende::verweigert: l.nochmal = true; break;
+            case PgVerbindung::Ende::bestaetigt:
+                return l;
+            case PgVerbindung::Ende::verweigert:
+                l.nochmal = true;
+                break;
             case PgVerbindung::Ende::ungewiss:
                 // The connection broke while the commit was on its way: whether it was kept
                 // cannot be known, so it is not run again (a purchase would be made twice).
                 l.antwort = antwort_fehler(503, "Datenbank nicht erreichbar");
                 break;
-            case PgVerbindung::Ende::fehler: l.antwort = antwort_fehler(500, "Datenbankfehler"); break;
+            case PgVerbindung::Ende::fehler:
+                l.antwort = antwort_fehler(500, "Datenbankfehler");
+                break;
         }
         l.fehler_text = v.fehler_text();
         return l;

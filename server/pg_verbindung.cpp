@@ -131,14 +131,18 @@ bool PgVerbindung::verbinde(const std::string& url, std::string& fehler) {
     conn_ = PQconnectdb(url.c_str());
     ++generation_;
     // The database's notices ("already exists, skipping") are for a person at a console.
-    if (conn_) PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
+    if (conn_)
+        PQsetNoticeProcessor(
+            conn_, [](void*, const char*) {}, nullptr);
     if (bereit()) return true;
     fehler = conn_ ? PQerrorMessage(conn_) : "cannot connect to PostgreSQL";
     while (!fehler.empty() && (fehler.back() == '\n' || fehler.back() == ' ')) fehler.pop_back();
     return false;
 }
 
-bool PgVerbindung::bereit() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+bool PgVerbindung::bereit() const {
+    return conn_ && PQstatus(conn_) == CONNECTION_OK;
+}
 
 void PgVerbindung::neuer_lauf() {
     art_ = Art::keins;

@@ -24,12 +24,12 @@ std::optional<Eigen> lies_eigen(Zugang& db, const std::string& code) {
     return e;
 }
 
-json liste(Zugang& db, const Wertung& w, const std::optional<std::string>& code,
-           const std::optional<Eigen>& eigen, size_t index) {
+json liste(Zugang& db, const Wertung& w, const std::optional<std::string>& code, const std::optional<Eigen>& eigen,
+           size_t index) {
     const std::string spalte(w.spalte);
     json eintraege = json::array();
-    Anweisung a(db, "SELECT code, name, " + spalte + " FROM spiele WHERE " + RANGIERT + " AND " +
-                        spalte + " > 0 ORDER BY " + spalte + " DESC, code LIMIT ?");
+    Anweisung a(db, "SELECT code, name, " + spalte + " FROM spiele WHERE " + RANGIERT + " AND " + spalte +
+                        " > 0 ORDER BY " + spalte + " DESC, code LIMIT ?");
     a.bind(1, static_cast<int64_t>(RANGLISTE_PLAETZE));
     // Equal values share a place (1, 2, 2, 4).
     int64_t platz = 0, vorher = -1;
@@ -46,12 +46,10 @@ json liste(Zugang& db, const Wertung& w, const std::optional<std::string>& code,
     }
     int64_t mein_wert = eigen ? eigen->werte[index] : 0;
     if (eigen && !eigen_dabei && mein_wert > 0) {
-        Anweisung z(db, "SELECT COUNT(*) FROM spiele WHERE " + std::string(RANGIERT) + " AND " +
-                            spalte + " > ?");
+        Anweisung z(db, "SELECT COUNT(*) FROM spiele WHERE " + std::string(RANGIERT) + " AND " + spalte + " > ?");
         z.bind(1, mein_wert);
         int64_t besser = z.zeile() ? z.ganz(0) : 0;
-        eintraege.push_back(
-            {{"platz", besser + 1}, {"name", eigen->name}, {"wert", mein_wert}, {"du", true}});
+        eintraege.push_back({{"platz", besser + 1}, {"name", eigen->name}, {"wert", mein_wert}, {"du", true}});
     }
     return eintraege;
 }

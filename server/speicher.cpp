@@ -5,9 +5,13 @@
 
 namespace sulvan::server {
 
-Anweisung::Anweisung(Zugang& z, std::string_view sql) : z_(z), sql_(sql), b_(z.leihe(sql)) { b_->neu_binden(); }
+Anweisung::Anweisung(Zugang& z, std::string_view sql) : z_(z), sql_(sql), b_(z.leihe(sql)) {
+    b_->neu_binden();
+}
 
-Anweisung::~Anweisung() { z_.gib_zurueck(sql_, std::move(b_)); }
+Anweisung::~Anweisung() {
+    z_.gib_zurueck(sql_, std::move(b_));
+}
 
 Anweisung& Anweisung::bind(int index, int64_t wert) {
     b_->bind_ganz(index, wert);

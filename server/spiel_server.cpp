@@ -27,13 +27,20 @@ void sende(httplib::Response& res, const Antwort& a) {
 
 const char* fehler_text(int status) {
     switch (status) {
-        case 400: return "ungueltige Anfrage";
-        case 404: return "nicht gefunden";
-        case 405: return "Methode nicht erlaubt";
-        case 413: return "Anfrage zu gross";
-        case 416: return "Bereich nicht erfuellbar";
-        case 429: return "zu viele Versuche";
-        default: return status >= 500 ? "Serverfehler" : "Fehler";
+        case 400:
+            return "ungueltige Anfrage";
+        case 404:
+            return "nicht gefunden";
+        case 405:
+            return "Methode nicht erlaubt";
+        case 413:
+            return "Anfrage zu gross";
+        case 416:
+            return "Bereich nicht erfuellbar";
+        case 429:
+            return "zu viele Versuche";
+        default:
+            return status >= 500 ? "Serverfehler" : "Fehler";
     }
 }
 
@@ -235,14 +242,13 @@ void SpielServer::Innen::routen() {
 
     // Statuses set by the library itself (413, 400, 404 ...) get a short JSON body too.
     http.set_error_handler([](const Req&, Res& res) {
-        if (res.body.empty())
-            res.set_content(als_text(json{{"fehler", fehler_text(res.status)}}), JSON_TYP);
+        if (res.body.empty()) res.set_content(als_text(json{{"fehler", fehler_text(res.status)}}), JSON_TYP);
     });
     // Quiet by default; only server-side failures are worth a line for whoever runs it.
     http.set_logger([](const Req& req, const Res& res) {
         if (res.status >= 500)
-            std::fprintf(stderr, "sulvan-server: %s %s answered %d\n", req.method.c_str(),
-                         req.path.c_str(), res.status);
+            std::fprintf(stderr, "sulvan-server: %s %s answered %d\n", req.method.c_str(), req.path.c_str(),
+                         res.status);
     });
     http.set_exception_handler([](const Req&, Res& res, std::exception_ptr) {
         res.status = 500;
@@ -252,7 +258,9 @@ void SpielServer::Innen::routen() {
 
 SpielServer::SpielServer(Einstellungen e) : einstellungen_(std::move(e)) {}
 
-SpielServer::~SpielServer() { halt(); }
+SpielServer::~SpielServer() {
+    halt();
+}
 
 bool SpielServer::starte(std::string& fehler) {
     const Einstellungen& e = einstellungen_;
@@ -295,7 +303,9 @@ bool SpielServer::starte(std::string& fehler) {
     return true;
 }
 
-int SpielServer::port() const { return innen_ ? innen_->port : -1; }
+int SpielServer::port() const {
+    return innen_ ? innen_->port : -1;
+}
 
 void SpielServer::laufe() {
     if (innen_) innen_->pforte.laufe(innen_->http.lauscher());

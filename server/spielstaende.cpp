@@ -74,8 +74,7 @@ Antwort Spielstaende::schreibe(const std::string& code, std::string_view body) {
     if (!version || *version < 0) return antwort_fehler(400, "version fehlt oder ist ungueltig");
     if (!stand || !stand->is_object() || h.stand_text.empty()) return antwort_fehler(400, "stand muss ein Objekt sein");
     if (!sitzung || !sitzung_gueltig(*sitzung)) return antwort_fehler(400, "sitzung fehlt");
-    if (uebernehmen && !uebernehmen->is_boolean())
-        return antwort_fehler(400, "uebernehmen muss wahr oder falsch sein");
+    if (uebernehmen && !uebernehmen->is_boolean()) return antwort_fehler(400, "uebernehmen muss wahr oder falsch sein");
     bool nimm = uebernehmen && uebernehmen->get<bool>();
 
     // Everything that needs no store is prepared first.
@@ -90,9 +89,12 @@ Antwort Spielstaende::schreibe(const std::string& code, std::string_view body) {
         std::optional<Uebernahme> uebernahme;
         if (nimm) uebernahme = Uebernahme{*sitzung, jetzt + k_.einstellungen.haltezeit_s};
         switch (lege_version_ab(z, code, e->version, neu, jetzt, uebernahme)) {
-            case Ablage::gespeichert: return antwort_ok({{"version", e->version + 1}});
-            case Ablage::ueberholt: return antwort_ueberholt(z, code);
-            case Ablage::fehler: break;
+            case Ablage::gespeichert:
+                return antwort_ok({{"version", e->version + 1}});
+            case Ablage::ueberholt:
+                return antwort_ueberholt(z, code);
+            case Ablage::fehler:
+                break;
         }
         return antwort_fehler(500, "Datenbankfehler");
     });

@@ -8,7 +8,9 @@ namespace sulvan::server {
 
 namespace {
 
-bool fuehre_aus(Zugang& z, const std::string& sql) { return Anweisung(z, sql).ausfuehren(); }
+bool fuehre_aus(Zugang& z, const std::string& sql) {
+    return Anweisung(z, sql).ausfuehren();
+}
 
 // Every stored version of a game: the current one (version = spiele.version) and its history.
 // The small columns come before the packet, so the history is listed without reading packets.

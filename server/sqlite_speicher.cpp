@@ -145,7 +145,8 @@ public:
     SqliteSpeicher(std::string pfad, size_t lesende) : pfad_(std::move(pfad)), lesende_max_(lesende ? lesende : 1) {}
 
     bool oeffne(std::string& fehler) {
-        if (!schreiber_.oeffne(pfad_, false, fehler) || !pruefpunkte_.starte(schreiber_.roh(), schreib_sperre_, pfad_, fehler))
+        if (!schreiber_.oeffne(pfad_, false, fehler) ||
+            !pruefpunkte_.starte(schreiber_.roh(), schreib_sperre_, pfad_, fehler))
             return false;
         Antwort a = schreibe([](Zugang& z) {
             return lege_sqlite_schema_an(z) ? antwort_ok(json::object()) : antwort_fehler(500, "Schema");

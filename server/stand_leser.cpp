@@ -103,10 +103,10 @@ public:
 
 private:
     struct Rahmen {
-        json* wert;         // the object or list being built
-        uint64_t pfade;     // the paths that lead on through it
-        bool ganz;          // everything below is kept
-        size_t tiefe;       // keys from the top down to it
+        json* wert;      // the object or list being built
+        uint64_t pfade;  // the paths that lead on through it
+        bool ganz;       // everything below is kept
+        size_t tiefe;    // keys from the top down to it
         bool markiert;
     };
 

@@ -24,10 +24,11 @@ int millisekunden_bis(Uhr::time_point bis) {
 
 }  // namespace
 
-Verbindung::Verbindung(int fd, std::string adresse, int port)
-    : fd_(fd), adresse_(std::move(adresse)), port_(port) {}
+Verbindung::Verbindung(int fd, std::string adresse, int port) : fd_(fd), adresse_(std::move(adresse)), port_(port) {}
 
-Verbindung::~Verbindung() { ::close(fd_); }
+Verbindung::~Verbindung() {
+    ::close(fd_);
+}
 
 bool Verbindung::lies_vorhandenes(size_t hoechstens) {
     _verdichte();
@@ -62,9 +63,13 @@ bool Verbindung::_warte(short ereignis, Uhr::time_point bis) const {
     }
 }
 
-bool Verbindung::is_readable() const { return ungelesen() > 0 || _warte(POLLIN, lese_frist_); }
+bool Verbindung::is_readable() const {
+    return ungelesen() > 0 || _warte(POLLIN, lese_frist_);
+}
 
-bool Verbindung::is_writable() const { return _warte(POLLOUT, schreib_frist_); }
+bool Verbindung::is_writable() const {
+    return _warte(POLLOUT, schreib_frist_);
+}
 
 ssize_t Verbindung::read(char* ptr, size_t size) {
     if (ungelesen() == 0) {

@@ -50,7 +50,7 @@ private:
     int fd_;
     std::string adresse_;
     int port_;
-    std::string puffer_;   // received, not yet read by the request reader from gelesen_ on
+    std::string puffer_;  // received, not yet read by the request reader from gelesen_ on
     size_t gelesen_ = 0;
     Uhr::time_point lese_frist_{}, schreib_frist_{};
     bool gestoert_ = false;

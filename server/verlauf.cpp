@@ -23,9 +23,8 @@ Antwort Spielstaende::_verlauf(Zugang& z, const std::string& code) {
         bekannt = true;
         if (a.ist_null(1)) continue;  // a game without earlier versions
         json muenzen = a.ist_null(3) ? json(nullptr) : json(a.real(3));
-        liste.push_back({{"version", a.ganz(1)},
-                         {"zeit", static_cast<int64_t>(std::floor(a.real(2)))},
-                         {"muenzen", muenzen}});
+        liste.push_back(
+            {{"version", a.ganz(1)}, {"zeit", static_cast<int64_t>(std::floor(a.real(2)))}, {"muenzen", muenzen}});
     }
     if (a.fehler()) return antwort_fehler(500, "Datenbankfehler");
     if (!bekannt) return antwort_unbekannt();
@@ -63,9 +62,12 @@ Antwort Spielstaende::zurueck(const std::string& code, std::string_view body) {
         if (!teile.is_object()) return antwort_fehler(500, "gespeicherter Stand unlesbar");
         NeuerStand neu = bereite_vor(teile, std::move(*alt), k_.namen);
         switch (lege_version_ab(z, code, e->version, neu, jetzt)) {
-            case Ablage::gespeichert: break;
-            case Ablage::ueberholt: return antwort_ueberholt(z, code);
-            case Ablage::fehler: return antwort_fehler(500, "Datenbankfehler");
+            case Ablage::gespeichert:
+                break;
+            case Ablage::ueberholt:
+                return antwort_ueberholt(z, code);
+            case Ablage::fehler:
+                return antwort_fehler(500, "Datenbankfehler");
         }
         Eintrag jetzt_aktuell = *e;
         jetzt_aktuell.version = e->version + 1;

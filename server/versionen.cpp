@@ -6,7 +6,9 @@ namespace sulvan::server {
 
 namespace {
 
-int64_t tag_von(double zeit) { return static_cast<int64_t>(std::floor(zeit / TAG_S)); }
+int64_t tag_von(double zeit) {
+    return static_cast<int64_t>(std::floor(zeit / TAG_S));
+}
 
 // Drops what the history no longer keeps: all but the newest replaced versions and, of the
 // past days (today included), the newest version of each day.
@@ -25,8 +27,8 @@ bool kuerze_verlauf(Zugang& z, const std::string& code, int64_t aktuell, double 
 
 std::optional<Eintrag> lies_eintrag(Zugang& z, const std::string& code, bool mit_stand) {
     Anweisung a(z, mit_stand ? "SELECT s.version, s.sitzung, s.sitzung_bis, t.stand FROM spiele s "
-                                "LEFT JOIN staende t ON t.code = s.code AND t.version = s.version WHERE s.code = ?"
-                              : "SELECT version, sitzung, sitzung_bis FROM spiele WHERE code = ?");
+                               "LEFT JOIN staende t ON t.code = s.code AND t.version = s.version WHERE s.code = ?"
+                             : "SELECT version, sitzung, sitzung_bis FROM spiele WHERE code = ?");
     a.bind(1, code);
     if (!a.zeile()) return std::nullopt;
     Eintrag e;
@@ -83,7 +85,10 @@ Ablage lege_version_ab(Zugang& z, const std::string& code, int64_t alt, const Ne
 
     Anweisung paket(z, "INSERT INTO staende (code, version, zeit, tag, muenzen, stand) VALUES (?, ?, ?, ?, ?, ?)");
     paket.bind(1, code).bind(2, alt + 1).bind(3, jetzt).bind(4, tag_von(jetzt));
-    if (neu.muenzen) paket.bind(5, *neu.muenzen); else paket.bind_null(5);
+    if (neu.muenzen)
+        paket.bind(5, *neu.muenzen);
+    else
+        paket.bind_null(5);
     paket.bind(6, neu.text);
     return paket.ausfuehren() && kuerze_verlauf(z, code, alt + 1, jetzt) ? Ablage::gespeichert : Ablage::fehler;
 }

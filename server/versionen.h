@@ -37,7 +37,7 @@ std::string stand_antwort(const Eintrag& e, const std::string& zusatz = "");
 struct NeuerStand {
     std::string text;
     Werte werte{};
-    std::string name;                // public name, "" for none
+    std::string name;               // public name, "" for none
     std::optional<double> muenzen;  // the city's balance, when the packet has one
 };
 // `teile` holds at least the parts of the packet in STAND_TEILE; `text` is the whole packet.

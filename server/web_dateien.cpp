@@ -66,8 +66,7 @@ WebDateien::WebDateien(const std::string& ordner) {
 
 std::optional<WebDatei> WebDateien::hole(std::string_view url_pfad) const {
     if (basis_.empty() || url_pfad.empty() || url_pfad.front() != '/') return std::nullopt;
-    if (url_pfad.find('\0') != std::string_view::npos ||
-        url_pfad.find('\\') != std::string_view::npos)
+    if (url_pfad.find('\0') != std::string_view::npos || url_pfad.find('\\') != std::string_view::npos)
         return std::nullopt;
     fs::path relativ;
     std::stringstream teile{std::string(url_pfad.substr(1))};

@@ -10,7 +10,9 @@ const json& teil(const json& o, std::string_view key) {
     return v && v->is_object() ? *v : LEER;
 }
 
-int64_t nicht_negativ(int64_t v) { return v < 0 ? 0 : v; }
+int64_t nicht_negativ(int64_t v) {
+    return v < 0 ? 0 : v;
+}
 
 int64_t fische_gesamt(const json& hafen) {
     const json* buch = feld(teil(hafen, "angeln"), "fangbuch");
@@ -43,18 +45,18 @@ int64_t zaehle_wohnungen(const json& wohnungen) {
 Werte werte_aus_stand(const json& stand) {
     const json& stadt = teil(stand, "stadt");
     Werte w{};
-    w[0] = lies_wert(stadt, "muenzen");                              // taler: coin balance
-    w[1] = lies_wert(teil(stand, "hurrikan"), "rekord");             // most objects in a drill
-    w[2] = lies_wert(teil(stand, "tower"), "rekord");                // most landings in a shift
-    w[3] = lies_wert(teil(stand, "strand"), "gerettet");             // hatchlings saved
-    w[4] = lies_wert(teil(stand, "farm"), "verkauft");               // farm produce sold
-    w[5] = fische_gesamt(teil(stand, "hafen"));                      // fish landed, all kinds
-    w[6] = lies_wert(teil(stand, "park"), "rekord");                 // best run in metres
-    w[7] = lies_wert(teil(stand, "rakete"), "missionen");            // missions flown
-    w[8] = lies_wert(teil(stand, "funk"), "gefunden");               // interference found
-    w[9] = vermietete_wohnungen(teil(stand, "laternen"));            // apartments built
-    w[10] = lies_wert(teil(stand, "restaurant"), "verkauft");        // dishes served
-    w[11] = lies_wert(teil(stadt, "enten"), "gesamt");               // ducks found
+    w[0] = lies_wert(stadt, "muenzen");                        // taler: coin balance
+    w[1] = lies_wert(teil(stand, "hurrikan"), "rekord");       // most objects in a drill
+    w[2] = lies_wert(teil(stand, "tower"), "rekord");          // most landings in a shift
+    w[3] = lies_wert(teil(stand, "strand"), "gerettet");       // hatchlings saved
+    w[4] = lies_wert(teil(stand, "farm"), "verkauft");         // farm produce sold
+    w[5] = fische_gesamt(teil(stand, "hafen"));                // fish landed, all kinds
+    w[6] = lies_wert(teil(stand, "park"), "rekord");           // best run in metres
+    w[7] = lies_wert(teil(stand, "rakete"), "missionen");      // missions flown
+    w[8] = lies_wert(teil(stand, "funk"), "gefunden");         // interference found
+    w[9] = vermietete_wohnungen(teil(stand, "laternen"));      // apartments built
+    w[10] = lies_wert(teil(stand, "restaurant"), "verkauft");  // dishes served
+    w[11] = lies_wert(teil(stadt, "enten"), "gesamt");         // ducks found
     for (auto& v : w) v = nicht_negativ(v);
     return w;
 }

@@ -35,9 +35,9 @@ using Werte = std::array<int64_t, WERTUNGEN.size()>;
 // Every part of a save the server reads: the values below, the public name and the balance.
 // An upload builds only these parts of its save (stand_leser.h); "*" is each element of a list.
 inline constexpr std::array<std::string_view, 13> STAND_TEILE = {
-    "stadt.muenzen",   "stadt.name",         "stadt.enten.gesamt", "hurrikan.rekord",
-    "tower.rekord",    "strand.gerettet",    "farm.verkauft",      "hafen.angeln.fangbuch",
-    "park.rekord",     "rakete.missionen",   "funk.gefunden",      "laternen.strassen.*.wohnungen",
+    "stadt.muenzen",       "stadt.name",       "stadt.enten.gesamt", "hurrikan.rekord",
+    "tower.rekord",        "strand.gerettet",  "farm.verkauft",      "hafen.angeln.fangbuch",
+    "park.rekord",         "rakete.missionen", "funk.gefunden",      "laternen.strassen.*.wohnungen",
     "restaurant.verkauft",
 };
 

@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "core/stadt_daten.h"
 #include "districts/hafen/angeln_ansicht.h"
 #include "districts/hafen/angeln_blick.h"
 #include "engine/headless.h"
-#include "support/testbilder.h"
 #include "engine/task.h"
+#include "support/testbilder.h"
 #include "ui/layer.h"
 
 namespace {
@@ -80,7 +80,11 @@ TEST_F(AngelSchirm, TopBarCaptionsAndWhenTheButtonsWork) {
     EXPECT_EQ(ansicht.markt_knopf().caption(), "Kiste auf den Markt (16 Taler)");
     EXPECT_FALSE(ansicht.markt_knopf().disabled());
 
-    struct Fall { double muenzen; int64_t wuermer; bool dose_an; };
+    struct Fall {
+        double muenzen;
+        int64_t wuermer;
+        bool dose_an;
+    };
     for (const Fall& f : {Fall{30, 39, true}, Fall{29, 5, false}, Fall{500, 40, false}}) {
         stadt.muenzen = f.muenzen;
         m.wuermer = f.wuermer;
@@ -112,9 +116,17 @@ TEST_F(AngelSchirm, InfoBlockAndHintLine) {
     EXPECT_EQ(ansicht.info_label().text().rfind("100 Taler   ·   1 Wurm   (", 0), 0u) << "one worm, not one of many";
     m.wuermer = 12;
 
-    struct Fall { const char* zustand; const char* hinweis; };
-    const Fall faelle[] = {{"bereit", "AN_H_BEREIT"}, {"wurf", "AN_H_WARTEN"}, {"warten", "AN_H_WARTEN"},
-                           {"biss", "AN_JETZT"}, {"drill", "AN_H_DRILL"}, {"fang", ""}, {"weg", ""}};
+    struct Fall {
+        const char* zustand;
+        const char* hinweis;
+    };
+    const Fall faelle[] = {{"bereit", "AN_H_BEREIT"},
+                           {"wurf", "AN_H_WARTEN"},
+                           {"warten", "AN_H_WARTEN"},
+                           {"biss", "AN_JETZT"},
+                           {"drill", "AN_H_DRILL"},
+                           {"fang", ""},
+                           {"weg", ""}};
     for (const Fall& f : faelle) {
         m.zustand = f.zustand;
         m.rest = 100;
@@ -222,13 +234,19 @@ TEST_F(AngelSchirm, DrawsEveryStateInBothLanguages) {
     };
     const std::vector<Bild> bilder = {
         {"bereit", [&] { m.zustand = "bereit"; }},
-        {"warten", [&] {
+        {"warten",
+         [&] {
              m.druecken();
              m.loslassen();
              frames(1.2);
          }},
-        {"biss", [&] { m.zustand = "biss"; m.rest = 0.8; }},
-        {"drill", [&] {
+        {"biss",
+         [&] {
+             m.zustand = "biss";
+             m.rest = 0.8;
+         }},
+        {"drill",
+         [&] {
              m.zustand = "drill";
              m.art = "snapper";
              m.abstand = 0.45;
@@ -237,7 +255,8 @@ TEST_F(AngelSchirm, DrawsEveryStateInBothLanguages) {
              m.naechster_spurt = 100;
              m.halten = true;
          }},
-        {"fang", [&] {
+        {"fang",
+         [&] {
              m.fangbuch = {{"makrele", 3}, {"schatz", 1}};
              m.fische["makrele"] = 3;
              m.zustand = "drill";
@@ -248,17 +267,20 @@ TEST_F(AngelSchirm, DrawsEveryStateInBothLanguages) {
              m.halten = true;
              frames(0.5);
          }},
-        {"weg", [&] {
+        {"weg",
+         [&] {
              m.zustand = "warten";
              m.rest = 2;
              m.druecken();
          }},
-        {"sturm", [&] {
+        {"sturm",
+         [&] {
              m.sturm = [] { return true; };
              m.zustand = "bereit";
              m.druecken();
              m.loslassen();
-         }, sulvan::SturmPhase::Sturm},
+         },
+         sulvan::SturmPhase::Sturm},
     };
     for (const char* sprache : {"de", "en"}) {
         stadt.texte.setze_sprache(sprache);

@@ -62,10 +62,13 @@ TEST(AngelnTabelle, WeightsAreThePercentChancesInTableOrder) {
     for (const auto& f : an::FAENGE) summe += f.gewicht;
     EXPECT_EQ(summe, 100);
     // Each whole number 1..100 lands on the kind whose weight band holds it.
-    struct Fall { int z; const char* art; };
-    const Fall faelle[] = {{1, "makrele"}, {48, "makrele"}, {49, "snapper"}, {70, "snapper"},
+    struct Fall {
+        int z;
+        const char* art;
+    };
+    const Fall faelle[] = {{1, "makrele"},     {48, "makrele"},    {49, "snapper"}, {70, "snapper"},
                            {71, "kugelfisch"}, {80, "kugelfisch"}, {81, "stiefel"}, {88, "stiefel"},
-                           {89, "tang"}, {96, "tang"}, {97, "schatz"}, {100, "schatz"}};
+                           {89, "tang"},       {96, "tang"},       {97, "schatz"},  {100, "schatz"}};
     for (const Fall& f : faelle) EXPECT_EQ(an::art_fuer_zahl(f.z), f.art) << f.z;
 }
 
@@ -80,20 +83,22 @@ TEST_F(Angel, BitesFollowTheWeightsOverManyCasts) {
         ++zahl[m.art];
         ASSERT_TRUE(bis("bereit"));  // the worm is taken, the rod comes back
     }
-    for (const auto& f : an::FAENGE)
-        EXPECT_NEAR(zahl[std::string(f.art)] * 100.0 / N, f.gewicht, 2.5) << f.art;
+    for (const auto& f : an::FAENGE) EXPECT_NEAR(zahl[std::string(f.art)] * 100.0 / N, f.gewicht, 2.5) << f.art;
 }
 
 TEST_F(Angel, FreeWormsRefillByWallClock) {
-    struct Fall { int64_t wuermer; double vor_s; int64_t danach; double naechster_s; };
+    struct Fall {
+        int64_t wuermer;
+        double vor_s;
+        int64_t danach;
+        double naechster_s;
+    };
     const Fall faelle[] = {
-        {5, 800, 7, 280},       // two whole intervals, 80 s into the third
-        {9, 359, 9, 1},
-        {10, 5000, 10, 0},      // full: the interval restarts now
-        {0, 36000, 10, 0},      // never beyond ten
-        {3, 7 * 360 + 10, 10, 0},
-        {25, 9000, 25, 0},      // bought worms are kept
-        {5, -100, 5, 360},      // a clock set back starts the interval again
+        {5, 800, 7, 280},                             // two whole intervals, 80 s into the third
+        {9, 359, 9, 1},           {10, 5000, 10, 0},  // full: the interval restarts now
+        {0, 36000, 10, 0},                            // never beyond ten
+        {3, 7 * 360 + 10, 10, 0}, {25, 9000, 25, 0},  // bought worms are kept
+        {5, -100, 5, 360},                            // a clock set back starts the interval again
     };
     for (const Fall& f : faelle) {
         m.wuermer = f.wuermer;
@@ -127,9 +132,18 @@ TEST_F(Angel, CastFromFullStartsTheInterval) {
 }
 
 TEST_F(Angel, CanPurchaseBounds) {
-    struct Fall { double muenzen; int64_t wuermer; bool gekauft; int64_t danach; double rest; };
-    const Fall faelle[] = {{30, 35, true, 40, 0}, {100, 0, true, 10, 70}, {100, 39, true, 40, 70},
-                           {29.9, 5, false, 5, 29.9}, {100, 40, false, 40, 100}};
+    struct Fall {
+        double muenzen;
+        int64_t wuermer;
+        bool gekauft;
+        int64_t danach;
+        double rest;
+    };
+    const Fall faelle[] = {{30, 35, true, 40, 0},
+                           {100, 0, true, 10, 70},
+                           {100, 39, true, 40, 70},
+                           {29.9, 5, false, 5, 29.9},
+                           {100, 40, false, 40, 100}};
     for (const Fall& f : faelle) {
         m.muenzen() = f.muenzen;
         m.wuermer = f.wuermer;
@@ -179,17 +193,42 @@ TEST_F(Angel, LossesShowTheirMessageThenTheRodIsReady) {
         int64_t wuermer_danach;
     };
     const std::vector<Fall> faelle = {
-        {"too early", [](Angel& a) { a.m.druecken(); a.bis("warten", 1); a.m.druecken(); }, "AN_ZU_FRUEH", 9},
-        {"during a nibble", [](Angel& a) {
+        {"too early",
+         [](Angel& a) {
+             a.m.druecken();
+             a.bis("warten", 1);
+             a.m.druecken();
+         },
+         "AN_ZU_FRUEH", 9},
+        {"during a nibble",
+         [](Angel& a) {
              a.m.druecken();
              a.bis("warten", 1);
              a.m.knabbern = {0.6};
              a.m.rest = a.m.warte_s - 0.7;  // 0.1 s into the nibble
              a.m.druecken();
-         }, "AN_ZU_FRUEH", 9},
-        {"too late", [](Angel& a) { a.m.druecken(); a.bis("biss", 7); a.bis("weg", 1.1); }, "AN_WURM_WEG", 9},
-        {"no worms", [](Angel& a) { a.m.wuermer = 0; a.m.wurm_zeit = a.uhr.now(); a.m.druecken(); }, "AN_KEINE_WUERMER", 0},
-        {"storm", [](Angel& a) { a.m.sturm = [] { return true; }; a.m.druecken(); }, "AN_STURM", 10},
+         },
+         "AN_ZU_FRUEH", 9},
+        {"too late",
+         [](Angel& a) {
+             a.m.druecken();
+             a.bis("biss", 7);
+             a.bis("weg", 1.1);
+         },
+         "AN_WURM_WEG", 9},
+        {"no worms",
+         [](Angel& a) {
+             a.m.wuermer = 0;
+             a.m.wurm_zeit = a.uhr.now();
+             a.m.druecken();
+         },
+         "AN_KEINE_WUERMER", 0},
+        {"storm",
+         [](Angel& a) {
+             a.m.sturm = [] { return true; };
+             a.m.druecken();
+         },
+         "AN_STURM", 10},
     };
     for (const Fall& f : faelle) {
         m.setze_aktiv(true);
@@ -207,9 +246,13 @@ TEST_F(Angel, LossesShowTheirMessageThenTheRodIsReady) {
 TEST_F(Angel, TheHarboursStormStopsCastingItsWarningDoesNot) {
     sulvan::HafenModell hafen(3);
     m.sturm = [&hafen] { return hafen._sturm(); };
-    struct Fall { double sturm_in_h; const char* zustand; };
+    struct Fall {
+        double sturm_in_h;
+        const char* zustand;
+    };
     const Fall faelle[] = {{sulvan::hafen::STURM_WARNUNG_H / 2, "wurf"},  // warning only
-                           {0, "weg"}, {-sulvan::hafen::STURM_DAUER_H / 2, "weg"},
+                           {0, "weg"},
+                           {-sulvan::hafen::STURM_DAUER_H / 2, "weg"},
                            {-sulvan::hafen::STURM_DAUER_H - 0.1, "wurf"}};  // storm over
     for (const Fall& f : faelle) {
         hafen.sturm_in_h = f.sturm_in_h;
@@ -239,7 +282,13 @@ TEST_F(Angel, LeavingAndOpening) {
 }
 
 TEST_F(Angel, ReelingStepFollowsPullAndHold) {
-    struct Fall { double kraft; bool halten; bool spurt; double d_spannung; double d_abstand; };
+    struct Fall {
+        double kraft;
+        bool halten;
+        bool spurt;
+        double d_spannung;
+        double d_abstand;
+    };
     constexpr double dt = 0.1;
     const Fall faelle[] = {
         {0.5, true, false, (0.38 + 0.5 * 0.25) * dt, -0.42 * dt},
@@ -273,8 +322,12 @@ TEST_F(Angel, SprintStartsWhenDue) {
 }
 
 TEST_F(Angel, HoldingWithoutPauseSnapsEveryLineBeforeLanding) {
-    struct Fall { const char* art; double min_s; double max_s; };
-    const Fall faelle[] = {{"makrele", 1.05, 1.4}, {"tang", 1.6, 1.85}, {"snapper", 0.5, 1.4},
+    struct Fall {
+        const char* art;
+        double min_s;
+        double max_s;
+    };
+    const Fall faelle[] = {{"makrele", 1.05, 1.4},   {"tang", 1.6, 1.85},   {"snapper", 0.5, 1.4},
                            {"kugelfisch", 0.8, 1.6}, {"stiefel", 0.8, 1.8}, {"schatz", 0.5, 1.4}};
     for (const Fall& f : faelle) {
         for (int wdh = 0; wdh < 20; ++wdh) {
@@ -313,11 +366,19 @@ TEST_F(Angel, SnappedAndEscapedFishAreLost) {
 }
 
 TEST_F(Angel, LandingFillsTheCrateOrPaysAtOnce) {
-    struct Fall { const char* art; int64_t kiste; double muenzen; const char* meldung; };
+    struct Fall {
+        const char* art;
+        int64_t kiste;
+        double muenzen;
+        const char* meldung;
+    };
     const Fall faelle[] = {
-        {"makrele", 1, 0, "AN_MAKRELE – AN_IN_KISTE"}, {"snapper", 1, 0, "AN_SNAPPER – AN_IN_KISTE"},
-        {"tang", 1, 0, "AN_TANG – AN_IN_KISTE"},     {"kugelfisch", 0, 2, "AN_KUGELFISCH +2"},
-        {"schatz", 0, 25, "AN_SCHATZ +25"},           {"stiefel", 0, 0, "AN_STIEFEL"},
+        {"makrele", 1, 0, "AN_MAKRELE – AN_IN_KISTE"},
+        {"snapper", 1, 0, "AN_SNAPPER – AN_IN_KISTE"},
+        {"tang", 1, 0, "AN_TANG – AN_IN_KISTE"},
+        {"kugelfisch", 0, 2, "AN_KUGELFISCH +2"},
+        {"schatz", 0, 25, "AN_SCHATZ +25"},
+        {"stiefel", 0, 0, "AN_STIEFEL"},
     };
     for (const Fall& f : faelle) {
         m.fische = {{"makrele", 0}, {"snapper", 0}, {"tang", 0}};
@@ -345,7 +406,11 @@ TEST_F(Angel, LandingFillsTheCrateOrPaysAtOnce) {
 
 // The market answers when the test says so.
 struct Markt {
-    struct Angebot { std::string ware; int64_t menge; double preis; };
+    struct Angebot {
+        std::string ware;
+        int64_t menge;
+        double preis;
+    };
     std::vector<Angebot> angebote;
     std::shared_ptr<std::optional<bool>> antwort = std::make_shared<std::optional<bool>>();
 
@@ -379,7 +444,7 @@ TEST_F(Angel, RefusedSaleOfTheCratePaysTheDirectPrice) {
         // Nothing went to the market, so the market explanation does not show.
         EXPECT_EQ(m.meldung_schluessel, "AN_VERKAUFT");
         EXPECT_DOUBLE_EQ(m.rest, an::MARKT_MELDUNG_S);
-        EXPECT_EQ(gespeichert, 2);  // the open offers at the press, the sale at its answer
+        EXPECT_EQ(gespeichert, 2);        // the open offers at the press, the sale at its answer
         EXPECT_FALSE(m.markt_schritt());  // an empty crate has nothing to sell
     }
 }
@@ -461,7 +526,12 @@ TEST_F(Angel, SaveRoundTrip) {
 }
 
 TEST_F(Angel, LoadTakesDefaultsForMissingKeysAndWrongTypes) {
-    struct Fall { const char* json; int64_t wuermer; int64_t makrelen; int64_t fang_makrele; };
+    struct Fall {
+        const char* json;
+        int64_t wuermer;
+        int64_t makrelen;
+        int64_t fang_makrele;
+    };
     const Fall faelle[] = {
         {"{}", 10, 0, 0},
         {"[1,2]", 10, 0, 0},

@@ -60,8 +60,7 @@ std::optional<PictureInfo> read_jpeg(const std::vector<unsigned char>& d) {
         const size_t len = size_t(d[at + 2]) << 8 | d[at + 3];
         // Start-of-frame markers hold the size; C4, C8 and CC are not frames.
         if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
-            return PictureInfo{Format::Jpeg, int(d[at + 7]) << 8 | d[at + 8], int(d[at + 5]) << 8 | d[at + 6],
-                               false};
+            return PictureInfo{Format::Jpeg, int(d[at + 7]) << 8 | d[at + 8], int(d[at + 5]) << 8 | d[at + 6], false};
         }
         at += 2 + len;
     }
@@ -97,7 +96,7 @@ std::optional<PictureInfo> read_picture(const std::string& path) {
 }
 
 struct Expected {
-    const char* path;   // inside the resource pack
+    const char* path;  // inside the resource pack
     Format format;
     int width, height;  // 0: checked by a rule of its own below
     bool alpha;         // must show what lies beneath around the figure
@@ -290,7 +289,9 @@ const Expected PICTURES[] = {
     {"bilder/sprites/blitzstrahl.png", Format::Png, 140, 300, true},
 };
 
-std::string pack(const char* path) { return std::string(SULVAN_ASSETS_DIR) + "/" + path; }
+std::string pack(const char* path) {
+    return std::string(SULVAN_ASSETS_DIR) + "/" + path;
+}
 
 }  // namespace
 

@@ -57,7 +57,8 @@ OggInfo read_ogg(const std::filesystem::path& path) {
     bool ended = false;
     while (pos < d.size()) {
         if (ended) return info.fault = "data after the last page", info;
-        if (d.size() - pos < 27 || std::string(d.begin() + static_cast<long>(pos), d.begin() + static_cast<long>(pos) + 4) != "OggS")
+        if (d.size() - pos < 27 ||
+            std::string(d.begin() + static_cast<long>(pos), d.begin() + static_cast<long>(pos) + 4) != "OggS")
             return info.fault = "no page at byte " + std::to_string(pos), info;
         const uint8_t* h = d.data() + pos;
         const size_t segs = h[26];
@@ -103,15 +104,17 @@ struct Klang {
 // Every file of the music table (the loops play while the player is in a district, an hour of
 // play must not repeat one short phrase) and every sound effect (short, and small to fetch).
 const Klang KLAENGE[] = {
-    {"laternen.ogg", Art::Schleife},      {"beach.ogg", Art::Schleife},       {"harbor.ogg", Art::Schleife},
-    {"orange.ogg", Art::Schleife},        {"fitnes_run.ogg", Art::Schleife},  {"rakete_start.ogg", Art::Einmal},
-    {"rakete_landung.ogg", Art::Einmal},  {"fx_klick.ogg", Art::Effekt},      {"fx_muenzen.ogg", Art::Effekt},
-    {"fx_verlust.ogg", Art::Effekt},      {"fx_platsch.ogg", Art::Effekt},    {"fx_rolle.ogg", Art::Effekt},
-    {"fx_biss.ogg", Art::Effekt},         {"fx_rad_tick.ogg", Art::Effekt},   {"fx_rad_preis.ogg", Art::Effekt},
-    {"fx_quak.ogg", Art::Effekt},         {"fx_laterne_an.ogg", Art::Effekt},
+    {"laternen.ogg", Art::Schleife},     {"beach.ogg", Art::Schleife},       {"harbor.ogg", Art::Schleife},
+    {"orange.ogg", Art::Schleife},       {"fitnes_run.ogg", Art::Schleife},  {"rakete_start.ogg", Art::Einmal},
+    {"rakete_landung.ogg", Art::Einmal}, {"fx_klick.ogg", Art::Effekt},      {"fx_muenzen.ogg", Art::Effekt},
+    {"fx_verlust.ogg", Art::Effekt},     {"fx_platsch.ogg", Art::Effekt},    {"fx_rolle.ogg", Art::Effekt},
+    {"fx_biss.ogg", Art::Effekt},        {"fx_rad_tick.ogg", Art::Effekt},   {"fx_rad_preis.ogg", Art::Effekt},
+    {"fx_quak.ogg", Art::Effekt},        {"fx_laterne_an.ogg", Art::Effekt},
 };
 
-void PrintTo(const Klang& k, std::ostream* os) { *os << k.file; }
+void PrintTo(const Klang& k, std::ostream* os) {
+    *os << k.file;
+}
 
 class ArtKlangFile : public ::testing::TestWithParam<Klang> {};
 

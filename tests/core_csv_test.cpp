@@ -32,14 +32,12 @@ INSTANTIATE_TEST_SUITE_P(
         CsvFall{"umbruch_im_feld", "k,\"zwei\nzeilen\",x\nn,m\n", {{"k", "zwei\nzeilen", "x"}, {"n", "m"}}},
         CsvFall{"crlf", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
         CsvFall{"crlf_im_feld_bleibt", "a,\"x\r\ny\"\r\n", {{"a", "x\r\ny"}}},
-        CsvFall{"bom", "\xEF\xBB\xBFkey,de\n", {{"key", "de"}}},
-        CsvFall{"leere_felder", ",,\n", {{"", "", ""}}},
+        CsvFall{"bom", "\xEF\xBB\xBFkey,de\n", {{"key", "de"}}}, CsvFall{"leere_felder", ",,\n", {{"", "", ""}}},
         CsvFall{"leeres_feld_in_anfuehrung", "a,\"\",b\n", {{"a", "", "b"}}},
         CsvFall{"leere_zeile_mitten", "a,b\n\nc,d\n", {{"a", "b"}, {""}, {"c", "d"}}},
         CsvFall{"offene_anfuehrung_nimmt_den_rest", "a,\"b,c\nd\n", {{"a", "b,c\nd\n"}}},
         CsvFall{"zeichen_nach_anfuehrung", "a,\"b\"c,d\n", {{"a", "bc", "d"}}},
-        CsvFall{"anfuehrung_mitten_im_feld", "a,b\"c\"d,e\n", {{"a", "b\"c\"d", "e"}}},
-        CsvFall{"leer", "", {}}),
+        CsvFall{"anfuehrung_mitten_im_feld", "a,b\"c\"d,e\n", {{"a", "b\"c\"d", "e"}}}, CsvFall{"leer", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --------------------------------------------------------------- the text table built on it
@@ -63,9 +61,9 @@ TEST(CoreTexte, ZeilenUmbruchUndUebersprungeneZeilen) {
     Texte t = geladen(
         "key,de,en\n"
         "ZWEI,eins\\nzwei,one\\ntwo\n"
-        "KURZ,nur deutsch\n"          // fewer fields than the header: skipped
-        ",ohne,schluessel\n"          // empty key: skipped
-        "ANDERES,a\\tb,\\\\n\n"       // only backslash-n is an escape
+        "KURZ,nur deutsch\n"     // fewer fields than the header: skipped
+        ",ohne,schluessel\n"     // empty key: skipped
+        "ANDERES,a\\tb,\\\\n\n"  // only backslash-n is an escape
         "\n\n");
     t.setze_sprache("de");
     EXPECT_EQ(t.tr("ZWEI"), "eins\nzwei");
@@ -90,7 +88,7 @@ TEST(CoreTexte, SpaltenInBeliebigerReihenfolge) {
     EXPECT_EQ((std::vector<std::string>{"de", "en", "fr"}), t.sprachen());
     t.setze_sprache("fr");
     EXPECT_EQ(t.tr("HALLO"), "salut");
-    t.wechsle();   // anything but "de..." switches to German
+    t.wechsle();  // anything but "de..." switches to German
     EXPECT_EQ(t.sprache(), "de");
     EXPECT_EQ(t.tr("HALLO"), "hallo");
     t.setze_sprache("de-AT");
@@ -137,14 +135,14 @@ TEST(CoreTexte, ZahlenUndAnzahlenNachSprache) {
     };
     t.setze_sprache("en");
     faelle.insert(faelle.end(), {
-        {"en", t.trf("STUNDEN", {1.8}), "1.8 hours"},
-        {"en", t.trf("MUENZEN", {12345}), "12,345 Taler"},
-        {"en", t.trn("SPIELER", 1, {1}), "1 player ranked"},
-        {"en", t.trn("SPIELER", 3, {3}), "3 players ranked"},
-        {"en", t.trn("SPIELER", 0, {0}), "0 players ranked"},
-        {"en", t.trn("NUR_VIELE", 1, {1}), "1 boats"},   // no form for one: the key itself
-        {"en", t.fuelle("%.2f", {0.25}), "0.25"},
-    });
+                                    {"en", t.trf("STUNDEN", {1.8}), "1.8 hours"},
+                                    {"en", t.trf("MUENZEN", {12345}), "12,345 Taler"},
+                                    {"en", t.trn("SPIELER", 1, {1}), "1 player ranked"},
+                                    {"en", t.trn("SPIELER", 3, {3}), "3 players ranked"},
+                                    {"en", t.trn("SPIELER", 0, {0}), "0 players ranked"},
+                                    {"en", t.trn("NUR_VIELE", 1, {1}), "1 boats"},  // no form for one: the key itself
+                                    {"en", t.fuelle("%.2f", {0.25}), "0.25"},
+                                });
     for (const Fall& f : faelle) EXPECT_EQ(f.text, f.erwartet) << f.sprache;
 }
 

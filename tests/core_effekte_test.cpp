@@ -60,7 +60,7 @@ TEST_F(EffektStimmen, PlaysOnceAtTheMusicLevelAndNotWhileMutedOrUnknown) {
 TEST_F(EffektStimmen, AQuickRunTakesTheFreeVoicesThenCutsTheNextInTurn) {
     for (int i = 0; i < sulvan::EFFEKT_STIMMEN; ++i) e.spiele("rolle", true);
     for (const auto& s : audio.stimmen) EXPECT_EQ(s->starts, 1);  // each voice once
-    audio.stimmen[2]->spielt = false;  // one has finished
+    audio.stimmen[2]->spielt = false;                             // one has finished
     e.spiele("biss", true);
     EXPECT_EQ(audio.stimmen[2]->datei, "klang/fx_biss.ogg");
     e.spiele("klick", true);  // none free: the one after the last started

@@ -27,10 +27,10 @@ TEST(CoreEingabe, AntwortDerSeite) {
         const char* json;
         std::optional<std::string> text;
     };
-    for (const Fall& f : {Fall{R"({"ok": true, "text": "laterne-1234"})", "laterne-1234"},
-                          Fall{R"({"ok": true})", ""}, Fall{R"({"ok": false, "text": "x"})", std::nullopt},
-                          Fall{R"({"ok": "true", "text": "x"})", std::nullopt}, Fall{R"({"ok": true, "text": 5})", ""},
-                          Fall{"[true]", std::nullopt}, Fall{"kaputt", std::nullopt}})
+    for (const Fall& f :
+         {Fall{R"({"ok": true, "text": "laterne-1234"})", "laterne-1234"}, Fall{R"({"ok": true})", ""},
+          Fall{R"({"ok": false, "text": "x"})", std::nullopt}, Fall{R"({"ok": "true", "text": "x"})", std::nullopt},
+          Fall{R"({"ok": true, "text": 5})", ""}, Fall{"[true]", std::nullopt}, Fall{"kaputt", std::nullopt}})
         EXPECT_EQ(sulvan::lies_prompt_antwort(f.json), f.text) << f.json;
 }
 
@@ -68,13 +68,13 @@ TEST_F(CoreEingabeFeld, TelefonFragtUeberDieSeite) {
     s.mobile_eingabe(feld, sulvan::schluessel("EINGABE_CODE"));
 
     stapel->set_focus(&feld);
-    EXPECT_FALSE(feld.has_focus());            // the focus is given up at once
+    EXPECT_FALSE(feld.has_focus());  // the focus is given up at once
     EXPECT_FALSE(stapel->has_text_focus());
     ASSERT_EQ(fragen(), 1u);
     EXPECT_EQ(t.seite.skripte.back(), R"(sulvanFrage("Game code","alt \"</script>","OK","Cancel"))");
 
     frame();
-    frame();   // still open: nothing changes
+    frame();  // still open: nothing changes
     EXPECT_EQ(feld.text(), "alt \"</script>");
     t.seite.antwort = R"({"ok": true, "text": "LATERNE-1234-MOTTE"})";
     frame();
@@ -99,8 +99,8 @@ TEST_F(CoreEingabeFeld, ZahlenfeldNimmtZiffernUndGrenzen) {
         const char* text;
         int64_t wert;
     };
-    for (const Fall& f : {Fall{"12 Äpfel", 12}, Fall{"Äpfel", 1}, Fall{"-5", 1}, Fall{"7.9", 7},
-                          Fall{"99999999999999999999", 50}}) {
+    for (const Fall& f :
+         {Fall{"12 Äpfel", 12}, Fall{"Äpfel", 1}, Fall{"-5", 1}, Fall{"7.9", 7}, Fall{"99999999999999999999", 50}}) {
         SCOPED_TRACE(f.text);
         auto& s = starte(true);
         auto& feld = schicht->add<ui::SpinBox>(1, 50);
@@ -109,7 +109,7 @@ TEST_F(CoreEingabeFeld, ZahlenfeldNimmtZiffernUndGrenzen) {
         stapel->set_focus(&feld.field());
         EXPECT_FALSE(feld.field().has_focus());
         ASSERT_EQ(fragen(), 1u);
-        EXPECT_NE(t.seite.skripte.back().find(",\"3\","), std::string::npos);   // the current value
+        EXPECT_NE(t.seite.skripte.back().find(",\"3\","), std::string::npos);  // the current value
         t.seite.antwort = sulvan::Json{{"ok", true}, {"text", f.text}}.dump();
         frame();
         EXPECT_EQ(feld.value(), f.wert);
@@ -160,7 +160,7 @@ TEST_F(CoreEingabeFeld, FeldWegWaehrendDieFrageOffenIst) {
     stapel->set_focus(&feld);
     schicht->remove(&feld);
     t.seite.antwort = R"({"ok": true, "text": "spaet"})";
-    frame();   // the answer finds no field and is dropped
+    frame();  // the answer finds no field and is dropped
     EXPECT_EQ(engine::Scheduler::instance().spawned(), 0u);
 }
 

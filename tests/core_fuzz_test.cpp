@@ -31,9 +31,19 @@ const std::string CSV_VORLAGE =
 // Token-ish pieces that make mutations reach deeper than random bytes alone.
 const std::string TIEF = std::string(70, '[') + std::string(70, ']');
 const std::string SEHR_TIEF = std::string(100000, '[');
-const char* const STUECKE[] = {"{", "}", "[", "]", "\"", ",", ":", "null", "true", "-", "1e999", "0.5",
-                               "\\", "\\u0000", "\n", "\r\n", "%", "%d", "%s", "%99999d", "\xff", "\xc3",
-                               TIEF.c_str(), SEHR_TIEF.c_str(), "-1e308", "9223372036854775807"};
+const char* const STUECKE[] = {"{",          "}",
+                               "[",          "]",
+                               "\"",         ",",
+                               ":",          "null",
+                               "true",       "-",
+                               "1e999",      "0.5",
+                               "\\",         "\\u0000",
+                               "\n",         "\r\n",
+                               "%",          "%d",
+                               "%s",         "%99999d",
+                               "\xff",       "\xc3",
+                               TIEF.c_str(), SEHR_TIEF.c_str(),
+                               "-1e308",     "9223372036854775807"};
 
 std::string mutiere(const std::string& vorlage, engine::Random& z) {
     std::string s = vorlage;
@@ -41,16 +51,16 @@ std::string mutiere(const std::string& vorlage, engine::Random& z) {
     for (int i = 0; i < schritte; ++i) {
         size_t pos = s.empty() ? 0 : static_cast<size_t>(z.range(0, static_cast<int>(s.size())));
         switch (z.range(0, 5)) {
-            case 0:   // flip a byte
+            case 0:  // flip a byte
                 if (!s.empty() && pos < s.size()) s[pos] = static_cast<char>(z.range(0, 256));
                 break;
-            case 1:   // drop a stretch
+            case 1:  // drop a stretch
                 s.erase(pos, static_cast<size_t>(z.range(1, 12)));
                 break;
-            case 2:   // insert a piece
+            case 2:  // insert a piece
                 s.insert(pos, STUECKE[z.range(0, static_cast<int>(std::size(STUECKE)))]);
                 break;
-            case 3:   // duplicate a stretch
+            case 3:  // duplicate a stretch
                 s.insert(pos, s.substr(pos / 2, static_cast<size_t>(z.range(1, 20))));
                 break;
             default:  // cut the end
@@ -65,10 +75,22 @@ std::string mutiere(const std::string& vorlage, engine::Random& z) {
 std::string vertausche_werte(engine::Random& z) {
     Json tief = Json::array();
     for (int i = 0; i < 80; ++i) tief = Json::array({tief});
-    const Json WERTE[] = {Json(), Json(true), Json(-1), Json(0), Json(3.7), Json(-1e300), Json(1e300),
-                          Json(-1.7976931348623157e308), Json(INT64_MAX), Json(INT64_MIN),
-                          Json(18446744073709551615ULL), Json("x"), Json::array({1, "a"}),
-                          Json::object({{"rest", "x"}}), Json::object(), tief};
+    const Json WERTE[] = {Json(),
+                          Json(true),
+                          Json(-1),
+                          Json(0),
+                          Json(3.7),
+                          Json(-1e300),
+                          Json(1e300),
+                          Json(-1.7976931348623157e308),
+                          Json(INT64_MAX),
+                          Json(INT64_MIN),
+                          Json(18446744073709551615ULL),
+                          Json("x"),
+                          Json::array({1, "a"}),
+                          Json::object({{"rest", "x"}}),
+                          Json::object(),
+                          tief};
     Json d = Json::parse(STADT_VORLAGE);
     int schritte = z.range(1, 5);
     for (int i = 0; i < schritte; ++i) {
@@ -83,8 +105,10 @@ std::string vertausche_werte(engine::Random& z) {
         for (const auto& [k, v] : ziel->items()) keys.push_back(k);
         if (keys.empty()) continue;
         const std::string& key = keys[static_cast<size_t>(z.range(0, static_cast<int>(keys.size())))];
-        if (z.chance(0.2)) ziel->erase(key);
-        else (*ziel)[key] = WERTE[z.range(0, static_cast<int>(std::size(WERTE)))];
+        if (z.chance(0.2))
+            ziel->erase(key);
+        else
+            (*ziel)[key] = WERTE[z.range(0, static_cast<int>(std::size(WERTE)))];
     }
     return d.dump();
 }

@@ -16,7 +16,7 @@ const Json DATEN = Json::parse(R"({
 
 TEST(CoreJsonLesen, ZahlenWerdenUmgewandelt) {
     EXPECT_EQ(lies_ganz(DATEN, "ganz", 0), 7);
-    EXPECT_EQ(lies_ganz(DATEN, "real", 0), 7);     // the fraction is cut off
+    EXPECT_EQ(lies_ganz(DATEN, "real", 0), 7);  // the fraction is cut off
     EXPECT_EQ(lies_ganz(DATEN, "neg", 0), -7);
     EXPECT_EQ(lies_ganz(DATEN, "riesig", 0), int64_t(WERT_GRENZE));  // held within what a game reaches
     EXPECT_EQ(lies_ganz(DATEN, "uriesig", 0), int64_t(WERT_GRENZE));
@@ -32,8 +32,7 @@ TEST(CoreJsonLesen, FalscheArtGibtDenVorgabewert) {
     }
     for (const char* key : {"ganz", "wahr", "null", "obj", "fehlt"})
         EXPECT_EQ(lies_text(DATEN, key, "vorgabe"), "vorgabe") << key;
-    for (const char* key : {"ganz", "text", "null", "fehlt"})
-        EXPECT_TRUE(lies_bool(DATEN, key, true)) << key;
+    for (const char* key : {"ganz", "text", "null", "fehlt"}) EXPECT_TRUE(lies_bool(DATEN, key, true)) << key;
     EXPECT_EQ(lies_text(DATEN, "text", "v"), "abc");
     EXPECT_TRUE(lies_bool(DATEN, "wahr", false));
 }

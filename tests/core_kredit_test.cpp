@@ -16,7 +16,7 @@ struct AbbuchFall {
     const char* name;
     int64_t rest;
     double muenzen;
-    double seit_s;            // time since T (both clocks at T)
+    double seit_s;  // time since T (both clocks at T)
     int64_t rest_danach;
     double muenzen_danach;
     double zeit_danach;       // minus T
@@ -44,29 +44,28 @@ TEST_P(CoreKreditAbbuchen, RechnetGenau) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, CoreKreditAbbuchen,
-    ::testing::Values(
-        // a day later: 2 Taler interest, 100 paid
-        AbbuchFall{"ein_tag", 400, 1000, TAG, 302, 900, TAG, TAG, false},
-        // a quarter of a day: 25 paid, no interest yet
-        AbbuchFall{"viertel_tag", 400, 1000, TAG / 4, 375, 975, TAG / 4, 0, false},
-        // half a day: 1 Taler interest, and half a day's rate
-        AbbuchFall{"halber_tag", 400, 1000, TAG / 2, 351, 950, TAG / 2, TAG / 2, false},
-        // the first Taler is due after 864 seconds
-        AbbuchFall{"vor_dem_ersten_taler", 400, 1000, 863, 400, 1000, 0, 0, false},
-        AbbuchFall{"erster_taler", 400, 1000, 864, 399, 999, 864, 0, false},
-        // the coins limit the payment; the rest stays due
-        AbbuchFall{"zu_wenig_muenzen", 400, 30.7, TAG, 372, 0.7, 30 * 864, TAG, false},
-        // below one Taler nothing is paid, but the interest is added
-        AbbuchFall{"unter_einem_taler", 400, 0.99, TAG, 402, 0.99, 0, TAG, false},
-        AbbuchFall{"schulden", 400, -50, TAG, 402, -50, 0, TAG, false},
-        // paid off: 150 due, but only the 40 owed plus 3 of interest are taken
-        AbbuchFall{"abbezahlt", 40, 1000, TAG * 1.5, 0, 957, 43 * 864, TAG * 1.5, true},
-        AbbuchFall{"kein_kredit", 0, 1000, TAG, 0, 1000, 0, 0, false},
-        // a clock in the future charges nothing
-        AbbuchFall{"uhr_zurueck", 400, 1000, -TAG, 400, 1000, 0, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, CoreKreditAbbuchen,
+                         ::testing::Values(
+                             // a day later: 2 Taler interest, 100 paid
+                             AbbuchFall{"ein_tag", 400, 1000, TAG, 302, 900, TAG, TAG, false},
+                             // a quarter of a day: 25 paid, no interest yet
+                             AbbuchFall{"viertel_tag", 400, 1000, TAG / 4, 375, 975, TAG / 4, 0, false},
+                             // half a day: 1 Taler interest, and half a day's rate
+                             AbbuchFall{"halber_tag", 400, 1000, TAG / 2, 351, 950, TAG / 2, TAG / 2, false},
+                             // the first Taler is due after 864 seconds
+                             AbbuchFall{"vor_dem_ersten_taler", 400, 1000, 863, 400, 1000, 0, 0, false},
+                             AbbuchFall{"erster_taler", 400, 1000, 864, 399, 999, 864, 0, false},
+                             // the coins limit the payment; the rest stays due
+                             AbbuchFall{"zu_wenig_muenzen", 400, 30.7, TAG, 372, 0.7, 30 * 864, TAG, false},
+                             // below one Taler nothing is paid, but the interest is added
+                             AbbuchFall{"unter_einem_taler", 400, 0.99, TAG, 402, 0.99, 0, TAG, false},
+                             AbbuchFall{"schulden", 400, -50, TAG, 402, -50, 0, TAG, false},
+                             // paid off: 150 due, but only the 40 owed plus 3 of interest are taken
+                             AbbuchFall{"abbezahlt", 40, 1000, TAG * 1.5, 0, 957, 43 * 864, TAG * 1.5, true},
+                             AbbuchFall{"kein_kredit", 0, 1000, TAG, 0, 1000, 0, 0, false},
+                             // a clock in the future charges nothing
+                             AbbuchFall{"uhr_zurueck", 400, 1000, -TAG, 400, 1000, 0, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CoreKredit, GesperrtWirdNichtsAbgebucht) {
     for (int fall = 0; fall < 2; ++fall) {
@@ -85,13 +84,13 @@ TEST(CoreKredit, GesperrtWirdNichtsAbgebucht) {
 TEST(CoreKredit, FertigNurEinmal) {
     TestStadt t;
     auto& s = t.starte();
-    s.kredit = {40, 100, T0, T0 + TAG};   // 100 due, no interest
+    s.kredit = {40, 100, T0, T0 + TAG};  // 100 due, no interest
     t.uhr.set(T0 + TAG);
     s._kredit_abbuchen();
     EXPECT_EQ(s.kredit.rest, 0);
     EXPECT_DOUBLE_EQ(s.muenzen, 460);
     EXPECT_TRUE(s.ton_schicht().nachricht_zeile().visible());
-    s.update(10);   // the notice goes away
+    s.update(10);  // the notice goes away
     EXPECT_FALSE(s.ton_schicht().nachricht_zeile().visible());
     t.uhr.set(T0 + 3 * TAG);
     s._kredit_abbuchen();
@@ -112,11 +111,11 @@ TEST(CoreKredit, AufnehmenSetztDieUhrenNurBeimErstenKredit) {
     t.uhr.advance(1000);
     s.kredit_aufnehmen(100);
     EXPECT_EQ(s.kredit.rest, 500);
-    EXPECT_DOUBLE_EQ(s.kredit.zeit, T0);   // a second loan keeps both clocks
+    EXPECT_DOUBLE_EQ(s.kredit.zeit, T0);  // a second loan keeps both clocks
 
     int schreib = t.daten.schreibvorgaenge;
     s.kredit_aufnehmen(0);
-    s.kredit_aufnehmen(-300);   // no negative loan that would pay the player
+    s.kredit_aufnehmen(-300);  // no negative loan that would pay the player
     EXPECT_EQ(s.kredit.rest, 500);
     EXPECT_EQ(t.daten.schreibvorgaenge, schreib);
 }
@@ -132,14 +131,14 @@ TEST(CoreKredit, TaktErstNachFuenfDannJedeMinute) {
             s.update(0.1);
         }
     };
-    t.uhr.advance(864 * 3);   // three Taler due when the game starts
+    t.uhr.advance(864 * 3);  // three Taler due when the game starts
     laufe(4.9);
     EXPECT_EQ(s.kredit.rest, 400);
     laufe(0.2);
     EXPECT_EQ(s.kredit.rest, 397);
     laufe(59);
     EXPECT_EQ(s.kredit.rest, 397);
-    laufe(864);   // the charge after the next 864 seconds pays the next Taler
+    laufe(864);  // the charge after the next 864 seconds pays the next Taler
     EXPECT_EQ(s.kredit.rest, 396);
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "core_test_plattform.h"
 
 namespace {
@@ -33,7 +32,7 @@ TEST_F(CoreStadtDaten, NeueStadtHatDieAnfangswerte) {
     EXPECT_FALSE(s.sperre);
     EXPECT_FALSE(s.fremd_offen);
     EXPECT_EQ(sulvan::Stadt, &s);
-    EXPECT_FALSE(t.daten.exists("sulvan_city.json"));   // starting writes no city file
+    EXPECT_FALSE(t.daten.exists("sulvan_city.json"));  // starting writes no city file
 }
 
 TEST_F(CoreStadtDaten, RundreiseDurchDieStadtDatei) {
@@ -54,13 +53,13 @@ TEST_F(CoreStadtDaten, RundreiseDurchDieStadtDatei) {
 
     auto d = t.stadt_datei();
     ASSERT_TRUE(d);
-    for (const char* key : {"muenzen", "intro", "code", "ton", "rad", "name", "kredit", "bot", "enten",
-                            "zeitung", "version", "zeit"})
+    for (const char* key :
+         {"muenzen", "intro", "code", "ton", "rad", "name", "kredit", "bot", "enten", "zeitung", "version", "zeit"})
         EXPECT_TRUE(d->contains(key)) << key;
     EXPECT_DOUBLE_EQ((*d)["zeit"].get<double>(), T0);
 
     const auto bericht = s.bot.bericht;
-    auto& z = t.starte();   // a new run on the same data folder
+    auto& z = t.starte();  // a new run on the same data folder
     EXPECT_TRUE(z.hatte_spielstand);
     EXPECT_DOUBLE_EQ(z.muenzen, 1234.75);
     EXPECT_TRUE(z.intro_gesehen);
@@ -82,8 +81,8 @@ TEST_F(CoreStadtDaten, RundreiseDurchDieStadtDatei) {
 
 struct LadeFall {
     const char* name;
-    const char* inhalt;   // nullptr: no file
-    bool gelesen;         // hatte_spielstand afterwards
+    const char* inhalt;  // nullptr: no file
+    bool gelesen;        // hatte_spielstand afterwards
     double muenzen;
     int64_t version;
     std::string code;
@@ -106,18 +105,21 @@ TEST_P(CoreStadtDatenLaden, WandeltJedenSchluesselUm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, CoreStadtDatenLaden,
-    ::testing::Values(
-        LadeFall{"keine_datei", nullptr, false, 500, 0, "", true},
-        LadeFall{"kein_json", "muenzen=9000", false, 500, 0, "", true},
-        LadeFall{"abgeschnitten", R"({"muenzen": 9000, "code": "AB)", false, 500, 0, "", true},
-        LadeFall{"liste", R"([{"muenzen": 9000}])", false, 500, 0, "", true},
-        LadeFall{"zahl", "9000", false, 500, 0, "", true},
-        LadeFall{"zufallsbytes", "\x7f\xff\x00\x13{\x80", false, 500, 0, "", true},
-        LadeFall{"leeres_objekt", "{}", true, 500, 0, "", true},
-        LadeFall{"ganze_zahlen_abgeschnitten", R"({"muenzen": 12, "version": 7.9})", true, 12, 7, "", true},
-        LadeFall{"falsche_arten", R"({"muenzen": "viel", "version": "7", "code": 5, "ton": 0})", true, 500, 0, "", true},
-        LadeFall{"null_werte", R"({"muenzen": null, "version": null, "code": null, "ton": null})", true, 500, 0, "", true},
-        LadeFall{"gueltig", R"({"muenzen": 77.5, "version": 3, "code": "X", "ton": false})", true, 77.5, 3, "X", false}),
+    ::testing::Values(LadeFall{"keine_datei", nullptr, false, 500, 0, "", true},
+                      LadeFall{"kein_json", "muenzen=9000", false, 500, 0, "", true},
+                      LadeFall{"abgeschnitten", R"({"muenzen": 9000, "code": "AB)", false, 500, 0, "", true},
+                      LadeFall{"liste", R"([{"muenzen": 9000}])", false, 500, 0, "", true},
+                      LadeFall{"zahl", "9000", false, 500, 0, "", true},
+                      LadeFall{"zufallsbytes", "\x7f\xff\x00\x13{\x80", false, 500, 0, "", true},
+                      LadeFall{"leeres_objekt", "{}", true, 500, 0, "", true},
+                      LadeFall{"ganze_zahlen_abgeschnitten", R"({"muenzen": 12, "version": 7.9})", true, 12, 7, "",
+                               true},
+                      LadeFall{"falsche_arten", R"({"muenzen": "viel", "version": "7", "code": 5, "ton": 0})", true,
+                               500, 0, "", true},
+                      LadeFall{"null_werte", R"({"muenzen": null, "version": null, "code": null, "ton": null})", true,
+                               500, 0, "", true},
+                      LadeFall{"gueltig", R"({"muenzen": 77.5, "version": 3, "code": "X", "ton": false})", true, 77.5,
+                               3, "X", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoreStadtDaten, FehlendeSchluesselNehmenDieVorgabeNichtDenAltenWert) {
@@ -156,7 +158,7 @@ TEST_F(CoreStadtDaten, EintraegeWerdenSchluesselFuerSchluesselAufgebaut) {
     EXPECT_EQ(s.kredit.rest, 400);
     EXPECT_EQ(s.kredit.rate, 100);
     EXPECT_DOUBLE_EQ(s.kredit.zeit, 1000.5);
-    EXPECT_DOUBLE_EQ(s.kredit.zins_zeit, 1000.5);   // missing: the rate clock's value
+    EXPECT_DOUBLE_EQ(s.kredit.zins_zeit, 1000.5);  // missing: the rate clock's value
     EXPECT_DOUBLE_EQ(s.bot.bis, 0.0);
     EXPECT_EQ(s.bot.bericht, (decltype(s.bot.bericht){{"eier", 3}}));
     EXPECT_EQ(s.enten.tag, "");
@@ -199,8 +201,7 @@ TEST_F(CoreStadtDaten, PaketHatNurDieStadtSchluessel) {
     Json p = s.stadt_paket();
     std::vector<std::string> keys;
     for (const auto& [k, v] : p.items()) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"bot", "enten", "intro", "kredit", "muenzen", "name", "rad",
-                                              "zeitung"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"bot", "enten", "intro", "kredit", "muenzen", "name", "rad", "zeitung"}));
 }
 
 // ------------------------------------------------------------------ start switches
@@ -227,14 +228,10 @@ TEST(CoreStadtDatenSchalter, WasOfflineMacht) {
         const char* abfrage;
         bool offline;
     };
-    for (const Fall& f : {Fall{{}, false, "", false},
-                          Fall{{"--neu"}, false, "", true},
-                          Fall{{"--selbsttest"}, false, "", true},
-                          Fall{{"--ereignisbild"}, false, "", false},
-                          Fall{{}, true, "browsertest", true},
-                          Fall{{}, true, "code=X&browsertest=1", true},
-                          Fall{{}, true, "code=X", false},
-                          Fall{{}, false, "browsertest", false}}) {
+    for (const Fall& f : {Fall{{}, false, "", false}, Fall{{"--neu"}, false, "", true},
+                          Fall{{"--selbsttest"}, false, "", true}, Fall{{"--ereignisbild"}, false, "", false},
+                          Fall{{}, true, "browsertest", true}, Fall{{}, true, "code=X&browsertest=1", true},
+                          Fall{{}, true, "code=X", false}, Fall{{}, false, "browsertest", false}}) {
         TestStadt t;
         t.daten.dateien["sulvan_city.json"] = R"({"muenzen": 42})";
         t.argumente = f.args;
@@ -265,11 +262,9 @@ TEST(CoreStadtDatenGeraet, GeraeteDatei) {
     struct Fall {
         const char* name;
         std::optional<std::string> inhalt;
-        std::string erwartet;   // "" : a fresh id
+        std::string erwartet;  // "" : a fresh id
     };
-    for (const Fall& f : {Fall{"fehlt", std::nullopt, ""},
-                          Fall{"leer", "", ""},
-                          Fall{"nur_leerraum", " \n\t\r\n", ""},
+    for (const Fall& f : {Fall{"fehlt", std::nullopt, ""}, Fall{"leer", "", ""}, Fall{"nur_leerraum", " \n\t\r\n", ""},
                           Fall{"umrahmt", "  0123abcd4567ef89 \n", "0123abcd4567ef89"},
                           Fall{"zeilenende", "00000000ffffffff\r\n", "00000000ffffffff"}}) {
         SCOPED_TRACE(f.name);
@@ -290,7 +285,7 @@ TEST(CoreStadtDatenGeraet, UeberstehtNeustarts) {
     std::string erste = t.starte(1).sitzung;
     EXPECT_EQ(t.starte(2).sitzung, erste);
     TestStadt andere;
-    EXPECT_NE(andere.starte(2).sitzung, erste);   // another seed, another device
+    EXPECT_NE(andere.starte(2).sitzung, erste);  // another seed, another device
 }
 
 TEST(CoreStadtDatenGeraet, ImBrowser) {
@@ -306,7 +301,7 @@ TEST(CoreStadtDatenGeraet, ImBrowser) {
     EXPECT_NE(neu, id);
     EXPECT_EQ(t.seite.speicher["sulvan-city-geraet"], neu);
 
-    t.seite.speicher_kaputt = true;   // no storage: a new id at every start
+    t.seite.speicher_kaputt = true;  // no storage: a new id at every start
     std::string a = t.starte(4).sitzung, b = t.starte(5).sitzung;
     EXPECT_NE(a, b);
     EXPECT_EQ(a.size(), 16u);
@@ -348,7 +343,7 @@ TEST_F(CoreStadtDaten, TonSchaltenSchreibtAuchUnterSperre) {
     auto d = t.stadt_datei();
     ASSERT_TRUE(d);
     EXPECT_EQ((*d)["ton"], false);
-    EXPECT_FALSE(s._geaendert);   // the mute flag is not uploaded
+    EXPECT_FALSE(s._geaendert);  // the mute flag is not uploaded
 }
 
 TEST_F(CoreStadtDaten, FehlgeschlagenesSchreibenWirdBeimNaechstenMalNachgeholt) {
@@ -357,7 +352,7 @@ TEST_F(CoreStadtDaten, FehlgeschlagenesSchreibenWirdBeimNaechstenMalNachgeholt) 
     t.daten.schreiben_scheitert = true;
     s.muenzen = 321;
     s.speichere();
-    EXPECT_EQ(t.daten.dateien["sulvan_city.json"], R"({"muenzen": 1})");   // old file kept
+    EXPECT_EQ(t.daten.dateien["sulvan_city.json"], R"({"muenzen": 1})");  // old file kept
     t.daten.schreiben_scheitert = false;
     s.speichere();
     EXPECT_DOUBLE_EQ((*t.stadt_datei())["muenzen"].get<double>(), 321);
@@ -367,7 +362,7 @@ TEST_F(CoreStadtDaten, CodeImBrowserOhneHochkommas) {
     t.seite.merkmale.browser = true;
     auto& s = t.starte();
     s._schreibe_lokal();
-    EXPECT_EQ(t.seite.speicher.count("sulvan-city-code"), 0u);   // no code, nothing stored
+    EXPECT_EQ(t.seite.speicher.count("sulvan-city-code"), 0u);  // no code, nothing stored
     s.code = "LATERNE-'1234'-MOTTE";
     s._schreibe_lokal();
     EXPECT_EQ(t.seite.speicher["sulvan-city-code"], "LATERNE-1234-MOTTE");
@@ -376,13 +371,13 @@ TEST_F(CoreStadtDaten, CodeImBrowserOhneHochkommas) {
 // ------------------------------------------------------------------ language
 
 TEST_F(CoreStadtDaten, SpracheAmDesktopImmerEnglisch) {
-    t.seite.speicher["sulvan-city-sprache"] = "de";   // not a browser: never read
+    t.seite.speicher["sulvan-city-sprache"] = "de";  // not a browser: never read
     auto& s = t.starte();
     EXPECT_EQ(s.texte.sprache(), "en");
     EXPECT_EQ(s.muenzen_text(), "500 coins");
     s.wechsle_sprache();
     EXPECT_EQ(s.muenzen_text(), "500 Taler");
-    EXPECT_EQ(t.seite.speicher["sulvan-city-sprache"], "de");   // untouched outside a browser
+    EXPECT_EQ(t.seite.speicher["sulvan-city-sprache"], "de");  // untouched outside a browser
 }
 
 TEST(CoreStadtDatenSprache, GemerkteSpracheImBrowser) {
@@ -420,12 +415,12 @@ TEST_F(CoreStadtDaten, OhneTexttabelleZeigtJederSchluesselSichSelbst) {
     EXPECT_EQ(sulvan::tr("MUENZEN"), "MUENZEN");
     EXPECT_EQ(s.muenzen_text(), "MUENZEN");
     t.beende();
-    EXPECT_EQ(sulvan::tr("MUENZEN"), "MUENZEN");   // no city at all
+    EXPECT_EQ(sulvan::tr("MUENZEN"), "MUENZEN");  // no city at all
 }
 
 TEST_F(CoreStadtDaten, AnzeigeTexte) {
     t.uhr.set_utc_offset(3600);
-    t.uhr.set(T0);   // 2026-05-28 20:26:40 UTC
+    t.uhr.set(T0);  // 2026-05-28 20:26:40 UTC
     auto& s = t.starte();
     s.muenzen = -0.5;
     EXPECT_EQ(s.muenzen_text(), "0 coins");
@@ -451,18 +446,18 @@ TEST_F(CoreStadtDaten, TakteRufenDasOnlineTeil) {
     EXPECT_EQ(n.lebenszeichen, 1);
     EXPECT_EQ(n.uploads, 1);
 
-    s._laedt_hoch = true;   // one is still running: no second one
+    s._laedt_hoch = true;  // one is still running: no second one
     s.update(30);
     EXPECT_EQ(n.lebenszeichen, 2);
     EXPECT_EQ(n.uploads, 1);
 
     s._laedt_hoch = false;
-    s._geaendert = false;   // nothing changed: nothing to send
+    s._geaendert = false;  // nothing changed: nothing to send
     s.update(30);
     EXPECT_EQ(n.uploads, 1);
 
     s._geaendert = true;
-    s.fremd_offen = true;   // locked out: neither goes out
+    s.fremd_offen = true;  // locked out: neither goes out
     s.update(30);
     EXPECT_EQ(n.lebenszeichen, 3);
     EXPECT_EQ(n.uploads, 1);

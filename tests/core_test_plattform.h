@@ -186,8 +186,8 @@ struct TestStadt {
 
     sulvan::StadtDaten& starte(uint64_t seed = 1) {
         beende();
-        plattform.reset(new engine::Platform{canvas, input, audio, http, daten, paket, uhr, seite,
-                                             engine::Args{argumente}});
+        plattform.reset(
+            new engine::Platform{canvas, input, audio, http, daten, paket, uhr, seite, engine::Args{argumente}});
         stadt = std::make_unique<sulvan::StadtDaten>(*plattform, seed);
         sulvan::Stadt = stadt.get();
         return *stadt;

@@ -28,7 +28,9 @@ std::string lies(const fs::path& p) {
     return s.str();
 }
 
-bool wortzeichen(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool wortzeichen(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 // The keys of tr("KEY"), trf("KEY" and schluessel("KEY") calls in one line of code.
 std::vector<std::string> schluessel_in(const std::string& zeile) {
@@ -43,7 +45,8 @@ std::vector<std::string> schluessel_in(const std::string& zeile) {
             while (ende < zeile.size() && (std::isupper(static_cast<unsigned char>(zeile[ende])) ||
                                            std::isdigit(static_cast<unsigned char>(zeile[ende])) || zeile[ende] == '_'))
                 ++ende;
-            if (ende < zeile.size() && zeile[ende] == '"' && ende > i && std::isupper(static_cast<unsigned char>(zeile[i])))
+            if (ende < zeile.size() && zeile[ende] == '"' && ende > i &&
+                std::isupper(static_cast<unsigned char>(zeile[i])))
                 out.push_back(zeile.substr(i, ende - i));
         }
     }
@@ -125,7 +128,7 @@ TEST(CoreTexteTabelle, ZeilenSindVollstaendigUndPassen) {
     std::set<std::string> gesehen;
     for (size_t z = 1; z < zeilen.size(); ++z) {
         const sulvan::CsvZeile& zeile = zeilen[z];
-        if (zeile.size() == 1 && zeile[0].empty()) continue;   // blank line
+        if (zeile.size() == 1 && zeile[0].empty()) continue;  // blank line
         SCOPED_TRACE("record " + std::to_string(z + 1) + ": " + zeile[0]);
         // A short record would be skipped silently by the game: its key would show as itself.
         ASSERT_EQ(zeile.size(), kopf.size()) << "wrong number of fields";

@@ -38,7 +38,7 @@ class CoreTonSchicht : public ::testing::Test {
 protected:
     TestStadt t;
     sulvan::StadtDaten& s = t.starte();
-    ui::LayerStack stapel{nullptr, &t.input};   // text is measured by the toolkit's estimate
+    ui::LayerStack stapel{nullptr, &t.input};  // text is measured by the toolkit's estimate
     void SetUp() override { stapel.attach(s.ton_schicht(), 40); }
     void TearDown() override { stapel.detach(s.ton_schicht()); }
 };
@@ -56,7 +56,7 @@ TEST_F(CoreTonSchicht, KnopfUntenRechtsMitSeinerBeschriftung) {
         s.schalte_ton();
     }
     float breite_an = k.rect().w;
-    s.wechsle_sprache();   // "Musik an": another caption, another width, same corner
+    s.wechsle_sprache();  // "Musik an": another caption, another width, same corner
     s.update(0.016);
     EXPECT_EQ(k.caption(), "Musik an");
     EXPECT_NE(k.rect().w, breite_an);
@@ -70,8 +70,8 @@ TEST_F(CoreTonSchicht, KlickAufDenKnopfSchaltetDenTon) {
     stapel.on_event(maus(EventType::MouseUp, mitte));
     EXPECT_FALSE(s.ton_an);
     EXPECT_EQ((*t.stadt_datei())["ton"], false);
-    EXPECT_FALSE(stapel.has_text_focus());   // the button takes no keyboard focus
-    EXPECT_FALSE(stapel.on_event(maus(EventType::MouseDown, {640, 360})));   // the rest lets clicks through
+    EXPECT_FALSE(stapel.has_text_focus());                                  // the button takes no keyboard focus
+    EXPECT_FALSE(stapel.on_event(maus(EventType::MouseDown, {640, 360})));  // the rest lets clicks through
 }
 
 TEST_F(CoreTonSchicht, TasteM) {
@@ -86,14 +86,15 @@ TEST_F(CoreTonSchicht, TasteM) {
         Event e;
         bool schaltet;
     };
-    for (const Fall& f : {Fall{"m", false, taste('m'), true},
-                          Fall{"M_gross", false, taste('M'), true},
-                          Fall{"wiederholt", false, taste('m', true), false},
-                          Fall{"im_textfeld", true, taste('m'), false},
-                          Fall{"andere_taste", false, taste('n'), false}}) {
+    for (const Fall& f :
+         {Fall{"m", false, taste('m'), true}, Fall{"M_gross", false, taste('M'), true},
+          Fall{"wiederholt", false, taste('m', true), false}, Fall{"im_textfeld", true, taste('m'), false},
+          Fall{"andere_taste", false, taste('n'), false}}) {
         SCOPED_TRACE(f.name);
-        if (f.feld_fokus) stapel.set_focus(&feld);
-        else stapel.clear_focus();
+        if (f.feld_fokus)
+            stapel.set_focus(&feld);
+        else
+            stapel.clear_focus();
         bool vorher = s.ton_an;
         stapel.on_event(f.e);
         EXPECT_EQ(s.ton_an != vorher, f.schaltet);
@@ -113,7 +114,7 @@ TEST_F(CoreTonSchicht, NachrichtNeunSekundenUndErsetzt) {
     s.nachricht_zeigen("Zweite");
     EXPECT_EQ(zeile.text(), "Zweite");
     for (int i = 0; i < 89; ++i) s.update(0.1);
-    EXPECT_TRUE(zeile.visible());   // a full 9 seconds for the new one
+    EXPECT_TRUE(zeile.visible());  // a full 9 seconds for the new one
     s.update(0.11);
     EXPECT_FALSE(zeile.visible());
 }

@@ -105,8 +105,12 @@ TEST_F(EngineApp, FixedFramesWithoutWaitingThenAPicture) {
 }
 
 TEST_F(EngineApp, UnusableSwitchesEndAtOnceWithAnError) {
-    for (auto args : {std::vector<std::string>{"--frames", "abc"}, {"--frames", "-3"}, {"--frames", ""},
-                      {"--frames"}, {"--foto"}, {"--foto", "x.png", "--frames", "2x"}}) {
+    for (auto args : {std::vector<std::string>{"--frames", "abc"},
+                      {"--frames", "-3"},
+                      {"--frames", ""},
+                      {"--frames"},
+                      {"--foto"},
+                      {"--foto", "x.png", "--frames", "2x"}}) {
         EXPECT_EQ(run(args), 2);  // instead of running forever
     }
     EXPECT_TRUE(log_.empty());  // the game never started
@@ -119,15 +123,15 @@ TEST_F(EngineApp, TheGameEndsTheLoopWithItsExitCode) {
 
 TEST_F(EngineApp, GameBinaryWritesAPhotoHeadless) {
     std::string foto = dir_ + "/demo.png";
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SULVAN_DATEN='" + dir_ + "/daten' '" SULVAN_GAME_BIN
-                      "' --foto '" + foto + "' --frames 2 2>/dev/null";
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SULVAN_DATEN='" + dir_ +
+                      "/daten' '" SULVAN_GAME_BIN "' --foto '" + foto + "' --frames 2 2>/dev/null";
     int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_GT(fs::file_size(foto), 1000u);
     // A photo that cannot be written is an error, not a silent success.
-    std::string bad = "env -u DISPLAY SULVAN_DATEN='" + dir_ + "/daten' '" SULVAN_GAME_BIN
-                      "' --foto /proc/kein/bild.png --frames 1 2>/dev/null";
+    std::string bad = "env -u DISPLAY SULVAN_DATEN='" + dir_ +
+                      "/daten' '" SULVAN_GAME_BIN "' --foto /proc/kein/bild.png --frames 1 2>/dev/null";
     status = std::system(bad.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);

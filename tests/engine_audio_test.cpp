@@ -17,8 +17,15 @@ namespace {
 TEST(EngineAudio, DecibelsToGain) {
     struct Case {
         float db, gain;
-    } cases[] = {{0, 1}, {-6.0206f, 0.5f}, {-20, 0.1f}, {-40, 0.01f}, {-79.9f, 0.000101f},
-                 {-80, 0},  {-200, 0},          {6, 1},      {std::numeric_limits<float>::quiet_NaN(), 0}};
+    } cases[] = {{0, 1},
+                 {-6.0206f, 0.5f},
+                 {-20, 0.1f},
+                 {-40, 0.01f},
+                 {-79.9f, 0.000101f},
+                 {-80, 0},
+                 {-200, 0},
+                 {6, 1},
+                 {std::numeric_limits<float>::quiet_NaN(), 0}};
     for (const auto& c : cases) EXPECT_NEAR(engine::db_to_gain(c.db), c.gain, 1e-5) << c.db;
 }
 
@@ -47,8 +54,10 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     void TearDown() override {
-        if (old_) setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
-        else unsetenv("SDL_AUDIODRIVER");
+        if (old_)
+            setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
+        else
+            unsetenv("SDL_AUDIODRIVER");
     }
     template <class F>
     bool within_2s(F cond) {
@@ -71,7 +80,7 @@ TEST_F(EngineMixer, VoicesPlayLoopStopAndEndOnTheirOwn) {
     EXPECT_TRUE(once->playing());
     EXPECT_FLOAT_EQ(loop->volume_db(), -12);
     EXPECT_TRUE(within_2s([&] { return !once->playing(); }));  // a 0.1 s sound ends by itself
-    EXPECT_TRUE(loop->playing());                             // the looped one goes on
+    EXPECT_TRUE(loop->playing());                              // the looped one goes on
     loop->stop();
     EXPECT_FALSE(loop->playing());
 

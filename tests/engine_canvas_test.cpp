@@ -28,9 +28,9 @@ protected:
     engine::OffscreenCanvas& c() { return hp_.canvas(); }
     void expect_at(int x, int y, Color want, int tol = 3) {
         Color got = c().pixel(x, y);
-        EXPECT_TRUE(near(got, want, tol)) << "at " << x << "," << y << ": got " << int(got.r) << "," << int(got.g)
-                                          << "," << int(got.b) << " want " << int(want.r) << "," << int(want.g)
-                                          << "," << int(want.b);
+        EXPECT_TRUE(near(got, want, tol))
+            << "at " << x << "," << y << ": got " << int(got.r) << "," << int(got.g) << "," << int(got.b) << " want "
+            << int(want.r) << "," << int(want.g) << "," << int(want.b);
     }
     struct Probe {
         int x, y;
@@ -47,15 +47,25 @@ TEST_F(EngineCanvas, PicturesPlainScaledMirroredAndCut) {
     engine::ImageDraw d;
     d.pos = {100, 100};
     c().image(QUAD, d);
-    expect_all({{105, 105, RED}, {125, 105, GREEN}, {105, 115, BLUE}, {135, 115, WHITE}, {99, 100, BG}, {140, 100, BG},
+    expect_all({{105, 105, RED},
+                {125, 105, GREEN},
+                {105, 115, BLUE},
+                {135, 115, WHITE},
+                {99, 100, BG},
+                {140, 100, BG},
                 {100, 120, BG}});
 
     d.pos = {200, 100};
     d.scale = {3, 3};
     c().image(QUAD, d);
     // Scaled smoothly: probes keep a pixel away from where two colours meet.
-    expect_all({{201, 101, RED}, {257, 127, RED}, {262, 101, GREEN}, {201, 132, BLUE}, {319, 159, WHITE},
-                {321, 150, BG}, {250, 161, BG}});
+    expect_all({{201, 101, RED},
+                {257, 127, RED},
+                {262, 101, GREEN},
+                {201, 132, BLUE},
+                {319, 159, WHITE},
+                {321, 150, BG},
+                {250, 161, BG}});
 
     engine::ImageDraw fx;
     fx.pos = {400, 100};
@@ -90,8 +100,8 @@ TEST_F(EngineCanvas, PicturesRotateClockwiseAboutTheirOrigin) {
     d.rotation = PI / 2;
     c().image(QUAD, d);
     // A quarter turn clockwise: the top-left (red) quarter ends at the top right.
-    expect_all({{305, 290, RED}, {305, 310, GREEN}, {295, 290, BLUE}, {295, 310, WHITE}, {313, 300, BG},
-                {300, 322, BG}});
+    expect_all(
+        {{305, 290, RED}, {305, 310, GREEN}, {295, 290, BLUE}, {295, 310, WHITE}, {313, 300, BG}, {300, 322, BG}});
 
     engine::ImageDraw corner;  // origin at the top-left corner: the picture swings down-left of it
     corner.pos = {600, 300};
@@ -146,8 +156,13 @@ TEST_F(EngineCanvas, RectanglesFilledRoundedAndFramed) {
     expect_all({{100, 100, BG}, {102, 102, BG}, {130, 120, LANTERN}, {130, 101, LANTERN}, {101, 120, LANTERN}});
 
     c().stroke_rect({200, 100, 60, 40}, LANTERN, 4);
-    expect_all({{200, 120, LANTERN}, {203, 120, LANTERN}, {206, 120, BG}, {230, 120, BG}, {230, 139, LANTERN},
-                {199, 120, BG}, {230, 140, BG}});
+    expect_all({{200, 120, LANTERN},
+                {203, 120, LANTERN},
+                {206, 120, BG},
+                {230, 120, BG},
+                {230, 139, LANTERN},
+                {199, 120, BG},
+                {230, 140, BG}});
 
     c().stroke_rect({300, 100, 60, 40}, LANTERN, 3, 12);
     expect_all({{300, 100, BG}, {330, 101, LANTERN}, {330, 120, BG}});
@@ -165,7 +180,11 @@ TEST_F(EngineCanvas, CirclesArcsAndPies) {
     expect_all({{200, 400, BG}, {220, 400, LANTERN}, {200, 380, LANTERN}, {180, 400, LANTERN}, {200, 425, BG}});
 
     c().arc({300, 400}, 30, 0, PI / 2, LANTERN, 6);  // from the right, clockwise to the bottom
-    expect_all({{321, 421, LANTERN}, {330, 402, LANTERN}, {302, 430, LANTERN}, {321, 379, BG}, {270, 400, BG},
+    expect_all({{321, 421, LANTERN},
+                {330, 402, LANTERN},
+                {302, 430, LANTERN},
+                {321, 379, BG},
+                {270, 400, BG},
                 {300, 400, BG}});
 
     c().fill_pie({400, 400}, 30, 0, PI / 2, LANTERN);
@@ -263,7 +282,9 @@ TEST_F(EngineCanvas, TextInkStaysInItsMeasuredBox) {
         ASSERT_GT(m.x, 100);
         EXPECT_FLOAT_EQ(m.y, 32 * 1.2f);
         c().text(text, {k.x, 200}, s);
-        float left = k.align == engine::Align::Left ? k.x : k.align == engine::Align::Center ? k.x - m.x / 2 : k.x - m.x;
+        float left = k.align == engine::Align::Left     ? k.x
+                     : k.align == engine::Align::Center ? k.x - m.x / 2
+                                                        : k.x - m.x;
         Ink all = ink_of(c(), LANTERN, 0, 100, 1280, 320);
         // Two pixels of slack below: the title face's descenders reach a little deeper.
         Ink inside = ink_of(c(), LANTERN, static_cast<int>(left) - 1, 200, static_cast<int>(left + m.x) + 2,

@@ -20,12 +20,12 @@ TEST(EngineClock, FakeClockLocalTimeFromOffset) {
     const LocalCase cases[] = {
         {0, 0, "1970-01-01", 0, 0, 0, 4},
         {1'780'000'000, 0, "2026-05-28", 20, 26, 40, 4},
-        {1'780'000'000, 3 * 3600 + 1800, "2026-05-28", 23, 56, 40, 4},   // east, same day
-        {1'780'000'000, 4 * 3600, "2026-05-29", 0, 26, 40, 5},           // east, next day
-        {1'780'000'000.99, -9 * 3600, "2026-05-28", 11, 26, 40, 4},      // fractions cut, not rounded
-        {1'709'164'800, 0, "2024-02-29", 0, 0, 0, 4},                    // leap day
+        {1'780'000'000, 3 * 3600 + 1800, "2026-05-28", 23, 56, 40, 4},  // east, same day
+        {1'780'000'000, 4 * 3600, "2026-05-29", 0, 26, 40, 5},          // east, next day
+        {1'780'000'000.99, -9 * 3600, "2026-05-28", 11, 26, 40, 4},     // fractions cut, not rounded
+        {1'709'164'800, 0, "2024-02-29", 0, 0, 0, 4},                   // leap day
         {1'735'689'599, 0, "2024-12-31", 23, 59, 59, 2},
-        {1'735'689'600, -1, "2024-12-31", 23, 59, 59, 2},                // one second west of new year
+        {1'735'689'600, -1, "2024-12-31", 23, 59, 59, 2},  // one second west of new year
         {-1, 0, "1969-12-31", 23, 59, 59, 3},
     };
     for (const auto& c : cases) {
@@ -62,8 +62,10 @@ public:
         tzset();
     }
     ~ScopedTimeZone() {
-        if (old_) setenv("TZ", old_->c_str(), 1);
-        else unsetenv("TZ");
+        if (old_)
+            setenv("TZ", old_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 

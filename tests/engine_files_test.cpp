@@ -6,10 +6,10 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/sdl/disk_files.h"
 
@@ -116,7 +116,7 @@ TEST_F(EngineDataFolder, FullDiskDuringAWriteKeepsTheOldFile) {
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(data.read("laternen.json"), "alter Stand");
-    EXPECT_EQ(other_entries(root_, {"laternen.json"}), 0);  // no half-written temporary file left
+    EXPECT_EQ(other_entries(root_, {"laternen.json"}), 0);             // no half-written temporary file left
     EXPECT_TRUE(data.write("laternen.json", std::string(5000, 'x')));  // next save goes through
 }
 
@@ -146,7 +146,9 @@ TEST_F(EngineDataFolder, KilledWritesLeaveAWholeFileAndTheirLeftoversGoAtStart) 
     std::ofstream(root_ + "/ohne.json.tmp-abcdef") << "x";
     std::ofstream(root_ + "/.kurz.tmp-abc") << "x";
     data.remove_stale_temporaries();
-    EXPECT_EQ(other_entries(root_, {"laternen.json", "geraet.txt", ".versteckt", "ohne.json.tmp-abcdef", ".kurz.tmp-abc"}), 0);
+    EXPECT_EQ(
+        other_entries(root_, {"laternen.json", "geraet.txt", ".versteckt", "ohne.json.tmp-abcdef", ".kurz.tmp-abc"}),
+        0);
     std::ofstream(root_ + "/.stadt.json.tmp-Q1w2E3") << "{\"halb";
     EXPECT_EQ(data.remove_stale_temporaries(), 1);
     EXPECT_EQ(data.read("laternen.json").value_or("").size(), alt.size());
@@ -160,7 +162,8 @@ TEST_F(EngineDataFolder, ResourcePackReadsInsideItsRootOnly) {
     EXPECT_EQ(pack.read("i18n/texte.csv"), "KEY;de;en\n");
     EXPECT_TRUE(pack.exists("i18n/texte.csv"));
     EXPECT_FALSE(pack.exists("i18n"));  // folders are not files
-    for (const char* bad : {"../geheim.txt", "i18n/../../geheim.txt", "/etc/passwd", "i18n//texte.csv", "", "fehlt.png"}) {
+    for (const char* bad :
+         {"../geheim.txt", "i18n/../../geheim.txt", "/etc/passwd", "i18n//texte.csv", "", "fehlt.png"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(pack.read(bad), std::nullopt);
         EXPECT_FALSE(pack.exists(bad));
@@ -173,13 +176,17 @@ public:
     void set(const char* name, const char* value) {
         const char* old = std::getenv(name);
         saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second) setenv(it->first.c_str(), it->second->c_str(), 1);
-            else unsetenv(it->first.c_str());
+            if (it->second)
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                unsetenv(it->first.c_str());
         }
     }
 

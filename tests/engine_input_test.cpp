@@ -15,12 +15,24 @@ TEST(EngineInput, KeysMapToTheGamesNames) {
         SDL_Keycode sdl;
         Key key;
     } cases[] = {
-        {SDLK_m, engine::key_of_char('m')}, {SDLK_l, engine::key_of_char('L')}, {SDLK_7, engine::key_of_char('7')},
-        {SDLK_ESCAPE, Key::Escape},         {SDLK_RETURN, Key::Enter},          {SDLK_KP_ENTER, Key::Enter},
-        {SDLK_BACKSPACE, Key::Backspace},   {SDLK_DELETE, Key::Delete},         {SDLK_F1, Key::F1},
-        {SDLK_F9, Key::F9},                 {SDLK_F12, Key::F12},               {SDLK_LEFT, Key::Left},
-        {SDLK_PAGEDOWN, Key::PageDown},     {SDLK_RSHIFT, Key::Shift},          {SDLK_LCTRL, Key::Ctrl},
-        {SDLK_MINUS, static_cast<Key>('-')}, {SDLK_SPACE, Key::Space},          {SDLK_F13, Key::Unknown},
+        {SDLK_m, engine::key_of_char('m')},
+        {SDLK_l, engine::key_of_char('L')},
+        {SDLK_7, engine::key_of_char('7')},
+        {SDLK_ESCAPE, Key::Escape},
+        {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_DELETE, Key::Delete},
+        {SDLK_F1, Key::F1},
+        {SDLK_F9, Key::F9},
+        {SDLK_F12, Key::F12},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_PAGEDOWN, Key::PageDown},
+        {SDLK_RSHIFT, Key::Shift},
+        {SDLK_LCTRL, Key::Ctrl},
+        {SDLK_MINUS, static_cast<Key>('-')},
+        {SDLK_SPACE, Key::Space},
+        {SDLK_F13, Key::Unknown},
         {SDLK_VOLUMEUP, Key::Unknown},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::key_from_sdl(c.sdl), c.key) << SDL_GetKeyName(c.sdl);

@@ -36,7 +36,7 @@ TEST(EngineTextLayout, WrapsAtSpacesAndBreaksOverlongWords) {
         {"a\r\nb\r\n", 0, {"a", "b", ""}},
         {"abcdefghij kl", 40, {"abcd", "efgh", "ij", "kl"}},
         {"ÄÖÜäöüß", 30, {"ÄÖÜ", "äöü", "ß"}},  // breaks between characters, never inside one
-        {"x", 1, {"x"}},                         // narrower than one character: still shown
+        {"x", 1, {"x"}},                       // narrower than one character: still shown
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -75,7 +75,7 @@ TEST(EngineTextLayout, LineLeftFollowsAlignment) {
         float wrap;
         float left;
     } cases[] = {
-        {engine::Align::Left, 0, 100},   {engine::Align::Center, 0, 80},  {engine::Align::Right, 0, 60},
+        {engine::Align::Left, 0, 100},   {engine::Align::Center, 0, 80},    {engine::Align::Right, 0, 60},
         {engine::Align::Left, 200, 100}, {engine::Align::Center, 200, 180}, {engine::Align::Right, 200, 260},
     };
     for (const auto& c : cases) {
@@ -88,7 +88,8 @@ TEST(EngineTextLayout, LineLeftFollowsAlignment) {
 float area(const engine::shapes::Triangles& t) {
     float a = 0;
     for (size_t i = 0; i + 2 < t.size(); i += 3)
-        a += std::fabs((t[i + 1].x - t[i].x) * (t[i + 2].y - t[i].y) - (t[i + 2].x - t[i].x) * (t[i + 1].y - t[i].y)) / 2;
+        a += std::fabs((t[i + 1].x - t[i].x) * (t[i + 2].y - t[i].y) - (t[i + 2].x - t[i].x) * (t[i + 1].y - t[i].y)) /
+             2;
     return a;
 }
 
@@ -105,9 +106,14 @@ TEST(EngineShapes, TriangulationCoversExactlyThePolygon) {
         std::vector<Vec2> poly;
         float area;
     } cases[] = {
-        {"square", square, 100},  {"square cw", square_other_way, 100}, {"L", ell, 300},
-        {"L rotated", ell_rotated, 300}, {"straight and repeated points", with_straight, 100},
-        {"line", {{0, 0}, {5, 5}, {10, 10}}, 0}, {"two points", {{0, 0}, {1, 1}}, 0}, {"empty", {}, 0},
+        {"square", square, 100},
+        {"square cw", square_other_way, 100},
+        {"L", ell, 300},
+        {"L rotated", ell_rotated, 300},
+        {"straight and repeated points", with_straight, 100},
+        {"line", {{0, 0}, {5, 5}, {10, 10}}, 0},
+        {"two points", {{0, 0}, {1, 1}}, 0},
+        {"empty", {}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

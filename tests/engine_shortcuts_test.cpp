@@ -31,7 +31,7 @@ std::vector<Color> pixels(const OffscreenCanvas& c) {
 struct Vergleich {
     long abweichend = 0;  // pixels off by more than the rounding of a few blended layers
     int groesste = 0;
-    double mittel = 0;    // mean of the largest channel difference per pixel
+    double mittel = 0;  // mean of the largest channel difference per pixel
 };
 
 Vergleich vergleiche(const std::vector<Color>& a, const std::vector<Color>& b) {
@@ -50,7 +50,8 @@ Vergleich vergleiche(const std::vector<Color>& a, const std::vector<Color>& b) {
 
 // Draws the same thing twice (the second time the scaled copies exist) with the shortcuts, and
 // once without; returns the two results.
-std::pair<std::vector<Color>, std::vector<Color>> mit_und_ohne(OffscreenCanvas& c, const std::function<void()>& zeichne) {
+std::pair<std::vector<Color>, std::vector<Color>> mit_und_ohne(OffscreenCanvas& c,
+                                                               const std::function<void()>& zeichne) {
     c.set_shortcuts(true);
     for (int i = 0; i < 3; ++i) {
         c.clear({20, 30, 60, 255});
@@ -151,12 +152,11 @@ TEST_P(EngineShortcuts, DrawTheSameAsThePlainWay) {
     EXPECT_LT(v.mittel, 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Aufrufe, EngineShortcuts, ::testing::ValuesIn(AUFRUFE),
-                         [](const auto& info) {
-                             std::string n;
-                             for (const char* p = info.param.name; *p; ++p) n += std::isalnum(*p) ? *p : '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Aufrufe, EngineShortcuts, ::testing::ValuesIn(AUFRUFE), [](const auto& info) {
+    std::string n;
+    for (const char* p = info.param.name; *p; ++p) n += std::isalnum(*p) ? *p : '_';
+    return n;
+});
 
 // Whole screens as the game draws them, once each way.
 class EngineShortcutsScreen : public ::testing::TestWithParam<const char*> {};

@@ -75,7 +75,9 @@ Async<int> add_later(int a, int b) {
     co_await engine::next_frame();
     co_return a + b;
 }
-Async<int> add_now(int a, int b) { co_return a + b; }
+Async<int> add_now(int a, int b) {
+    co_return a + b;
+}
 Async<std::unique_ptr<std::string>> boxed(std::string s) {
     co_await engine::next_frame();
     co_return std::make_unique<std::string>(std::move(s));
@@ -101,7 +103,9 @@ TEST_F(EngineTask, AsyncValuesFlowThroughAwaits) {
 
 // A long loop of awaits that end at once, and one of awaits that end a frame later: neither may
 // grow the stack with every turn (a million nested frames would overflow it).
-Async<int> one_now() { co_return 1; }
+Async<int> one_now() {
+    co_return 1;
+}
 Async<int> one_next_frame() {
     co_await engine::next_frame();
     co_return 1;
@@ -120,7 +124,9 @@ Async<int> depth(int n) {
     }
     co_return 1 + co_await depth(n - 1);
 }
-Async<void> measure_depth(int* out) { *out = co_await depth(200); }
+Async<void> measure_depth(int* out) {
+    *out = co_await depth(200);
+}
 
 TEST_F(EngineTask, LongLoopsAndDeepChainsOfAwaitsHandOverWithoutGrowingTheStack) {
     int sum = 0;

@@ -53,8 +53,8 @@ struct FarmUmgebung {
     explicit FarmUmgebung(std::vector<std::string> args = {})
         : hp(optionen(args)),
           ordner(hp.data()),
-          plattform{hp.canvas(), hp.input(), hp.audio(), hp.http(), ordner, hp.resources(), hp.clock(), hp.platform().page,
-                    engine::Args{args}},
+          plattform{hp.canvas(),    hp.input(), hp.audio(),         hp.http(),         ordner,
+                    hp.resources(), hp.clock(), hp.platform().page, engine::Args{args}},
           stadt(plattform, 3) {
         sulvan::Stadt = &stadt;
         stadt.texte.setze_sprache("de");
@@ -221,8 +221,9 @@ TEST_F(FarmSchirm, FertigeFarmImBild) {
     f->_schliesse_fenster();
     u.stadt.texte.setze_sprache("en");
     f->auftrag = 3;
-    const Stufe stufen[] = {Stufe::TReif, Stufe::TGruen, Stufe::MReif, Stufe::TBluete, Stufe::Leer, Stufe::MKlein,
-                            Stufe::TJung, Stufe::MBluete, Stufe::TSetzling, Stufe::TWelk, Stufe::MSetzling, Stufe::TReif};
+    const Stufe stufen[] = {Stufe::TReif,     Stufe::TGruen, Stufe::MReif,     Stufe::TBluete,
+                            Stufe::Leer,      Stufe::MKlein, Stufe::TJung,     Stufe::MBluete,
+                            Stufe::TSetzling, Stufe::TWelk,  Stufe::MSetzling, Stufe::TReif};
     for (int i = 0; i < BEETE; ++i) {
         m().beete[static_cast<size_t>(i)] = Beet::neu(stufen[i], i % 3 == 1);
         m().beete[static_cast<size_t>(i)].wasser = i == 6 ? 0.1 : 0.8;
@@ -258,7 +259,8 @@ TEST_F(FarmSchirm, BilderSindDaUndSoHochWieIhreStufe) {
         const std::string pfad = "bilder/sprites/" + std::string(STUFEN_NAME[s]) + ".png";
         EXPECT_EQ(c.image_size(pfad).y, HOEHE[s]) << pfad << ": drawn at its bed's scale, so as high as its stage";
     }
-    for (const char* n : {"samentuete", "tomate", "melone", "tomatenkiste", "raupe", "waschbaer", "spritzer", "modem_pfosten"}) {
+    for (const char* n :
+         {"samentuete", "tomate", "melone", "tomatenkiste", "raupe", "waschbaer", "spritzer", "modem_pfosten"}) {
         const engine::Vec2 g = c.image_size(std::string("bilder/sprites/") + n + ".png");
         EXPECT_GT(g.x * g.y, 0) << n;
     }
@@ -268,10 +270,18 @@ TEST_F(FarmSchirm, BilderSindDaUndSoHochWieIhreStufe) {
 
 Json farm_datei(double zeit, bool reif, bool melone = true) {
     Json beete = Json::array();
-    beete.push_back({{"stufe", reif ? "t_reif" : "t_setzling"}, {"rest_min", reif ? 0.0 : 5.0}, {"wasser", 1.0},
-                     {"ernten", 0}, {"reif_h", 0.0}, {"modem", true}});
+    beete.push_back({{"stufe", reif ? "t_reif" : "t_setzling"},
+                     {"rest_min", reif ? 0.0 : 5.0},
+                     {"wasser", 1.0},
+                     {"ernten", 0},
+                     {"reif_h", 0.0},
+                     {"modem", true}});
     if (melone)
-        beete.push_back({{"stufe", "m_bluete"}, {"rest_min", 10.0}, {"wasser", 0.5}, {"ernten", 0}, {"reif_h", 0.0},
+        beete.push_back({{"stufe", "m_bluete"},
+                         {"rest_min", 10.0},
+                         {"wasser", 0.5},
+                         {"ernten", 0},
+                         {"reif_h", 0.0},
                          {"modem", false}});
     return {{"version", 1}, {"zeit", zeit}, {"auftrag", 3}, {"beete", beete}, {"lager", {{"tomate", 1}}}};
 }

@@ -60,7 +60,7 @@ TEST_F(FarmModellTest, WachstumDurstUndFaeulnis) {
         double rest_min;  // < 0: the stage's own minutes
         double wasser;
         bool modem;
-        int schritte;       // one-minute steps (0: one step of `stunden`)
+        int schritte;  // one-minute steps (0: one step of `stunden`)
         double stunden;
         Stufe erwartet;
         int gereift, verfault;
@@ -218,7 +218,8 @@ TEST_F(FarmModellTest, BotErntetRaeumtSaetUndGiesst) {
     EXPECT_TRUE(beet(4).leer());
     EXPECT_LT(beet(5).wasser, 0.5);
     EXPECT_DOUBLE_EQ(r.kasse, 100 - 3 - 6);
-    EXPECT_EQ(bot_bericht, (std::map<std::string, int64_t>{{"tomaten", 5}, {"melonen", 2}, {"gesaet", 2}, {"gegossen", 1}}));
+    EXPECT_EQ(bot_bericht,
+              (std::map<std::string, int64_t>{{"tomaten", 5}, {"melonen", 2}, {"gesaet", 2}, {"gegossen", 1}}));
     EXPECT_TRUE(meldungen().empty()) << "the bot works silently";
     EXPECT_TRUE(m.fluege.empty());
     EXPECT_EQ(r.gespeichert, 2) << "its harvests save";
@@ -751,7 +752,8 @@ TEST_F(FarmMarktTest, OffeneAngeboteKlaerenSichMitDemServer) {
         ASSERT_TRUE(online_test::bis({&g}, [&] { return !m.auf_markt; }));  // the server took it
     }
     // And an offer that never reached the server.
-    auf_platte["markt_offen"].push_back({{"kennung", "farm-nie-gesendet"}, {"ware", "melone"}, {"menge", 3}, {"preis", 7}});
+    auf_platte["markt_offen"].push_back(
+        {{"kennung", "farm-nie-gesendet"}, {"ware", "melone"}, {"menge", 3}, {"preis", 7}});
 
     FarmModell neu{4};
     neu.aus_json(auf_platte);

@@ -8,8 +8,8 @@
 
 #include "districts/viertel_liste.h"
 
-#include "districts/frame/aufholen.h"
 #include "core/stadt_daten.h"
+#include "districts/frame/aufholen.h"
 #include "districts/frame/dauer.h"
 #include "districts/frame/viertel_werte.h"
 
@@ -31,11 +31,11 @@ TEST(FrameDauer, PartsPerDistrictKind) {
         {0.004, DauerArt::Rakete, "DAUER_M", 1, 0},
         {20.0 / 3600, DauerArt::Normal, "DAUER_M", 1, 0},  // 20 seconds
         {0.999, DauerArt::Normal, "DAUER_M", 59, 0},
-        {0.999, DauerArt::Rakete, "DAUER_M", 60, 0},      // rounded up
+        {0.999, DauerArt::Rakete, "DAUER_M", 60, 0},  // rounded up
         {0.5, DauerArt::Rakete, "DAUER_M", 30, 0},
         {0.5 + 1e-6, DauerArt::Rakete, "DAUER_M", 31, 0},
         {2.0 / 3, DauerArt::Normal, "DAUER_M", 40, 0},
-        {95.0 / 60, DauerArt::Normal, "DAUER_H", 1, 35},    // not 34 from rounding
+        {95.0 / 60, DauerArt::Normal, "DAUER_H", 1, 35},  // not 34 from rounding
         {(7 * 60 + 7) / 60.0, DauerArt::Laternen, "DAUER_H", 7, 7},
         {0.25, DauerArt::Laternen, "DAUER_M", 15, 0},
         {1.0, DauerArt::Normal, "DAUER_H", 1, 0},
@@ -111,10 +111,12 @@ namespace {
 TEST(FrameWerte, DescriptorsKeepTheSaveFilesAndTheCreationOrder) {
     const sulvan::ViertelListe& liste = sulvan::alle_viertel();
     const std::vector<std::pair<std::string, std::string>> erwartet = {
-        {"laternen", "laternen.json"}, {"strand", "strand.json"},         {"hain", "hain.json"},
-        {"park", "park.json"},         {"hafen", "hafen.json"},           {"rakete", "rakete.json"},
-        {"tower", "tower.json"},       {"farm", "farm.json"},             {"ranch", "ranch.json"},
-        {"restaurant", "restaurant.json"}, {"funk", "funkturm.json"},     {"hurrikan", "hurrikan.json"}};
+        {"laternen", "laternen.json"}, {"strand", "strand.json"},
+        {"hain", "hain.json"},         {"park", "park.json"},
+        {"hafen", "hafen.json"},       {"rakete", "rakete.json"},
+        {"tower", "tower.json"},       {"farm", "farm.json"},
+        {"ranch", "ranch.json"},       {"restaurant", "restaurant.json"},
+        {"funk", "funkturm.json"},     {"hurrikan", "hurrikan.json"}};
     ASSERT_EQ(liste.size(), erwartet.size());
     for (size_t i = 0; i < liste.size(); ++i) {
         const sulvan::ViertelBeschreibung* b = liste[i];
@@ -144,7 +146,8 @@ TEST(FrameWerte, EveryNeededInterfaceIsOffered) {
         for (const sulvan::Bedarf& bedarf : b->braucht) {
             bool da = false;
             for (const sulvan::ViertelBeschreibung* a : liste)
-                if (a != b && a->ansicht && std::find(a->bietet.begin(), a->bietet.end(), bedarf.art) != a->bietet.end())
+                if (a != b && a->ansicht &&
+                    std::find(a->bietet.begin(), a->bietet.end(), bedarf.art) != a->bietet.end())
                     da = true;
             EXPECT_TRUE(da) << b->werte.id << " needs interface " << static_cast<int>(bedarf.art);
         }

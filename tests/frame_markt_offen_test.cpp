@@ -67,7 +67,8 @@ TEST(MarktOffen, SpeicherlisteHaeltNurWasSichKlaerenLaesst) {
 
     Json viele = Json::object();
     for (int i = 0; i < 50; ++i)
-        viele["markt_offen"].push_back({{"kennung", "v-" + std::to_string(i)}, {"ware", "ei"}, {"menge", 1}, {"preis", 1}});
+        viele["markt_offen"].push_back(
+            {{"kennung", "v-" + std::to_string(i)}, {"ware", "ei"}, {"menge", 1}, {"preis", 1}});
     OffeneMarktAngebote v("v");
     v.aus_json(viele, "", {});
     EXPECT_EQ(v.liste().size(), sulvan::OFFENE_MARKT_ANGEBOTE_MAX);

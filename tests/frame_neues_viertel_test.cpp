@@ -38,11 +38,19 @@ public:
 
 const sulvan::ViertelBeschreibung& zaehl_beschreibung() {
     static const sulvan::ViertelBeschreibung b{
-        .werte = {.id = "zaehler", .datei = "zaehler.json", .neu_intro = false, .aufhol_fenster = false,
-                  .auftraege = 0, .titel = "V_STRAND"},
+        .werte = {.id = "zaehler",
+                  .datei = "zaehler.json",
+                  .neu_intro = false,
+                  .aufhol_fenster = false,
+                  .auftraege = 0,
+                  .titel = "V_STRAND"},
         .selbsttest = {{.id = "zaehler", .rang = 50}},
-        .modell = [](engine::Platform&, uint64_t) { return std::unique_ptr<sulvan::ViertelModell>(std::make_unique<ZaehlModell>()); },
-        .ansicht = [](engine::Platform& p) { return std::unique_ptr<sulvan::Viertel>(std::make_unique<ZaehlViertel>(p, b.werte)); },
+        .modell = [](engine::Platform&,
+                     uint64_t) { return std::unique_ptr<sulvan::ViertelModell>(std::make_unique<ZaehlModell>()); },
+        .ansicht =
+            [](engine::Platform& p) {
+                return std::unique_ptr<sulvan::Viertel>(std::make_unique<ZaehlViertel>(p, b.werte));
+            },
     };
     return b;
 }
@@ -78,9 +86,10 @@ TEST(FrameNeuesViertel, IsBuiltSavedCaughtUpCarriedOnlineAndSelfChecked) {
     EXPECT_TRUE(datei->contains("zeit"));
     EXPECT_TRUE(datei->contains("version"));
     const auto& dateien = u.stadt().viertel_dateien;
-    EXPECT_NE(std::find_if(dateien.begin(), dateien.end(),
-                           [](const sulvan::ViertelDatei& d) { return d.id == "zaehler" && d.datei == "zaehler.json"; }),
-              dateien.end())
+    EXPECT_NE(
+        std::find_if(dateien.begin(), dateien.end(),
+                     [](const sulvan::ViertelDatei& d) { return d.id == "zaehler" && d.datei == "zaehler.json"; }),
+        dateien.end())
         << "the online copy carries its file";
 
     // Three hours away: the next start catches them up, minute by minute.
@@ -88,7 +97,8 @@ TEST(FrameNeuesViertel, IsBuiltSavedCaughtUpCarriedOnlineAndSelfChecked) {
     weiter.args = {};
     Spielumgebung spaeter(weiter, false);
     const double jetzt = spaeter.hp.clock().now();
-    spaeter.hp.data().write("zaehler.json", sulvan::Json{{"version", 1}, {"zeit", jetzt - 3 * 3600}, {"minuten", 5}}.dump());
+    spaeter.hp.data().write("zaehler.json",
+                            sulvan::Json{{"version", 1}, {"zeit", jetzt - 3 * 3600}, {"minuten", 5}}.dump());
     spaeter.starte(weiter);
     EXPECT_NEAR(zaehler(spaeter).minuten, 5 + 180, 1e-6);
     EXPECT_EQ(spaeter.karte().viertel("zaehler")->letzte_aufhol_schritte(), 180);

@@ -57,9 +57,10 @@ TEST(SturmBild, FlashesOnlyInTheStormForAMomentEveryFewSeconds) {
         bool blitz;
     };
     const Fall faelle[] = {
-        {0.0, SturmPhase::Sturm, true},     {0.079, SturmPhase::Sturm, true},  {0.081, SturmPhase::Sturm, false},
-        {3.7 * 5 + 0.01, SturmPhase::Sturm, true}, {2.0, SturmPhase::Sturm, false},
-        {0.01, SturmPhase::Warnung, false}, {0.01, SturmPhase::Ruhig, false},
+        {0.0, SturmPhase::Sturm, true},    {0.079, SturmPhase::Sturm, true},
+        {0.081, SturmPhase::Sturm, false}, {3.7 * 5 + 0.01, SturmPhase::Sturm, true},
+        {2.0, SturmPhase::Sturm, false},   {0.01, SturmPhase::Warnung, false},
+        {0.01, SturmPhase::Ruhig, false},
     };
     for (const Fall& f : faelle) EXPECT_EQ(SturmBild::blitzt(f.zeit, f.phase), f.blitz) << f.zeit;
 }

@@ -199,10 +199,10 @@ TEST_F(FrameViertel, CatchUpTakesOneStepPerStartedMinute) {
         {5, 5, 5, 5.0 / 60},
         {4.9, 5, 0, 0},
         {90.5, 10, 91, 90.5 / 60},
-        {120, 10, 120, 2},        // summing 1/60 in floating point would take 121
+        {120, 10, 120, 2},  // summing 1/60 in floating point would take 121
         {600, 10, 600, 10},
         {20 * 24 * 60, 10, 20160, 336},
-        {-30, 10, 0, 0},          // clock set back
+        {-30, 10, 0, 0},  // clock set back
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.minuten << " min, threshold " << f.schwelle);

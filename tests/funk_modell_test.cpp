@@ -81,15 +81,16 @@ TEST_F(FunkTest, FeesFollowEachAntennasSignalAndTheInterferenceHalvesThem) {
         double einnahmen;  // the other two antennas stay healthy
     };
     const Fall faelle[] = {
-        {0, {1.0, true}, 0.5, 36 - 10 * 0.5},       // A: laternen 10 + park 0
-        {1, {0.25, false}, 0.5, 36 - 7 * 0.5},      // B: strand 4 + hafen 3
-        {2, {0.49, false}, 0.98, 36 - 9 * 0.02},    // C: hain 6 + farm 2 + ranch 1
+        {0, {1.0, true}, 0.5, 36 - 10 * 0.5},     // A: laternen 10 + park 0
+        {1, {0.25, false}, 0.5, 36 - 7 * 0.5},    // B: strand 4 + hafen 3
+        {2, {0.49, false}, 0.98, 36 - 9 * 0.02},  // C: hain 6 + farm 2 + ranch 1
         {2, {0.5, false}, 1.0, 36},
         {1, {0.2, true}, 0.2, 36 - 7 * 0.8},
         {0, {0.05, false}, 0.1, 36 - 10 * 0.9},
     };
     for (const Fall& c : faelle) {
-        SCOPED_TRACE(testing::Message() << "antenna " << c.antenne << " health " << c.zustand.gesund << " nest " << c.zustand.nest);
+        SCOPED_TRACE(testing::Message() << "antenna " << c.antenne << " health " << c.zustand.gesund << " nest "
+                                        << c.zustand.nest);
         for (Antenne& a : m.antennen) a = Antenne{1.0, false};
         m.antennen[static_cast<size_t>(c.antenne)] = c.zustand;
         EXPECT_NEAR(m._signal(c.antenne), c.signal, 1e-12);
@@ -176,7 +177,7 @@ TEST_F(FunkTest, RepairCostsWearAndRefusesWhatItCannotDo) {
         int preis;
         bool moeglich;
     };
-    const Fall faelle[] = {{0.3, 14, true}, {0.94, 2, true}, {0.05, 19, true}, {0.85, 3, true},
+    const Fall faelle[] = {{0.3, 14, true}, {0.94, 2, true},  {0.05, 19, true}, {0.85, 3, true},
                            {0.5, 10, true}, {0.95, 2, false}, {1.0, 2, false}};
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.gesund);
@@ -345,7 +346,8 @@ TEST_F(FunkTest, OspreyFliesToItsAntennaAndLeaves) {
     const int ziel = m.adler->ziel;
     EXPECT_TRUE(m.antennen[static_cast<size_t>(ziel)].nest);
     EXPECT_EQ(m.adler->pos, f::ADLER_START);
-    const engine::Vec2 oben{f::ANTENNEN[static_cast<size_t>(ziel)].pos.x, f::ANTENNEN[static_cast<size_t>(ziel)].pos.y - f::ADLER_UEBER};
+    const engine::Vec2 oben{f::ANTENNEN[static_cast<size_t>(ziel)].pos.x,
+                            f::ANTENNEN[static_cast<size_t>(ziel)].pos.y - f::ADLER_UEBER};
     const double weg = std::hypot(oben.x - f::ADLER_START.x, oben.y - f::ADLER_START.y);
     const double flug_s = weg / f::ADLER_TEMPO;
     m._live(flug_s * 0.5);
@@ -478,7 +480,9 @@ TEST_F(FunkTest, SaveKeysRoundTripAndBadValuesTakeTheirDefaults) {
     m.stoerung = Stoerung{};
     Json d = Json::object();
     m.nach_json(d);
-    EXPECT_EQ(d.dump(), R"({"antennen":[{"gesund":0.7,"nest":true},{"gesund":0.05,"nest":false},{"gesund":0.33,"nest":true}],"gefunden":4,"kasse":123.5,"plattformen":2})");
+    EXPECT_EQ(
+        d.dump(),
+        R"({"antennen":[{"gesund":0.7,"nest":true},{"gesund":0.05,"nest":false},{"gesund":0.33,"nest":true}],"gefunden":4,"kasse":123.5,"plattformen":2})");
 
     FunkModell zurueck{9};
     zurueck.aus_json(d);
@@ -503,10 +507,23 @@ TEST_F(FunkTest, SaveKeysRoundTripAndBadValuesTakeTheirDefaults) {
         {R"({})", {1, 1, 1}, {false, false, false}, 0, 0, 0},
         {R"({"antennen":[{"gesund":0.4,"nest":true}]})", {0.4, 1, 1}, {true, false, false}, 0, 0, 0},
         {R"({"antennen":[7,{"gesund":"x"},{"gesund":-3,"nest":1}],"kasse":9999,"gefunden":-2,"plattformen":8})",
-         {1, 1, 0.05}, {false, false, false}, 300, 0, 3},
-        {R"({"antennen":{"gesund":0.2},"kasse":-1,"plattformen":-1,"gefunden":2.9})", {1, 1, 1}, {false, false, false}, 0, 2, 0},
+         {1, 1, 0.05},
+         {false, false, false},
+         300,
+         0,
+         3},
+        {R"({"antennen":{"gesund":0.2},"kasse":-1,"plattformen":-1,"gefunden":2.9})",
+         {1, 1, 1},
+         {false, false, false},
+         0,
+         2,
+         0},
         {R"({"antennen":[{"gesund":5},{"gesund":null},{"gesund":0.5},{"gesund":0.1}],"kasse":1e308,"gefunden":1e300})",
-         {1, 1, 0.5}, {false, false, false}, 300, int64_t(sulvan::WERT_GRENZE), 0},
+         {1, 1, 0.5},
+         {false, false, false},
+         300,
+         int64_t(sulvan::WERT_GRENZE),
+         0},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.datei);

@@ -13,8 +13,8 @@
 #include "districts/frame/rahmen_leiste.h"
 #include "districts/hafen/hafen_ansicht.h"
 #include "engine/headless.h"
-#include "support/testbilder.h"
 #include "engine/task.h"
+#include "support/testbilder.h"
 #include "ui/button.h"
 #include "ui/label.h"
 
@@ -95,7 +95,8 @@ TEST_F(HafenSchirm, NewHarbourOpensItsIntroAndFreezesUntilClosed) {
     h->raus_knopf().press();
     frames(1.5);
     EXPECT_EQ(h->modell().boote[0].zustand, BootZustand::Draussen);
-    EXPECT_EQ(h->leiste().aufgabe_label().text(), "Warte, bis das Boot zurück ist, und klick es dann an, um den Fang auszuladen.");
+    EXPECT_EQ(h->leiste().aufgabe_label().text(),
+              "Warte, bis das Boot zurück ist, und klick es dann an, um den Fang auszuladen.");
     zeichne();
     hp.canvas().save_png(testbilder::pfad("hafen_erste_fahrt_de.png"));
 }
@@ -114,13 +115,13 @@ TEST_F(HafenSchirm, BoatButtonsAndClicksPayTheRightCoins) {
     };
     const Fall faelle[] = {
         {"raus", BootZustand::Hafen, 1.0, 0, 100, 95, 0, BootZustand::Draussen, false},
-        {"raus", BootZustand::Hafen, 0.5, 0, 100, 100, 0, BootZustand::Hafen, false},   // battery too low
-        {"raus", BootZustand::Hafen, 1.0, 0, 4, 4, 0, BootZustand::Hafen, false},       // no bait money
-        {"laden", BootZustand::Hafen, 0.05, 0, 100, 90, 0, BootZustand::Hafen, true},   // 10 for a full charge
+        {"raus", BootZustand::Hafen, 0.5, 0, 100, 100, 0, BootZustand::Hafen, false},  // battery too low
+        {"raus", BootZustand::Hafen, 1.0, 0, 4, 4, 0, BootZustand::Hafen, false},      // no bait money
+        {"laden", BootZustand::Hafen, 0.05, 0, 100, 90, 0, BootZustand::Hafen, true},  // 10 for a full charge
         {"laden", BootZustand::Hafen, 0.95, 0, 100, 99, 0, BootZustand::Hafen, true},
-        {"laden", BootZustand::Fang, 0.3, 6, 100, 93, 0, BootZustand::Fang, true},       // a boat with catch charges
-        {"laden", BootZustand::Hafen, 0.3, 0, 6, 6, 0, BootZustand::Hafen, false},      // cannot pay 7
-        {"klick", BootZustand::Fang, 0.4, 7, 100, 100, 7, BootZustand::Hafen, false},   // unloads, free
+        {"laden", BootZustand::Fang, 0.3, 6, 100, 93, 0, BootZustand::Fang, true},     // a boat with catch charges
+        {"laden", BootZustand::Hafen, 0.3, 0, 6, 6, 0, BootZustand::Hafen, false},     // cannot pay 7
+        {"klick", BootZustand::Fang, 0.4, 7, 100, 100, 7, BootZustand::Hafen, false},  // unloads, free
         {"klick", BootZustand::Draussen, 0.4, 7, 100, 100, 0, BootZustand::Draussen, false},
     };
     for (const Fall& f : faelle) {
@@ -284,7 +285,10 @@ TEST_F(HafenSchirm, LeavingTheHarbourEndsFishingSilently) {
     frames(0.02);
     ASSERT_TRUE(h->angel().aktiv);
     auto vorher = h->angel().fertig;
-    h->angel().fertig = [&] { ++fertig; vorher(); };
+    h->angel().fertig = [&] {
+        ++fertig;
+        vorher();
+    };
     h->setze_aktiv(false);
     EXPECT_FALSE(h->angel().aktiv);
     EXPECT_EQ(fertig, 0);
@@ -333,7 +337,9 @@ TEST_F(HafenSchirm, RendersFinishedInEnglishWithBoatsAtWork) {
 bool ueberlappt(engine::Rect a, engine::Rect b) {
     return a.w > 0 && b.w > 0 && a.x < b.x + b.w && a.x + a.w > b.x && a.y < b.y + b.h && a.y + a.h > b.y;
 }
-bool auf_schirm(engine::Rect r) { return r.x >= 0 && r.y >= 0 && r.x + r.w <= 1280 && r.y + r.h <= 720; }
+bool auf_schirm(engine::Rect r) {
+    return r.x >= 0 && r.y >= 0 && r.x + r.w <= 1280 && r.y + r.h <= 720;
+}
 
 TEST_F(HafenSchirm, TextsStayOnScreenAndClearOfTheBoatsAndOfEachOther) {
     schliesse_fenster();
@@ -404,8 +410,12 @@ TEST(HafenRueckkehr, TenMinutesAwayBringTheWelcomeBackWithTheTotals) {
                           {"zeit", hp.clock().now() - f.weg_s},
                           {"auftrag", 3},
                           {"sturm_in_h", 3.0},
-                          {"boote", sulvan::Json::array({{{"zustand", "draussen"}, {"rest_h", 0.05}, {"fang", 7},
-                                                          {"funk", false}, {"akku", 1.0}, {"laedt", false}}})}};
+                          {"boote", sulvan::Json::array({{{"zustand", "draussen"},
+                                                          {"rest_h", 0.05},
+                                                          {"fang", 7},
+                                                          {"funk", false},
+                                                          {"akku", 1.0},
+                                                          {"laedt", false}}})}};
         hp.data().write("hafen.json", d.dump());
         {
             HafenAnsicht h(hp.platform(), 4);

@@ -21,7 +21,9 @@ using sulvan::SturmPhase;
 
 constexpr engine::Vec2 MOND{318, 168};
 
-int helligkeit(engine::Color c) { return c.r + c.g + c.b; }
+int helligkeit(engine::Color c) {
+    return c.r + c.g + c.b;
+}
 
 // Summed differences between two renders over a band of the screen (every 4th pixel).
 long unterschied(const std::vector<engine::Color>& a, const std::vector<engine::Color>& b) {

@@ -15,13 +15,12 @@
 #include "districts/frame/beschreibung.h"
 #include "districts/frame/viertel.h"
 #include "districts/hafen/angeln_modell.h"
-#include "districts/frame/viertel.h"
 #include "engine/headless.h"
-#include "ui/text_measure.h"
 #include "engine/task.h"
 #include "online/online.h"
 #include "online_geraet.h"
 #include "support/test_server.h"
+#include "ui/text_measure.h"
 
 namespace sulvan {
 const ViertelBeschreibung& hafen_beschreibung();
@@ -297,9 +296,9 @@ TEST_F(HafenModellTest, SturmUndWarnungNachCountdown) {
         double sturm_in_h;
         bool warnung, sturm;
     };
-    for (const Fall& f : {Fall{3.0, false, false}, Fall{0.2501, false, false}, Fall{0.25, true, false},
-                          Fall{1e-9, true, false}, Fall{0.0, false, true}, Fall{-0.4999, false, true},
-                          Fall{-0.5, false, false}}) {
+    for (const Fall& f :
+         {Fall{3.0, false, false}, Fall{0.2501, false, false}, Fall{0.25, true, false}, Fall{1e-9, true, false},
+          Fall{0.0, false, true}, Fall{-0.4999, false, true}, Fall{-0.5, false, false}}) {
         m.sturm_in_h = f.sturm_in_h;
         EXPECT_EQ(m._warnung(), f.warnung) << f.sturm_in_h;
         EXPECT_EQ(m._sturm(), f.sturm) << f.sturm_in_h;
@@ -394,7 +393,9 @@ TEST_F(HafenModellTest, VerkaufNimmtDasLagerBeimDrueckenAb) {
         m.eigener_rahmen().auftrag_nr = h::AUFTRAEGE;
         m.eigener_rahmen().meldungen.clear();
         std::vector<std::string> angebote;
-        m.markt = [&](std::string w, int64_t n, double p, std::string) { return antwortet_spaeter(angenommen, &angebote, w, n, p); };
+        m.markt = [&](std::string w, int64_t n, double p, std::string) {
+            return antwortet_spaeter(angenommen, &angebote, w, n, p);
+        };
         s->muenzen = 100;
         m.lager = 20;
         m.preis = 4;
@@ -472,7 +473,9 @@ TEST_F(HafenModellTest, VerkaufOnlineOhneSpielcodeZahltDirekt) {
 
 TEST_F(HafenModellTest, RestaurantNimmtWaehrendDesAngebots) {
     std::vector<std::string> angebote;
-    m.markt = [&](std::string w, int64_t n, double p, std::string) { return antwortet_spaeter(false, &angebote, w, n, p); };
+    m.markt = [&](std::string w, int64_t n, double p, std::string) {
+        return antwortet_spaeter(false, &angebote, w, n, p);
+    };
     m.lager = 10;
     m.verkaufen();
     m.lager -= std::min<int64_t>(m.lager, 3);  // the restaurant finds nothing to take
@@ -844,8 +847,12 @@ struct HafenModellRahmen : ::testing::Test {
                   {"zeit", hp.clock().now() - minuten_weg * 60},
                   {"auftrag", 3},
                   {"lager", 4},
-                  {"boote", Json::array({{{"zustand", "draussen"}, {"rest_h", 0.5}, {"fang", 6}, {"funk", true},
-                                          {"akku", 0.9}, {"laedt", false}}})},
+                  {"boote", Json::array({{{"zustand", "draussen"},
+                                          {"rest_h", 0.5},
+                                          {"fang", 6},
+                                          {"funk", true},
+                                          {"akku", 0.9},
+                                          {"laedt", false}}})},
                   {"angeln", {{"wuermer", 3}, {"fische", {{"tang", 2}}}}}};
         hp.data().write(sulvan::HAFEN_DATEI, d.dump());
     }
@@ -866,7 +873,7 @@ TEST_F(HafenModellRahmen, VierzehnTageWegMitBotUndFensterwerten) {
     EXPECT_EQ(v.fenster_art, "zurueck");
     ASSERT_EQ(v.zurueck_werte.size(), 6u);
     EXPECT_DOUBLE_EQ(v.zurueck_werte[0], 336);
-    EXPECT_GT(v.zurueck_werte[1], 300);   // boats home: the bot kept them going
+    EXPECT_GT(v.zurueck_werte[1], 300);      // boats home: the bot kept them going
     EXPECT_GE(v.zurueck_werte[2], 336 / 9);  // storms
     EXPECT_GE(v.zurueck_werte[3], 0);
     EXPECT_DOUBLE_EQ(v.zurueck_werte[5], v.modell.preis);
@@ -921,7 +928,8 @@ TEST(HafenMarkt, OffeneAngeboteKlaerenSichBeimNaechstenStart) {
         ASSERT_TRUE(online_test::bis({&g}, [&] { return !m.auf_markt && !m.angel->auf_markt; }));
     }
     // And offers that never reached the server: their goods come back.
-    auf_platte["markt_offen"].push_back({{"kennung", "hafen-nie-gesendet"}, {"ware", "krabbe"}, {"menge", 3}, {"preis", 2}});
+    auf_platte["markt_offen"].push_back(
+        {{"kennung", "hafen-nie-gesendet"}, {"ware", "krabbe"}, {"menge", 3}, {"preis", 2}});
     auf_platte["angeln"]["markt_offen"].push_back(
         {{"kennung", "angeln-nie-gesendet"}, {"ware", "snapper"}, {"menge", 2}, {"preis", 6}});
 

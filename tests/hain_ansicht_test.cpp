@@ -207,7 +207,8 @@ TEST_F(HainSchirm, KnoepfeZeigenSichWieSieSollen) {
     stadt.texte.setze_sprache("en");
     frames(0.05);
     EXPECT_TRUE(v->setzling_knopf().visible());
-    EXPECT_LT(v->leiste().titel_label().global_rect().x + v->leiste().titel_label().global_rect().w, v->verkaufen_knopf().global_rect().x);
+    EXPECT_LT(v->leiste().titel_label().global_rect().x + v->leiste().titel_label().global_rect().w,
+              v->verkaufen_knopf().global_rect().x);
     foto("hain_alle_knoepfe_en.png");
     stadt.texte.setze_sprache("de");
     m().bewaesserung = true;
@@ -257,7 +258,8 @@ TEST_F(HainZurueck, ZehnMinutenHolenAufNeunNicht) {
     zehn->update(0.01);
     EXPECT_EQ(zehn->fenster().titel().text(), "Willkommen zurück im Hain");
     EXPECT_EQ(zehn->fenster().text().text().rfind("Du warst 10 Min. weg. Gereifte Bäume: 0, verfaulte Orangen: 0, "
-                                                        "jetzt durstige Bäume: 1.", 0),
+                                                  "jetzt durstige Bäume: 1.",
+                                                  0),
               0u);
     hp.canvas().begin_frame();
     hp.canvas().clear();

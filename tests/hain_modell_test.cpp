@@ -245,7 +245,7 @@ TEST_F(HainModellTest, KlickWaehltErntetOderGiesst) {
         EXPECT_EQ(m.spritzer.size(), f.wasser == 1.0 ? 1u : 0u);
         EXPECT_EQ(m.fliegend.size(), f.geerntet ? 8u : 0u);
     }
-    EXPECT_EQ(baum(0).stufe, Stufe::Reif);  // the other places stay as they were
+    EXPECT_EQ(baum(0).stufe, Stufe::Reif);        // the other places stay as they were
     EXPECT_FALSE(m.klick({h::PLATZ_X[0], 340}));  // above the places
     EXPECT_FALSE(m.klick({1150, 500}));           // beside them
     EXPECT_EQ(m.auswahl, 2);
@@ -584,7 +584,7 @@ TEST_F(HainModellTest, AufholSummenInDerReihenfolgeDesTextes) {
     EXPECT_EQ(werte[0], 1);   // the sapling ripened before its water ran low ...
     EXPECT_EQ(werte[1], 24);  // ... and rotted away like the two ripe trees
     EXPECT_EQ(werte[2], m.durstige());
-    EXPECT_EQ(werte[2], 4);   // every tree is thirsty by now
+    EXPECT_EQ(werte[2], 4);  // every tree is thirsty by now
     EXPECT_EQ(werte[3], m.preis);
 }
 

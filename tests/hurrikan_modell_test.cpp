@@ -49,10 +49,10 @@ struct HurrikanModellTest : ::testing::Test {
 // --- pay
 
 struct LohnFall {
-    int vorher;          // starts already in the hour
+    int vorher;  // starts already in the hour
     int gerettet, verloren;
-    double lohn;         // per object
-    const char* text;    // its floating text
+    double lohn;       // per object
+    const char* text;  // its floating text
     int bonus;
 };
 
@@ -83,9 +83,9 @@ TEST_P(HurrikanLohn, LohnUndBonusNachEinsatzDerStundeUndQuote) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, HurrikanLohn,
-                         ::testing::Values(LohnFall{0, 9, 1, 0.5, "+0.5", 15},   // first of the hour
-                                           LohnFall{1, 3, 1, 0.5, "+0.5", 8},    // second
-                                           LohnFall{1, 7, 3, 0.5, "+0.5", 0},    // 0.7 earns nothing
+                         ::testing::Values(LohnFall{0, 9, 1, 0.5, "+0.5", 15},     // first of the hour
+                                           LohnFall{1, 3, 1, 0.5, "+0.5", 8},      // second
+                                           LohnFall{1, 7, 3, 0.5, "+0.5", 0},      // 0.7 earns nothing
                                            LohnFall{2, 9, 1, 0.5 / 3, "+0.2", 5},  // third: a third
                                            LohnFall{5, 3, 1, 0.5 / 3, "+0.2", 3},
                                            LohnFall{0, 0, 0, 0.5, "+0.5", 0}));  // nothing came: no bonus

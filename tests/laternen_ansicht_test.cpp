@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include "support/laternen_strasse.h"
-#include "support/testbilder.h"
 #include "core/stadt_daten.h"
 #include "core/texte.h"
 #include "districts/frame/info_fenster.h"
 #include "districts/frame/rahmen_leiste.h"
 #include "districts/laternen/laternen_ansicht.h"
 #include "engine/headless.h"
+#include "support/laternen_strasse.h"
+#include "support/testbilder.h"
 #include "ui/text_measure.h"
 
 namespace {
@@ -149,8 +149,10 @@ TEST_F(LaternenAnsicht, RubbingPaysOnceWhenTheGlassBecomesClean) {
             const float dx = static_cast<float>(k % 2 ? -f.schritt_px : f.schritt_px);
             // Very long strokes end outside the head: keep the pointer on it, count the length.
             const engine::Vec2 q{p.x + (f.schritt_px > 40 ? 0 : dx), p.y};
-            if (f.schritt_px > 40) v->_reibe(0, q, f.schritt_px);
-            else v->on_event(maus(engine::EventType::MouseMove, q, true));
+            if (f.schritt_px > 40)
+                v->_reibe(0, q, f.schritt_px);
+            else
+                v->on_event(maus(engine::EventType::MouseMove, q, true));
             p = q;
         }
         EXPECT_EQ(l.schmutz, 0);
@@ -210,7 +212,7 @@ TEST_F(LaternenAnsicht, TutorialTasksFollowTheStreet) {
     hp->input().set_last_pointer_touch(true);
     stadt->update(0);
     EXPECT_EQ(v->aufgaben_text(), "Lantern 1 is filthy. Touch its head and rub over it with your finger.");
-    v->zeit = 10;   // between the cash and the savings lines: the street's own hint
+    v->zeit = 10;  // between the cash and the savings lines: the street's own hint
     EXPECT_NE(v->hinweis_text().find("Rub with your finger"), std::string::npos) << v->hinweis_text();
     hp->input().set_last_pointer_touch(false);
     stadt->update(0);
@@ -307,7 +309,8 @@ TEST_F(LaternenAnsicht, StagedViewOnASaveWithSeveralStreetsKeepsItsBallAndReport
     const std::pair<const char*, int> berichte[] = {{"FUNK_RISS", 1}, {"FUNK_SCHIEF", 5}, {"FUNK_MOTTEN", 4}};
     for (const auto& [key, laterne] : berichte)
         EXPECT_NE(box.find(sulvan::trf(key, {sulvan::LaternenModell::wo_text(1, laterne)})), std::string::npos)
-            << key << " in\n" << box;
+            << key << " in\n"
+            << box;
 }
 
 TEST_F(LaternenAnsicht, WalkersFearDarkLanternsAndTipBrightOnes) {
@@ -476,7 +479,8 @@ TEST_F(LaternenAnsicht, SmartStreetOffersItsTradeWindowWithItsValue) {
     v->handel.oeffne();
     v->update(0.01);
     EXPECT_TRUE(v->handel.offen);
-    EXPECT_EQ(v->handel.preis, std::clamp<int64_t>(v->handel.wert(0), sulvan::handel::PREIS_MIN, sulvan::handel::PREIS_MAX) / 10 * 10);
+    EXPECT_EQ(v->handel.preis,
+              std::clamp<int64_t>(v->handel.wert(0), sulvan::handel::PREIS_MIN, sulvan::handel::PREIS_MAX) / 10 * 10);
     // Offline there is no game code: the offer button stays off.
     EXPECT_FALSE(v->handel.anbieten_aktiv());
     v->setze_aktiv(false);

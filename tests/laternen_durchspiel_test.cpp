@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/laternen_strasse.h"
 #include "core/stadt_daten.h"
 #include "core/texte.h"
 #include "districts/frame/info_fenster.h"
 #include "districts/frame/rahmen_leiste.h"
 #include "districts/laternen/laternen_ansicht.h"
 #include "engine/headless.h"
+#include "support/laternen_strasse.h"
 #include "support/testbilder.h"
 #include "ui/layer.h"
 #include "ui/text_measure.h"
@@ -82,7 +82,6 @@ protected:
     std::string aufgabe() const { return v->leiste().aufgabe_label().text(); }
     double muenzen() const { return stadt->muenzen; }
     const sulvan::Laterne& laterne(int i) const { return v->modell.strassen[0].laternen[static_cast<size_t>(i)]; }
-
 };
 
 TEST_F(LaternenDurchspiel, VonDenAufgabenBisZurErstenMiete) {
@@ -186,7 +185,8 @@ TEST_F(LaternenDurchspiel, VonDenAufgabenBisZurErstenMiete) {
     EXPECT_EQ(schild.zeile1, tr("W_SCHILD_FREI"));
 
     // --- the first apartment, through its sign and window
-    klick({static_cast<float>(haus.x), static_cast<float>(sulvan::wohnung::BODEN_Y - sulvan::wohnung::SCHILD_OBEN + 25)});
+    klick(
+        {static_cast<float>(haus.x), static_cast<float>(sulvan::wohnung::BODEN_Y - sulvan::wohnung::SCHILD_OBEN + 25)});
     frames(0.1);
     ASSERT_TRUE(v->wohn_ebene().visible());
     EXPECT_EQ(v->wohn_titel().text(), trf("W_TITEL", {haus.haus + 1, 1}));

@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/laternen_strasse.h"
 #include "core/stadt_daten.h"
 #include "districts/frame/info_fenster.h"
 #include "districts/laternen/laternen_ansicht.h"
 #include "engine/headless.h"
+#include "support/laternen_strasse.h"
 #include "support/testbilder.h"
 #include "ui/text_measure.h"
 
@@ -26,7 +26,9 @@ using sulvan::LaternenViertel;
 constexpr const char* LAGEN[] = {"bilder/sprites/laterne_aus.png", "bilder/sprites/laterne_an.png",
                                  "bilder/sprites/laterne_an_led.png", "bilder/sprites/laterne_schmutz.png"};
 
-int helligkeit(engine::Color f) { return f.r + f.g + f.b; }
+int helligkeit(engine::Color f) {
+    return f.r + f.g + f.b;
+}
 int abstand(engine::Color a, engine::Color b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
@@ -56,7 +58,8 @@ protected:
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx)
                 if (dx * dx + dy * dy <= r * r)
-                    aus.push_back(canvas().pixel(static_cast<int>(std::lround(p.x)) + dx, static_cast<int>(std::lround(p.y)) + dy));
+                    aus.push_back(canvas().pixel(static_cast<int>(std::lround(p.x)) + dx,
+                                                 static_cast<int>(std::lround(p.y)) + dy));
         return aus;
     }
     engine::Color farbe_bei(engine::Vec2 p) {
@@ -70,7 +73,6 @@ protected:
         const float w = static_cast<float>(laterne(i).schief * 0.9);
         return {k.x + dx * std::cos(w) - dy * std::sin(w), k.y + dx * std::sin(w) + dy * std::cos(w)};
     }
-
 };
 
 TEST_F(LaternenLaternenbild, LayersShareTheGeometryTheRulesUse) {
@@ -129,7 +131,8 @@ TEST_F(LaternenLaternenbild, LitGlassHangsUnderTheHeadAlsoOnALeaningMast) {
         // glass and housing are one picture turned together.
         for (engine::Vec2 metall : {engine::Vec2{-20, -5}, engine::Vec2{20, -5}, engine::Vec2{0, -40}}) {
             const engine::Color m = farbe_bei(auf_glas(2, metall.x, metall.y));
-            EXPECT_LT(helligkeit(m), 250) << metall.x << "," << metall.y << ": " << int(m.r) << "," << int(m.g) << "," << int(m.b);
+            EXPECT_LT(helligkeit(m), 250)
+                << metall.x << "," << metall.y << ": " << int(m.r) << "," << int(m.g) << "," << int(m.b);
         }
     }
 }
@@ -168,20 +171,35 @@ TEST_F(LaternenLaternenbild, VisitorsAreDrawnWhereAClickCatchesThem) {
     };
     const Fall faelle[] = {
         {"cat", [&] { laterne(1).katze = 30; }, [&] { laterne(1).katze = 0; },
-         [&] { const engine::Vec2 k = v->_kopf(1); return engine::Vec2{k.x, k.y - sulvan::DACH - 30}; }, 28},
+         [&] {
+             const engine::Vec2 k = v->_kopf(1);
+             return engine::Vec2{k.x, k.y - sulvan::DACH - 30};
+         },
+         28},
         {"cat on a leaning lamp",
          [&] {
              laterne(4).katze = 30;
              laterne(4).schief = 0.3;
          },
          [&] { laterne(4).katze = 0; },
-         [&] { const engine::Vec2 k = v->_kopf(4); return engine::Vec2{k.x, k.y - sulvan::DACH - 30}; }, 28},
+         [&] {
+             const engine::Vec2 k = v->_kopf(4);
+             return engine::Vec2{k.x, k.y - sulvan::DACH - 30};
+         },
+         28},
         {"pigeon", [&] { laterne(2).vogel = 20; }, [&] { laterne(2).vogel = 0; },
-         [&] { const engine::Vec2 k = v->_kopf(2); return engine::Vec2{k.x + 30, k.y - sulvan::DACH + 30}; }, 24},
+         [&] {
+             const engine::Vec2 k = v->_kopf(2);
+             return engine::Vec2{k.x + 30, k.y - sulvan::DACH + 30};
+         },
+         24},
         {"moth", [&] { v->modell._neue_motte(laterne(3)); }, [&] { laterne(3).motten.leere(); },
          [&] { return v->_motte_pos(3, 0); }, 14},
-        {"ball", [&] { v->leben.ball = sulvan::Ball{5, 0.3, {-20, sulvan::BODEN_Y}}; }, [&] { v->leben.ball.reset(); },
-         [&] { return v->leben.ball_pos().value(); }, 22},
+        {"ball",
+         [&] {
+             v->leben.ball = sulvan::Ball{5, 0.3, {-20, sulvan::BODEN_Y}};
+         },
+         [&] { v->leben.ball.reset(); }, [&] { return v->leben.ball_pos().value(); }, 22},
         {"tool box",
          // Radio, not LED, makes the box due: LED light would tint the cobbles under it.
          [&] {
@@ -225,17 +243,20 @@ TEST_F(LaternenLaternenbild, StreetStatesRenderInBothLanguages) {
     };
     const Zustand zustaende[] = {
         {"gepflegt", [] {}},
-        {"anfang", [&] {  // the first street of a new game, with the help arrow
+        {"anfang",
+         [&] {  // the first street of a new game, with the help arrow
              v->auftrag = 0;
              laterne(0).schmutz = 0.9;
              laterne(3).birne_h = 0;
              for (int k = 0; k < 4; ++k) v->modell._neue_motte(laterne(5));
          }},
-        {"schmutzig", [&] {
+        {"schmutzig",
+         [&] {
              const double schmutz[] = {0.1, 0.3, 0.5, 0.7, 0.9, 1.0};
              for (int i = 0; i < 6; ++i) laterne(i).schmutz = schmutz[i];
          }},
-        {"dunkel_flackernd", [&] {
+        {"dunkel_flackernd",
+         [&] {
              laterne(0).birne_h = 0;
              laterne(1).birne_h = 2;
              laterne(2).birne_h = 3.5;
@@ -244,7 +265,8 @@ TEST_F(LaternenLaternenbild, StreetStatesRenderInBothLanguages) {
              laterne(4).schief = -0.3;
              laterne(5).birne_h = 1;
          }},
-        {"led_funk", [&] {
+        {"led_funk",
+         [&] {
              for (int i = 0; i < 6; ++i) {
                  laterne(i).led = i % 2 == 0;
                  laterne(i).funk = i < 4;
@@ -255,7 +277,8 @@ TEST_F(LaternenLaternenbild, StreetStatesRenderInBothLanguages) {
              v->modell.auswahl = 2;
              for (int k = 0; k < 5; ++k) v->modell._neue_motte(laterne(5));
          }},
-        {"besuch", [&] {
+        {"besuch",
+         [&] {
              laterne(0).katze = 30;
              laterne(1).katze = 30;
              laterne(1).schief = 0.3;

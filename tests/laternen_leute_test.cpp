@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/laternen_strasse.h"
 #include "core/stadt_daten.h"
 #include "districts/laternen/laternen_ansicht.h"
 #include "engine/headless.h"
+#include "support/laternen_strasse.h"
 #include "support/testbilder.h"
 #include "ui/text_measure.h"
 
@@ -28,7 +28,7 @@ struct Figur {
     double fps;
 };
 const Figur FIGUREN[] = {
-    {"opa", 0, 101, 5.0}, {"frau_einkauf", 1, 101, 5.5}, {"kind_ball", 2, 88, 6.5},
+    {"opa", 0, 101, 5.0},      {"frau_einkauf", 1, 101, 5.5}, {"kind_ball", 2, 88, 6.5},
     {"joggerin", 3, 105, 9.0}, {"mann_hund", 4, 104, 5.5},
 };
 
@@ -160,10 +160,12 @@ TEST_F(LaternenLeute, WalkFramesFollowTheClockAndAnOpenWindowHoldsTheStandingPic
         const Maske stehend = maske(l, zeit_fuer(f, 2), true);
         for (int k = 0; k < 4; ++k) {
             SCOPED_TRACE(testing::Message() << "frame " << k);
-            EXPECT_GT(bilder[static_cast<size_t>(k)].unterschied(bilder[static_cast<size_t>((k + 1) % 4)], 400, 600), 0.03);
+            EXPECT_GT(bilder[static_cast<size_t>(k)].unterschied(bilder[static_cast<size_t>((k + 1) % 4)], 400, 600),
+                      0.03);
             EXPECT_GT(bilder[static_cast<size_t>(k)].unterschied(stehend, 400, 600), 0.03);
             // Four frames make one cycle.
-            EXPECT_EQ(maske(l, zeit_fuer(f, k) + 4 / f.fps, false).unterschied(bilder[static_cast<size_t>(k)], 400, 600), 0);
+            EXPECT_EQ(
+                maske(l, zeit_fuer(f, k) + 4 / f.fps, false).unterschied(bilder[static_cast<size_t>(k)], 400, 600), 0);
         }
         // The phase shifts the cycle: a walker one frame ahead shows the next frame.
         Laeufer spaeter = l;

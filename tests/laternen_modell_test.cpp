@@ -2,9 +2,9 @@
 // save and load with catch-up and the daily bonus.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
-#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -85,7 +85,8 @@ const FunkMeldung* finde(const LaternenModell& m, std::string_view key) {
 class RahmenLaternen : public sulvan::ViertelAnsicht<LaternenModell> {
 public:
     RahmenLaternen(engine::Platform& p, uint64_t seed)
-        : ViertelAnsicht(p, sulvan::laternen_beschreibung().werte, std::make_unique<LaternenModell>(p.clock, p.data, seed)),
+        : ViertelAnsicht(p, sulvan::laternen_beschreibung().werte,
+                         std::make_unique<LaternenModell>(p.clock, p.data, seed)),
           modell(ViertelAnsicht::modell()) {}
     LaternenModell& modell;
 };
@@ -253,10 +254,14 @@ TEST_F(LaternenModellTest, BrauchtPflege) {
     riss.riss = true;
     schief.schief = 0.3;
     const Fall faelle[] = {
-        {"gut", laterne(0.39, 4), false}, {"Schmutz 0.4", laterne(0.4, 50), true},
-        {"Birne knapp", laterne(0, 3.99), true}, {"dunkel", laterne(0, 0), true},
-        {"eine Motte", motten1, false},          {"zwei Motten", motten2, true},
-        {"Riss", riss, true},                    {"schief", schief, true},
+        {"gut", laterne(0.39, 4), false},
+        {"Schmutz 0.4", laterne(0.4, 50), true},
+        {"Birne knapp", laterne(0, 3.99), true},
+        {"dunkel", laterne(0, 0), true},
+        {"eine Motte", motten1, false},
+        {"zwei Motten", motten2, true},
+        {"Riss", riss, true},
+        {"schief", schief, true},
     };
     for (const Fall& f : faelle) EXPECT_EQ(LaternenModell::_braucht_pflege(f.l), f.pflege) << f.name;
 }
@@ -648,11 +653,11 @@ TEST_F(LaternenModellTest, GesperrtWirdNichtsGeschrieben) {
 }
 
 TEST_F(LaternenModellTest, AelteresFormatMitEinerStrasse) {
-    Json alt = {{"version", 1}, {"zeit", T0}, {"muenzen", 50}, {"auftrag", 2}, {"tag", "2026-05-28"},
-                {"laternen", Json::array()}};
+    Json alt = {{"version", 1}, {"zeit", T0},          {"muenzen", 50},
+                {"auftrag", 2}, {"tag", "2026-05-28"}, {"laternen", Json::array()}};
     for (int i = 0; i < 6; ++i)
-        alt["laternen"].push_back({{"schmutz", 0.1 * i}, {"birne_h", 10.0 + i}, {"led", i == 1}, {"funk", i == 2},
-                                   {"motten", i}});
+        alt["laternen"].push_back(
+            {{"schmutz", 0.1 * i}, {"birne_h", 10.0 + i}, {"led", i == 1}, {"funk", i == 2}, {"motten", i}});
     EXPECT_FALSE(modell->_lade_spielstand(alt.dump()));
     ASSERT_EQ(modell->strassen.size(), 1u);
     const Strasse& s = modell->strassen[0];
@@ -672,8 +677,12 @@ TEST_F(LaternenModellTest, AelteresFormatMitEinerStrasse) {
 
 TEST_F(LaternenModellTest, DateiOhneStrassenGibtEinNeuesSpiel) {
     const std::optional<std::string> faelle[] = {
-        std::nullopt, std::string("kein json"), std::string("[1,2]"), std::string(R"({"zeit":1,"muenzen":3})"),
-        std::string(R"({"strassen":[],"zeit":1})"), std::string(R"({"strassen":"viele","zeit":1})"),
+        std::nullopt,
+        std::string("kein json"),
+        std::string("[1,2]"),
+        std::string(R"({"zeit":1,"muenzen":3})"),
+        std::string(R"({"strassen":[],"zeit":1})"),
+        std::string(R"({"strassen":"viele","zeit":1})"),
     };
     for (const auto& text : faelle) {
         LaternenModell m(welt.uhr, welt.daten, 5);
@@ -742,7 +751,7 @@ TEST_F(LaternenModellTest, ZahlenDieNichtEndlichSindNehmenDieVorgabe) {
     Json strasse = Json::object();
     strasse["laternen"] = lat;
     strasse["wohnungen"] = Json{{"1", wohnung}};
-    Json d{{"version", 2}, {"zeit", nan}, {"muenzen", nan}, {"auftrag", 4},
+    Json d{{"version", 2},        {"zeit", nan},    {"muenzen", nan},    {"auftrag", 4},
            {"tag", "2026-05-28"}, {"energie", inf}, {"energie_tag", nan}};
     d["strassen"] = Json::array({strasse});
     sulvan::Stadt->hatte_spielstand = false;
@@ -768,7 +777,10 @@ TEST_F(LaternenModellTest, MuenzenAusDerDateiNurOhneStadtSpielstand) {
     for (bool hatte : {false, true}) {
         sulvan::Stadt->hatte_spielstand = hatte;
         muenzen() = 500;
-        Json d = {{"zeit", T0}, {"muenzen", 42.5}, {"tag", "2026-05-28"}, {"strassen", Json::array({Json{{"laternen", Json::array()}}})}};
+        Json d = {{"zeit", T0},
+                  {"muenzen", 42.5},
+                  {"tag", "2026-05-28"},
+                  {"strassen", Json::array({Json{{"laternen", Json::array()}}})}};
         modell->_lade_spielstand(d.dump());
         EXPECT_DOUBLE_EQ(muenzen(), hatte ? 500 : 42.5) << hatte;
     }
@@ -851,8 +863,8 @@ TEST_F(LaternenModellTest, AufholenZahltDieEinnahmenJederMinute) {
         int64_t verdient_min, verdient_max;
     };
     const Fall faelle[] = {
-        {90.5 * 60, 91, 39, 39},               // 91 * 26 / 60 = 39.43
-        {20 * 24 * 3600, 20160, 8735, 8736},   // 336 h * 26, give or take the rounding of the sum
+        {90.5 * 60, 91, 39, 39},              // 91 * 26 / 60 = 39.43
+        {20 * 24 * 3600, 20160, 8735, 8736},  // 336 h * 26, give or take the rounding of the sum
     };
     for (const Fall& f : faelle) {
         d["zeit"] = T0 - f.weg_s;
@@ -956,8 +968,6 @@ TEST_F(LaternenModellTest, DerRahmenHoltMitDenselbenSchrittenNach) {
     EXPECT_EQ((*neu)["auftrag"], 4);
 }
 
-
-
 // --- caring for the shown street: what a click does, what it costs and pays
 
 struct KopfFall {
@@ -998,15 +1008,14 @@ TEST_P(KopfKlickTest, ZahltRepariertOderLaesstReiben) {
 }
 
 using K = LaternenModell::KopfKlick;
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, KopfKlickTest,
-    ::testing::Values(KopfFall{"BirneFlackert", 2, false, 12, K::Birne, 7, 1},
-                      KopfFall{"BirneZuTeuer", 2, false, 3, K::Abgelehnt, 3, 0},
-                      KopfFall{"BirneVorGlas", 0, true, 40, K::Birne, 35, 1},
-                      KopfFall{"GlasGesprungen", 50, true, 20, K::Glas, 10, 1},
-                      KopfFall{"GlasZuTeuer", 50, true, 9, K::Abgelehnt, 9, 0},
-                      KopfFall{"HeilBleibtZumReiben", 50, false, 20, K::Reiben, 20, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, KopfKlickTest,
+                         ::testing::Values(KopfFall{"BirneFlackert", 2, false, 12, K::Birne, 7, 1},
+                                           KopfFall{"BirneZuTeuer", 2, false, 3, K::Abgelehnt, 3, 0},
+                                           KopfFall{"BirneVorGlas", 0, true, 40, K::Birne, 35, 1},
+                                           KopfFall{"GlasGesprungen", 50, true, 20, K::Glas, 10, 1},
+                                           KopfFall{"GlasZuTeuer", 50, true, 9, K::Abgelehnt, 9, 0},
+                                           KopfFall{"HeilBleibtZumReiben", 50, false, 20, K::Reiben, 20, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LaternenModellTest, TiereMastKisteUndUpgradesZahlenJeEinmal) {
     eine_strasse(laterne(0, 50));

@@ -13,12 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/laternen_strasse.h"
 #include "core/stadt_daten.h"
 #include "districts/frame/info_fenster.h"
 #include "districts/laternen/laternen_ansicht.h"
 #include "districts/laternen/laternen_zeichenstil.h"
 #include "engine/headless.h"
+#include "support/laternen_strasse.h"
 #include "support/testbilder.h"
 #include "ui/text_measure.h"
 
@@ -61,7 +61,6 @@ protected:
         StrassenTest::SetUp();
         ohne_fenster();
     }
-
 };
 
 TEST_F(LaternenStrassenbild, PictureCarriesTheGroundLineAndFillsTheScreen) {

@@ -35,8 +35,8 @@ TEST(MapFensterSprache, OpenWindowsFollowASwitchAtOnce) {
         u.frame();
         ASSERT_EQ(u.stadt().texte.sprache(), f.sprache);
         EXPECT_EQ(u.karte().code_dialog().titel().text(), f.titel) << f.sprache;
-        EXPECT_EQ(u.karte().code_dialog().text().text().substr(0, 12),
-                  u.stadt().texte.tr("CODE_TEXT").substr(0, 12)) << f.sprache;
+        EXPECT_EQ(u.karte().code_dialog().text().text().substr(0, 12), u.stadt().texte.tr("CODE_TEXT").substr(0, 12))
+            << f.sprache;
         sulvan::Zeitung& z = *u.karte().zeitung();
         EXPECT_EQ(z.kopf().text(), f.kopf) << f.sprache;
         EXPECT_NE(z.unterzeile().text().find(f.datum), std::string::npos) << z.unterzeile().text();

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "map/karten_tabelle.h"
-#include "overlays/gluecksrad.h"
 #include "map_umgebung.h"
+#include "overlays/gluecksrad.h"
 #include "support/testbilder.h"
 
 namespace {
@@ -47,8 +47,8 @@ TEST(MapKarte, LaterRowsWinWhereRectanglesOverlap) {
         {{300, 90}, "funk"},
         {{760, 150}, "rakete"},
         {{100, 400}, "hain"},
-        {{40, 560}, "park"},          // top-left corner belongs to the rectangle
-        {{500, 760}, "-"},            // park's right and bottom edges do not
+        {{40, 560}, "park"},  // top-left corner belongs to the rectangle
+        {{500, 760}, "-"},    // park's right and bottom edges do not
         {{5, 5}, "-"},
     };
     for (const Fall& f : faelle)
@@ -107,9 +107,9 @@ TEST_F(MapStatus, LineAndBadgeFollowCareAndEvent) {
     };
     const Fall faelle[] = {
         {"laternen", 3, false, false, "Lanterns out: 3", true},
-        {"hafen", 12, true, true, "12 boats", true},             // care beats the event
-        {"farm", 3, false, false, "Harvest waiting", true},      // no "%d": shown unchanged
-        {"restaurant", 2, false, false, "Harvest waiting", true}, // the farm's key
+        {"hafen", 12, true, true, "12 boats", true},               // care beats the event
+        {"farm", 3, false, false, "Harvest waiting", true},        // no "%d": shown unchanged
+        {"restaurant", 2, false, false, "Harvest waiting", true},  // the farm's key
         {"laternen", 0, true, false, "Event", true},
         {"laternen", 0, false, true, "Open", false},
         {"laternen", 0, false, false, "", false},
@@ -145,7 +145,9 @@ TEST(MapKarteBild, BadgeIsDrawnBesideThePinWhileItBlinks) {
     engine::Vec2 abzeichen = r.center() + engine::Vec2{14, -26};
     const engine::Color rot = engine::Color::hex("#ff6b3a");
 
-    auto pixel = [&] { return u.hp.canvas().pixel(static_cast<int>(abzeichen.x) + 4, static_cast<int>(abzeichen.y) + 4); };
+    auto pixel = [&] {
+        return u.hp.canvas().pixel(static_cast<int>(abzeichen.x) + 4, static_cast<int>(abzeichen.y) + 4);
+    };
     // Step to a running time with a fraction below 0.6, then above.
     do u.frame(0.05);
     while (std::fmod(u.karte().zeit, 1.0) > 0.3);

@@ -265,8 +265,8 @@ protected:
     }};
     engine::HeadlessPlatform hp;
     online_test::TestSeite seite;
-    engine::Platform plattform{hp.canvas(), hp.input(), hp.audio(), hp.http(), hp.data(), hp.resources(),
-                               hp.clock(), seite, engine::Args{}};
+    engine::Platform plattform{hp.canvas(),    hp.input(), hp.audio(), hp.http(),     hp.data(),
+                               hp.resources(), hp.clock(), seite,      engine::Args{}};
     map_test::Protokoll log;
     std::unique_ptr<sulvan::Spiel> spiel;
     std::vector<std::string> zeilen;
@@ -280,7 +280,8 @@ TEST_F(MapBrowsertest, AllWellGivesOneOkLineAndNeitherIntroNorNewspaper) {
     // Every district was checked; the street trade is not part of this test.
     for (const char* id : {"wohnungen", "strand", "ranch"})
         EXPECT_NE(std::find(log.ereignisse.begin(), log.ereignisse.end(), std::string("pruefe ") + id),
-                  log.ereignisse.end()) << id;
+                  log.ereignisse.end())
+            << id;
     EXPECT_EQ(std::find(log.ereignisse.begin(), log.ereignisse.end(), "pruefe strassenhandel"), log.ereignisse.end());
     // The run plays in memory: the page's game keeps its file.
     EXPECT_EQ(hp.data().read("sulvan_city.json"), std::string(R"({"intro": false, "zeitung": 0})"));

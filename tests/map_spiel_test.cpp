@@ -6,12 +6,12 @@
 
 #include "core/json_lesen.h"
 #include "districts/frame/info_fenster.h"
+#include "map_umgebung.h"
 #include "overlays/bot.h"
 #include "overlays/ente.h"
 #include "overlays/gluecksrad.h"
 #include "overlays/rangliste.h"
 #include "overlays/zeitung.h"
-#include "map_umgebung.h"
 #include "ui/line_edit.h"
 
 namespace {
@@ -21,7 +21,9 @@ using map_test::Spielumgebung;
 using map_test::Start;
 using Ids = std::vector<std::string>;
 
-Ids ids_von(sulvan::Viertel* v) { return static_cast<map_test::ProbeModell&>(v->modell()).nachbar_ids(); }
+Ids ids_von(sulvan::Viertel* v) {
+    return static_cast<map_test::ProbeModell&>(v->modell()).nachbar_ids();
+}
 
 TEST(MapSpiel, CreatesTheDistrictsInOrderWithTheirNeighbours) {
     Spielumgebung u;
@@ -78,7 +80,8 @@ TEST(MapSpiel, EnteringHidesTheBarsAndReturningSavesAndStopsTheMusic) {
         const char* id;
     };
     // The first point lies where the park overlaps the lantern street.
-    for (Fall f : {Fall{{470, 590}, "park"}, {{1200, 800}, "strand"}, {{700, 400}, "laternen"}, {{1000, 330}, "restaurant"}}) {
+    for (Fall f :
+         {Fall{{470, 590}, "park"}, {{1200, 800}, "strand"}, {{700, 400}, "laternen"}, {{1000, 330}, "restaurant"}}) {
         Spielumgebung u;
         u.frame();
         u.karte().intro().hide();
@@ -196,10 +199,10 @@ TEST(MapSpiel, IntroAndNewspaperOpenByTheStartRules) {
     const std::string gesehen_gelesen = R"({"intro": true, "zeitung": )" + std::to_string(neueste) + "}";
     const std::string neuer_als_neueste = R"({"intro": true, "zeitung": )" + std::to_string(neueste + 5) + "}";
     const Fall faelle[] = {
-        {{}, "", true, false},                    // first start: the intro, not the paper
-        {{}, gesehen_ungelesen, false, true},     // an unread issue opens by itself
+        {{}, "", true, false},                 // first start: the intro, not the paper
+        {{}, gesehen_ungelesen, false, true},  // an unread issue opens by itself
         {{}, gesehen_gelesen, false, false},
-        {{}, neuer_als_neueste, false, false},    // from a newer save: stays read
+        {{}, neuer_als_neueste, false, false},        // from a newer save: stays read
         {{"--neu"}, gesehen_ungelesen, true, false},  // a new game knows nothing of the old file
         {{"--selbsttest"}, "", false, false},
         {{"--selbsttest"}, gesehen_ungelesen, false, false},
@@ -257,8 +260,8 @@ TEST(MapSpiel, SelfCheckPrintsOneLinePerCheckInOrderAndEndsWithItsVerdict) {
         ASSERT_TRUE(u.ende.has_value());
         EXPECT_EQ(*u.ende, f.status);
         Ids erwartet;
-        for (const char* id : {"laternen", "wohnungen", "strassenhandel", "ente", "strand", "hain", "park", "hafen", "funk", "rakete",
-                               "tower", "hurrikan", "farm", "restaurant", "ranch"}) {
+        for (const char* id : {"laternen", "wohnungen", "strassenhandel", "ente", "strand", "hain", "park", "hafen",
+                               "funk", "rakete", "tower", "hurrikan", "farm", "restaurant", "ranch"}) {
             auto it = f.fehler.find(id);
             if (it == f.fehler.end()) {
                 erwartet.push_back(std::string("SELBSTTEST ") + id + " ok");
@@ -326,8 +329,14 @@ TEST(MapSpiel, NewspaperTargetsEnterOnlyDistrictsThatExist) {
         const char* ziel;
         const char* im_viertel;
     };
-    for (Fall f : {Fall{"strand", "strand"}, {"hafen", "hafen"}, {"park", ""}, {"markt", ""}, {"bot", ""},
-                   {"rangliste", ""}, {"", ""}, {"irgendwas", ""}}) {
+    for (Fall f : {Fall{"strand", "strand"},
+                   {"hafen", "hafen"},
+                   {"park", ""},
+                   {"markt", ""},
+                   {"bot", ""},
+                   {"rangliste", ""},
+                   {"", ""},
+                   {"irgendwas", ""}}) {
         Spielumgebung u(st);
         u.frame();
         u.karte()._hinbringen(f.ziel);
@@ -467,7 +476,8 @@ TEST(MapSpiel, DuckHidesUnderADistrictsWindowAndTakesNoClickThroughIt) {
         int h = 0;
         for (int y = -14; y <= 14; ++y)
             for (int x = -14; x <= 14; ++x) {
-                const engine::Color p = u.hp.canvas().pixel(static_cast<int>(platz.x) + x, static_cast<int>(platz.y) + y);
+                const engine::Color p = u.hp.canvas().pixel(static_cast<int>(platz.x) + x,
+                                                            static_cast<int>(platz.y) + y);
                 h = std::max(h, p.r + p.g + p.b);
             }
         return h;

@@ -24,11 +24,11 @@ namespace map_test {
 
 // What the test districts saw, kept across a rebuild of the map.
 struct Protokoll {
-    std::vector<std::string> ereignisse;                      // "bau laternen", "pruefe strand" ...
+    std::vector<std::string> ereignisse;  // "bau laternen", "pruefe strand" ...
     std::map<std::string, std::vector<std::string>> nachbarn_beim_start;
-    std::map<std::string, sulvan::Viertel*> lebend;           // the current object of each id
+    std::map<std::string, sulvan::Viertel*> lebend;  // the current object of each id
     std::map<std::string, sulvan::KartenStatus> status;
-    std::map<std::string, std::vector<std::string>> fehler;   // self-check failures by id (or part)
+    std::map<std::string, std::vector<std::string>> fehler;                    // self-check failures by id (or part)
     std::vector<std::unique_ptr<sulvan::ViertelBeschreibung>> beschreibungen;  // of the test districts
 };
 
@@ -154,7 +154,7 @@ struct Start {
     std::vector<std::string> ids = alle_ids();
     bool online = false;
     std::string server;
-    uint64_t seed = 7;  // the city's generator, and with it the device id
+    uint64_t seed = 7;                                        // the city's generator, and with it the device id
     std::vector<const sulvan::ViertelBeschreibung*> weitere;  // real districts of the test's own, last
 };
 

@@ -198,7 +198,7 @@ public:
 TEST(MapVerkehr, DrawsBoatsFirstThenVehiclesFarToNearMirroredWhenHeadingRight) {
     Verkehr v(1);
     Fahrzeug rechts = auto_auf(Verkehr::HAUPTSTRASSE, 300, 20);       // y about 520, heading right
-    Fahrzeug links = auto_auf(Verkehr::HAFENSTRASSE, 100, 20, true);   // y about 400, heading left
+    Fahrzeug links = auto_auf(Verkehr::HAFENSTRASSE, 100, 20, true);  // y about 400, heading left
     Fahrzeug weg = auto_auf(Verkehr::HAUPTSTRASSE, 100, 20);
     weg.pause = 3;
     v.fahrzeuge() = {rechts, links, weg};

@@ -40,9 +40,7 @@ protected:
         sulvan::Online::von(u.stadt())->hochladen();
         return u.bis([&] { return u.stadt().version == vorher + 1 && !u.stadt()._laedt_hoch; });
     }
-    json server_stand(const std::string& code) {
-        return sulvan::test::hole(server.base_url(), "/stand/" + code).daten;
-    }
+    json server_stand(const std::string& code) { return sulvan::test::hole(server.base_url(), "/stand/" + code).daten; }
     // A picture of the screen as it stands, named after what it shows and the language.
     void zeichne(Spielumgebung& u, const std::string& name) {
         u.frame();

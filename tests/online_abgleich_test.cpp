@@ -22,7 +22,6 @@ protected:
             ASSERT_EQ(a.status, 200) << a.body;
         }
     }
-
 };
 
 json stadt_datei(const std::string& code, int version, double muenzen) {
@@ -48,9 +47,10 @@ TEST_F(OnlineAbgleich, ErsterStartHoltCodeSchreibtDateiUndLaedtSofortHoch) {
 TEST_F(OnlineAbgleich, NeuereServerVersionErsetztAllesVorDenVierteln) {
     const std::string code = neuer_code();
     const json laternen_server = {{"version", 3}, {"zeit", 100.0}, {"strassen", 4}};
-    server_stand(code, 7, {{"stadt", {{"muenzen", 1234.5}, {"name", "Mara"}, {"zeitung", 3}}},
-                           {"laternen", laternen_server},
-                           {"funk", {{"version", 1}, {"geraete", 9}}}});
+    server_stand(code, 7,
+                 {{"stadt", {{"muenzen", 1234.5}, {"name", "Mara"}, {"zeitung", 3}}},
+                  {"laternen", laternen_server},
+                  {"funk", {{"version", 1}, {"geraete", 9}}}});
 
     Geraet g(server.base_url());
     g.schreibe("sulvan_city.json", stadt_datei(code, 5, 10));
@@ -306,10 +306,10 @@ TEST_F(OnlineAbgleich, CodeEingabeFehlerLassenCodeUndSpielUnberuehrt) {
         const char* erwartet;
     };
     const Fall faelle[] = {
-        {"KOKOS-0000-MANGO", false, "CODE_UNBEKANNT"},   // well-formed, but the server does not know it
-        {"12345678", false, "CODE_UNBEKANNT"},           // not code-shaped: no request at all
+        {"KOKOS-0000-MANGO", false, "CODE_UNBEKANNT"},  // well-formed, but the server does not know it
+        {"12345678", false, "CODE_UNBEKANNT"},          // not code-shaped: no request at all
         {"", false, "CODE_UNBEKANNT"},
-        {eigener, true, "CODE_OFFLINE"},                 // server stopped
+        {eigener, true, "CODE_OFFLINE"},  // server stopped
     };
     for (const Fall& f : faelle) {
         ASSERT_TRUE(server.start());

@@ -25,8 +25,8 @@ public:
     std::string origin() const override { return herkunft; }
 };
 
-sulvan::ServerAntwort frage(engine::HeadlessPlatform& hp, sulvan::SpielServer& s, std::string methode,
-                            std::string pfad, json inhalt) {
+sulvan::ServerAntwort frage(engine::HeadlessPlatform& hp, sulvan::SpielServer& s, std::string methode, std::string pfad,
+                            json inhalt) {
     auto ergebnis = std::make_shared<std::optional<sulvan::ServerAntwort>>();
     engine::spawn([](engine::Async<sulvan::ServerAntwort> a,
                      std::shared_ptr<std::optional<sulvan::ServerAntwort>> r) -> engine::Async<void> {
@@ -50,9 +50,9 @@ TEST(OnlineAnfrage, AntwortOhneBrauchbarenInhaltHatStatusNull) {
     const Fall faelle[] = {
         {200, "{\"a\": 1}", 200},
         {200, "[1, 2]", 200},
-        {200, "kein json", 0},     // a 200 we cannot read is no answer
+        {200, "kein json", 0},  // a 200 we cannot read is no answer
         {200, "", 0},
-        {404, "nicht da", 404},    // other statuses stand, with an empty record
+        {404, "nicht da", 404},  // other statuses stand, with an empty record
         {409, "{\"version\": 2}", 409},
         {0, "", 0},
     };
@@ -118,7 +118,7 @@ TEST(OnlineAnfrage, ServerBasis) {
     const Fall faelle[] = {
         {"https://sulvan-city.example", "https://sulvan-city.example/api"},
         {"https://www.sulvan-city.example", "https://www.sulvan-city.example/api"},
-        {"http://127.0.0.1:8470", "http://127.0.0.1:8470/api"},   // the local server serves the page
+        {"http://127.0.0.1:8470", "http://127.0.0.1:8470/api"},  // the local server serves the page
         {"http://localhost:9000", "http://localhost:9000/api"},
         {"http://[::1]:9000", "http://[::1]:9000/api"},
         {"https://boesesulvan-city.example", "https://sulvan-city.example/api"},  // only ends alike

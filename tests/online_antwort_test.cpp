@@ -123,7 +123,8 @@ TEST_F(OnlineAntwort, AntwortFuerErsetztenCodeWirdVerworfen) {
             if (methode == "POST" && pfad == std::string("/api/stand/") + CODE)
                 return TorServer::Antwort{f.status, f.body, true};
             if (pfad == "/api/stand/" + neu)
-                return TorServer::Antwort{200, R"({"version": 4, "stand": {"stadt": {"muenzen": 444}, "park": {"neu": true}}})"};
+                return TorServer::Antwort{
+                    200, R"({"version": 4, "stand": {"stadt": {"muenzen": 444}, "park": {"neu": true}}})"};
             return TorServer::Antwort{404, "{}"};
         });
         Geraet g(tor.basis());
@@ -180,7 +181,8 @@ TEST_F(OnlineAntwort, MarktAnbietenUndRangliste) {
     EXPECT_EQ(*liste, json::object());
     EXPECT_EQ(warte({&g}, g.online->markt_anbieten("tomate", 1, 1)), std::optional<bool>(false));
     // no server: no answer, so an open offer stays open
-    EXPECT_EQ(warte({&g}, g.online->markt_kennung_bekannt("hain-1")), std::optional<std::optional<bool>>(std::in_place, std::nullopt));
+    EXPECT_EQ(warte({&g}, g.online->markt_kennung_bekannt("hain-1")),
+              std::optional<std::optional<bool>>(std::in_place, std::nullopt));
 }
 
 }  // namespace

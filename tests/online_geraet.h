@@ -59,8 +59,8 @@ public:
 struct Geraet {
     explicit Geraet(std::string basis_url, std::vector<std::string> args = {})
         : hp(optionen(args)),
-          plattform{hp.canvas(), hp.input(), hp.audio(), hp.http(), hp.data(), hp.resources(),
-                    hp.clock(), seite, engine::Args{args}},
+          plattform{hp.canvas(),    hp.input(), hp.audio(), hp.http(),         hp.data(),
+                    hp.resources(), hp.clock(), seite,      engine::Args{args}},
           basis(std::move(basis_url)) {}
 
     // Starts the city (which reads the files written so far) and installs the online part.

@@ -30,7 +30,6 @@ protected:
         g.stadt->update(sulvan::HOCHLADEN_ALLE);
         ASSERT_TRUE(ruhig({&g}));
     }
-
 };
 
 TEST_F(OnlineSitzung, HerzschlagEinesFremdenGeraetsZeigtDieSperre) {
@@ -70,8 +69,10 @@ TEST_F(OnlineSitzung, SperrknopfHoltDasSpielZurueck) {
     const std::string code = g.stadt->code;
     // The other device played on and uploaded.
     auto a = sulvan::test::sende(server.base_url(), "/stand/" + code,
-                                 {{"version", 1}, {"stand", {{"stadt", {{"muenzen", 4321.0}}}}},
-                                  {"sitzung", "00zweites0geraet"}, {"uebernehmen", true}});
+                                 {{"version", 1},
+                                  {"stand", {{"stadt", {{"muenzen", 4321.0}}}}},
+                                  {"sitzung", "00zweites0geraet"},
+                                  {"uebernehmen", true}});
     ASSERT_EQ(a.status, 200) << a.body;
     herzschlag(g);
     ASSERT_TRUE(g.stadt->fremd_offen);

@@ -56,9 +56,9 @@ TEST(OnlineSpielcode, TippabstandIstOptimaleAusrichtung) {
         {"MOND", "MOND", 0},
         {"MOND", "MUND", 1},
         {"HAFN", "HAFEN", 1},
-        {"LATENRE", "LATERNE", 1},   // neighbours swapped
+        {"LATENRE", "LATERNE", 1},  // neighbours swapped
         {"AB", "BA", 1},
-        {"CA", "ABC", 3},            // restricted: no edit of a swapped pair (full DL gives 2)
+        {"CA", "ABC", 3},  // restricted: no edit of a swapped pair (full DL gives 2)
         {"DELPHIN", "DELFIN", 2},
         {"KITTEN", "SITTING", 3},
     };
@@ -70,17 +70,12 @@ TEST(OnlineSpielcode, TippabstandIstOptimaleAusrichtung) {
 
 TEST(OnlineSpielcode, NaechstesWortNurBeiEindeutigemNahemTreffer) {
     const std::pair<const char*, const char*> faelle[] = {
-        {"FUNK", "FUNK"},        // list words stay, even though FUNKE is one step away
-        {"FUNKE", "FUNKE"},
-        {"MOTE", "MOTTE"},
-        {"BOTT", "BOOT"},
-        {"SEGLE", "SEGEL"},      // swap
-        {"KOKOSS", "KOKOS"},     // 6 letters: threshold 2
-        {"ANTENE", "ANTENNE"},
-        {"PLMAE", "PLMAE"},      // 5 letters, distance 2 from PALME: too far
-        {"FUNKX", "FUNKX"},      // tie FUNK / FUNKE
-        {"QQQ", "QQQ"},
-        {"", ""},
+        {"FUNK", "FUNK"},  // list words stay, even though FUNKE is one step away
+        {"FUNKE", "FUNKE"},    {"MOTE", "MOTTE"},  {"BOTT", "BOOT"}, {"SEGLE", "SEGEL"},  // swap
+        {"KOKOSS", "KOKOS"},                                                              // 6 letters: threshold 2
+        {"ANTENE", "ANTENNE"}, {"PLMAE", "PLMAE"},  // 5 letters, distance 2 from PALME: too far
+        {"FUNKX", "FUNKX"},                         // tie FUNK / FUNKE
+        {"QQQ", "QQQ"},        {"", ""},
     };
     for (const auto& [wort, erwartet] : faelle) EXPECT_EQ(sulvan::_naechstes_wort(wort), erwartet) << wort;
 }

@@ -21,8 +21,7 @@ public:
         std::string body = "{}";
         bool halten = false;  // wait until oeffne() before answering
     };
-    using Regel = std::function<Antwort(const std::string& methode, const std::string& pfad,
-                                        const std::string& body)>;
+    using Regel = std::function<Antwort(const std::string& methode, const std::string& pfad, const std::string& body)>;
 
     explicit TorServer(Regel regel) : regel_(std::move(regel)) {
         auto behandle = [this](const httplib::Request& q, httplib::Response& r) {

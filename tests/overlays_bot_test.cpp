@@ -51,8 +51,8 @@ TEST_F(OverlaysBot, TarifeNachGuthaben) {
         std::array<bool, 3> frei;
     };
     const Fall faelle[] = {
-        {0, {false, false, false}},   {19.5, {false, false, false}}, {20, {true, false, false}},
-        {59, {true, false, false}},   {60, {true, true, false}},     {149.99, {true, true, false}},
+        {0, {false, false, false}}, {19.5, {false, false, false}}, {20, {true, false, false}},
+        {59, {true, false, false}}, {60, {true, true, false}},     {149.99, {true, true, false}},
         {150, {true, true, true}},
     };
     for (const Fall& f : faelle) {
@@ -95,8 +95,8 @@ TEST_F(OverlaysBot, VerlaengerungInMeldungStatusUndKartenknopf) {
 TEST_F(OverlaysBot, BerichtInFesterReihenfolgeUndLeeren) {
     g.stadt->bot.bericht = {{"muell", 2}, {"tomaten", 5}, {"eier", 0}, {"krabben", 3}, {"fremd", 9}};
     fenster->zeige();
-    EXPECT_EQ(fenster->bericht().text(), sulvan::tr("BOT_BERICHT") + "\n" + sulvan::trf("BOT_B_TOMATEN", {5}) +
-                                             "\n" + sulvan::trf("BOT_B_KRABBEN", {3}) + "\n" +
+    EXPECT_EQ(fenster->bericht().text(), sulvan::tr("BOT_BERICHT") + "\n" + sulvan::trf("BOT_B_TOMATEN", {5}) + "\n" +
+                                             sulvan::trf("BOT_B_KRABBEN", {3}) + "\n" +
                                              sulvan::trf("BOT_B_MUELL", {2}));
     EXPECT_TRUE(fenster->leeren().visible());
 
@@ -148,8 +148,9 @@ TEST_F(OverlaysBot, ZeichnetSichFertig) {
     g.stadt->muenzen = 75;
     for (bool aktiv : {false, true}) {
         g.stadt->bot.bis = aktiv ? jetzt() + 5.25 * STUNDE : 0;
-        g.stadt->bot.bericht = aktiv ? std::map<std::string, int64_t, std::less<>>{{"orangen", 48}, {"muell", 12}, {"ausgefahren", 3}}
-                                     : std::map<std::string, int64_t, std::less<>>{};
+        g.stadt->bot.bericht =
+            aktiv ? std::map<std::string, int64_t, std::less<>>{{"orangen", 48}, {"muell", 12}, {"ausgefahren", 3}}
+                  : std::map<std::string, int64_t, std::less<>>{};
         if ((g.stadt->texte.sprache() == "en") == aktiv) g.stadt->wechsle_sprache();
         fenster->zeige();
         engine::OffscreenCanvas& c = g.hp.canvas();

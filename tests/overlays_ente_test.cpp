@@ -77,7 +77,7 @@ TEST(OverlaysEnte, SichtbarNurWoEsEntenGibt) {
         const char* ort;
         bool sichtbar;
     };
-    const Fall faelle[] = {{"karte", true}, {"hafen", true},    {"restaurant", true}, {"park", false},
+    const Fall faelle[] = {{"karte", true},  {"hafen", true},     {"restaurant", true}, {"park", false},
                            {"tower", false}, {"hurrikan", false}, {"", false},          {"gefunden", false}};
     EntenAufbau a;
     a.stadt.enten = {a.hp.clock().today(), {"laternen"}, 1};

@@ -60,8 +60,8 @@ TEST(OverlaysGluecksrad, FeldBeiDerZeigerstellung) {
         int feld;
     };
     const Fall faelle[] = {
-        {0.0, 0},                      // at rest the pointer sits on sector 0's leading edge
-        {1e-9, 7},                     // turned a hair clockwise: the last sector has come under it
+        {0.0, 0},   // at rest the pointer sits on sector 0's leading edge
+        {1e-9, 7},  // turned a hair clockwise: the last sector has come under it
         {-1e-9, 0},
         {SCHRITT * 0.5, 7},
         {SCHRITT, 7},
@@ -154,7 +154,7 @@ TEST(OverlaysGluecksrad, KnoepfeWaehrendUndNachDerDrehung) {
 
     a.bis_zum_halt(0.02);
     a.stapel.update(0.016);
-    EXPECT_TRUE(a.rad.dreh_knopf().disabled());   // today's spin is used
+    EXPECT_TRUE(a.rad.dreh_knopf().disabled());  // today's spin is used
     EXPECT_FALSE(a.rad.zu_knopf().disabled());
     a.rad.zu_knopf().press();
     EXPECT_FALSE(a.rad.visible());

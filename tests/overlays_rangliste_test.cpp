@@ -26,13 +26,13 @@ TEST(OverlaysRangliste, NamenBereinigen) {
         {"Zoë Müller", "Zo Müller"},                           // accents other than the umlauts go
         {"ÄÖÜäöüß", "ÄÖÜäöüß"},
         {"a_b.c-d 9", "a_b.c-d 9"},
-        {"ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOP"},            // cut to 16
-        {"ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", "ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ"},             // counted in characters, not bytes
-        {"abcdefghijklmno pq", "abcdefghijklmno"},              // no blank left at the cut
+        {"ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOP"},  // cut to 16
+        {"ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", "ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ"},   // counted in characters, not bytes
+        {"abcdefghijklmno pq", "abcdefghijklmno"},    // no blank left at the cut
         {"\t tab\tund\nzeile ", "tabundzeile"},
         {"%s%d<b>{x}", "sdbx"},
         {"\xF0\x9F\xA6\x86\xF0\x9F\xA6\x86", ""},
-        {"\xff\xc3 ok \xc3", "ok"},                              // broken bytes are dropped
+        {"\xff\xc3 ok \xc3", "ok"},  // broken bytes are dropped
         {"", ""},
     };
     for (const Fall& f : faelle) EXPECT_EQ(sulvan::name_bereinigen(f.roh), f.erwartet) << f.roh;
@@ -40,9 +40,14 @@ TEST(OverlaysRangliste, NamenBereinigen) {
 
 TEST(OverlaysRangliste, TausenderGruppen) {
     const std::pair<int64_t, const char*> faelle[] = {
-        {0, "0"},         {7, "7"},           {999, "999"},
-        {1000, "1.000"},  {1234567, "1.234.567"}, {100000, "100.000"},
-        {-1234, "-1.234"}, {INT64_MIN, "-9.223.372.036.854.775.808"},
+        {0, "0"},
+        {7, "7"},
+        {999, "999"},
+        {1000, "1.000"},
+        {1234567, "1.234.567"},
+        {100000, "100.000"},
+        {-1234, "-1.234"},
+        {INT64_MIN, "-9.223.372.036.854.775.808"},
     };
     for (const auto& [wert, text] : faelle) EXPECT_EQ(sulvan::_tausend(wert), text) << wert;
 }
@@ -80,7 +85,7 @@ TEST(OverlaysRangliste, ServerNamenSindNurText) {
     json eintraege = json::array({
         {{"platz", 1}, {"name", "[b]Ha[/b] [color=#ff0000]x"}, {"wert", 1234567}},
         {{"name", "%s%n%d"}, {"wert", 42}, {"du", true}},  // no rank: its position
-        {{"platz", 7}, {"name", 17}, {"wert", 3.9}},        // a name that is no text
+        {{"platz", 7}, {"name", 17}, {"wert", 3.9}},       // a name that is no text
         "kein Eintrag",
         {{"platz", 9}, {"name", "zwei\nZeilen"}, {"wert", 5}, {"du", "ja"}},
     });

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/datum_text.h"
 #include "core/stadt_daten.h"
 #include "engine/headless.h"
-#include "core/datum_text.h"
 #include "overlays/zeitung.h"
 #include "ui/ui.h"
 
@@ -139,7 +139,7 @@ TEST(OverlaysZeitung, AeltereUndNeuereAusgaben) {
         size_t ziel_knoepfe;  // an item without a target has no button
     };
     const Schritt schritte[] = {
-        {"", 0, true, false, 1}, {"aelter", 1, true, true, 1}, {"aelter", 2, false, true, 1},
+        {"", 0, true, false, 1},     {"aelter", 1, true, true, 1}, {"aelter", 2, false, true, 1},
         {"neuer", 1, true, true, 1}, {"neuer", 0, true, false, 1},
     };
     z.zeige();
@@ -151,9 +151,10 @@ TEST(OverlaysZeitung, AeltereUndNeuereAusgaben) {
         EXPECT_EQ(z.aelter().visible(), s.aelter) << s.index;
         EXPECT_EQ(z.neuer().visible(), s.neuer) << s.index;
         EXPECT_EQ(z.ziel_knoepfe().size(), s.ziel_knoepfe) << s.index;
-        EXPECT_EQ(z.unterzeile().text(), sulvan::fmt(stadt.texte.tr("ZT_UNTERZEILE"),
-                                                      {drei[static_cast<size_t>(s.index)].nr,
-                                                       sulvan::datum_text(stadt.texte, drei[static_cast<size_t>(s.index)].datum)}));
+        EXPECT_EQ(z.unterzeile().text(),
+                  sulvan::fmt(stadt.texte.tr("ZT_UNTERZEILE"),
+                              {drei[static_cast<size_t>(s.index)].nr,
+                               sulvan::datum_text(stadt.texte, drei[static_cast<size_t>(s.index)].datum)}));
     }
     EXPECT_EQ(stadt.zeitung_gelesen, 3);
     EXPECT_FALSE(z.ungelesen());
@@ -161,7 +162,8 @@ TEST(OverlaysZeitung, AeltereUndNeuereAusgaben) {
 
 TEST(OverlaysZeitung, TexteInBeidenSprachen) {
     ZeitungAufbau a;
-    std::vector<std::string> schluessel{"ZT_QUIMBEL", "ZT_UNTERZEILE", "ZT_HINBRINGEN", "ZT_AELTER", "ZT_NEUER", "ZT_ZU"};
+    std::vector<std::string> schluessel{"ZT_QUIMBEL", "ZT_UNTERZEILE", "ZT_HINBRINGEN",
+                                        "ZT_AELTER",  "ZT_NEUER",      "ZT_ZU"};
     for (const sulvan::Ausgabe& aus : AUSGABEN) {
         schluessel.push_back("ZT" + std::to_string(aus.nr) + "_TAGEBUCH");
         for (const sulvan::ZeitungsMeldung& m : aus.meldungen) {

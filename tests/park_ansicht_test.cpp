@@ -25,9 +25,9 @@ const ViertelBeschreibung& park_beschreibung();
 
 namespace {
 
-using sulvan::ParkDing;
 using sulvan::DingArt;
 using sulvan::ParkAnsicht;
+using sulvan::ParkDing;
 using sulvan::ParkZustand;
 namespace p = sulvan::park;
 
@@ -194,8 +194,9 @@ TEST_F(ParkSchirm, ARunPlaysWithKeysAndClicksAndItsMusic) {
     frames(0.2);
     EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/j_sprung.png");
     // Put a scene on the track to look at: a coin arc, a bench and a goose.
-    m().dinge = {ParkDing{DingArt::Bank, 520}, ParkDing{DingArt::Muenze, 640, 150}, ParkDing{DingArt::Muenze, 686, 171},
-                 ParkDing{DingArt::Muenze, 732, 180}, ParkDing{DingArt::Gans, 900}, ParkDing{DingArt::Pfuetze, 1120}};
+    m().dinge = {ParkDing{DingArt::Bank, 520},        ParkDing{DingArt::Muenze, 640, 150},
+                 ParkDing{DingArt::Muenze, 686, 171}, ParkDing{DingArt::Muenze, 732, 180},
+                 ParkDing{DingArt::Gans, 900},        ParkDing{DingArt::Pfuetze, 1120}};
     m().naechstes_ding = 1e9;
     m().y = -60;
     zeichne("park_lauf_de.png");

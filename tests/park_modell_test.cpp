@@ -14,9 +14,9 @@
 
 namespace {
 
-using sulvan::ParkDing;
 using sulvan::DingArt;
 using sulvan::Json;
+using sulvan::ParkDing;
 using sulvan::ParkModell;
 using sulvan::ParkZustand;
 namespace p = sulvan::park;
@@ -128,7 +128,7 @@ TEST_F(ParkModellTest, AnEndedRunPaysDistanceCoinsFinishAndDailyBonus) {
         int rekord_vorher;
         double meter;  // distance when it ends; < 0: it reaches the finish
         int gesammelt;
-        int lohn;      // the whole credit
+        int lohn;  // the whole credit
         int bonus;
         bool rekord;
     };
@@ -201,11 +201,8 @@ TEST_F(ParkModellTest, TwelveTapsRegainAHeartAndFiveCoinsElevenNothing) {
         const char* text;
     };
     const Fall faelle[] = {
-        {12, 2, 3, 5, "P_STATION_GUT"},
-        {12, 3, 3, 5, "P_STATION_GUT"},
-        {20, 1, 2, 5, "P_STATION_GUT"},
-        {11, 2, 2, 0, "P_STATION_NAJA"},
-        {0, 2, 2, 0, "P_STATION_NAJA"},
+        {12, 2, 3, 5, "P_STATION_GUT"},  {12, 3, 3, 5, "P_STATION_GUT"}, {20, 1, 2, 5, "P_STATION_GUT"},
+        {11, 2, 2, 0, "P_STATION_NAJA"}, {0, 2, 2, 0, "P_STATION_NAJA"},
     };
     for (const Fall& f : faelle) {
         m._neu();
@@ -332,12 +329,17 @@ TEST_F(ParkModellTest, HitBoxesMeetOnlyWhenTheyOverlap) {
     const double rechts = p::LAEUFER_X + p::LAEUFER_HALB + p::HINDERNIS_HALB;  // 278
     const double links = p::LAEUFER_X - p::LAEUFER_HALB - p::HINDERNIS_HALB;   // 182
     const Fall faelle[] = {
-        {DingArt::Bank, rechts, 0, false},       {DingArt::Bank, rechts - 0.5, 0, true},
-        {DingArt::Bank, links, 0, false},        {DingArt::Bank, links + 0.5, 0, true},
+        {DingArt::Bank, rechts, 0, false},
+        {DingArt::Bank, rechts - 0.5, 0, true},
+        {DingArt::Bank, links, 0, false},
+        {DingArt::Bank, links + 0.5, 0, true},
         // bench top at 652 - 58 + 6 = 600; her box ends 4 px above the feet
-        {DingArt::Bank, p::LAEUFER_X, -48, false}, {DingArt::Bank, p::LAEUFER_X, -47.5, true},
-        {DingArt::Pfuetze, p::LAEUFER_X, -6, false}, {DingArt::Pfuetze, p::LAEUFER_X, -5.5, true},
-        {DingArt::Gans, p::LAEUFER_X, -52, false}, {DingArt::Gans, p::LAEUFER_X, -51.5, true},
+        {DingArt::Bank, p::LAEUFER_X, -48, false},
+        {DingArt::Bank, p::LAEUFER_X, -47.5, true},
+        {DingArt::Pfuetze, p::LAEUFER_X, -6, false},
+        {DingArt::Pfuetze, p::LAEUFER_X, -5.5, true},
+        {DingArt::Gans, p::LAEUFER_X, -52, false},
+        {DingArt::Gans, p::LAEUFER_X, -51.5, true},
     };
     for (const Fall& f : faelle) {
         m.y = f.y;
@@ -403,7 +405,7 @@ TEST_F(ParkModellTest, TheTrackPlacesObstaclesBarsCoinArcsAndTheFinish) {
         m.herzen = 3;
         m.unverwundbar = 10;  // she runs through everything
         const std::vector<ParkDing> neu(m.dinge.begin() + std::min<long>(bleibt, static_cast<long>(m.dinge.size())),
-                                    m.dinge.end());
+                                        m.dinge.end());
         if (neu.empty()) continue;
         const ParkDing& a = neu.front();
         if (sulvan::ist_hindernis(a.art)) {
@@ -525,7 +527,8 @@ TEST_F(ParkModellTest, SaveKeysRoundTripAndDamagedValuesStayInRange) {
     n.nach_json(e);
     EXPECT_EQ(e, d);
 
-    n.aus_json(Json{{"puste", 9}, {"rekord", 1e12}, {"tagesrekord", -5}, {"laeufe", "viele"}, {"puste_seit", "gestern"}});
+    n.aus_json(
+        Json{{"puste", 9}, {"rekord", 1e12}, {"tagesrekord", -5}, {"laeufe", "viele"}, {"puste_seit", "gestern"}});
     EXPECT_EQ(n.puste, 3);
     EXPECT_EQ(n.rekord, 1000);
     EXPECT_EQ(n.tagesrekord, 0);

@@ -211,7 +211,8 @@ TEST_F(RaketeSchirm, UebungsflugMitEigenemFensterUndOhneSpur) {
     frames(FRAME);
     ASSERT_EQ(r->fenster_art, "uebung");
     EXPECT_EQ(r->fenster().titel().text(), "Übungsflug beendet");
-    EXPECT_NE(r->fenster().text().text().find("Der Booster wäre abgestürzt."), std::string::npos) << r->fenster().text().text();
+    EXPECT_NE(r->fenster().text().text().find("Der Booster wäre abgestürzt."), std::string::npos)
+        << r->fenster().text().text();
     EXPECT_EQ(r->fenster().text().text().find("%%"), std::string::npos);
     bild("rakete_uebung_de.png");
     r->_schliesse_fenster();

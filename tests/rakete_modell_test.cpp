@@ -321,10 +321,8 @@ TEST_F(RaketeModellTest, LandezuendungImFenster) {
         double ende_hoehe_max;  // the landing ended at or below this altitude
     };
     const Fall faelle[] = {
-        {"zu früh bei 0,25", 0.25, false, 0.05},
-        {"obere Kante 0,22", 0.22, true, 0.0},
-        {"untere Kante 0,1", 0.1, true, 0.0},
-        {"zu spät bei 0,09", 0.09, false, 0.0},
+        {"zu früh bei 0,25", 0.25, false, 0.05}, {"obere Kante 0,22", 0.22, true, 0.0},
+        {"untere Kante 0,1", 0.1, true, 0.0},    {"zu spät bei 0,09", 0.09, false, 0.0},
         {"nie gezündet", -1, false, 0.0},
     };
     for (const Fall& f : faelle) {
@@ -467,7 +465,7 @@ TEST_F(RaketeModellTest, UebungAusBetanktAendertNichts) {
     lande(-1);  // even a crash costs nothing
     EXPECT_EQ(m.phase, Phase::Ergebnis);
     EXPECT_EQ(m.nimm_fenster_wunsch(), "uebung");
-    EXPECT_FALSE(m.ueben(0));  // not with the result open
+    EXPECT_FALSE(m.ueben(0));      // not with the result open
     EXPECT_FALSE(m.fenster_zu());  // nothing saved
     EXPECT_FALSE(m.uebung);
     EXPECT_EQ(m.phase, Phase::Betankt);
@@ -540,9 +538,9 @@ TEST_F(RaketeModellTest, KartenStatusNachPhase) {
         bool ereignis;
     };
     const Fall faelle[] = {
-        {Phase::Frei, true, 1, false},      {Phase::Frei, false, 0, false},    {Phase::Aufbau, true, 0, false},
-        {Phase::Bereit, true, 1, false},    {Phase::Betankt, false, 1, false}, {Phase::Countdown, true, 0, true},
-        {Phase::Aufstieg, true, 0, true},   {Phase::Landung, true, 0, true},   {Phase::Ergebnis, true, 0, false},
+        {Phase::Frei, true, 1, false},    {Phase::Frei, false, 0, false},    {Phase::Aufbau, true, 0, false},
+        {Phase::Bereit, true, 1, false},  {Phase::Betankt, false, 1, false}, {Phase::Countdown, true, 0, true},
+        {Phase::Aufstieg, true, 0, true}, {Phase::Landung, true, 0, true},   {Phase::Ergebnis, true, 0, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(sulvan::phase_text(f.phase)));
@@ -655,7 +653,9 @@ TEST_F(RaketeModellTest, LadeRegeln) {
         {"Sturmwind lädt als 27", R"({"wind": 39.5})", [](const RaketeModell& n) { EXPECT_DOUBLE_EQ(n.wind, 27.0); }},
         {"Angebot unter dem Mindestlohn fällt weg",
          R"({"angebote": [{"typ": 0, "lohn": 139}, {"typ": 2, "lohn": 220}, {"typ": 5, "lohn": 200}, {"typ": 1}, 7]})",
-         [](const RaketeModell& n) { EXPECT_EQ(n.angebote, (std::vector<Mission>{{2, 220}})); }},
+         [](const RaketeModell& n) {
+             EXPECT_EQ(n.angebote, (std::vector<Mission>{{2, 220}}));
+         }},
         {"Auftrag wird auf den Mindestlohn gehoben", R"({"phase": "bereit", "auftrag": {"typ": 2, "lohn": 10.9}})",
          [](const RaketeModell& n) {
              EXPECT_EQ(n.phase, Phase::Bereit);

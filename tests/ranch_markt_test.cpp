@@ -66,8 +66,8 @@ TEST_F(RanchMarktTest, ServerNimmtAnLehntAbOderFehlt) {
         std::vector<std::string> meldungen;
         for (const auto& x : m.eigener_rahmen().meldungen) meldungen.push_back(x.schluessel);
         // RA_EIER from the collecting; the market's explanation only when it took something.
-        const std::vector<std::string> erwartet =
-            f.angenommen ? std::vector<std::string>{"RA_EIER", "MK_ERKLAERUNG"} : std::vector<std::string>{"RA_EIER"};
+        const std::vector<std::string> erwartet = f.angenommen ? std::vector<std::string>{"RA_EIER", "MK_ERKLAERUNG"}
+                                                               : std::vector<std::string>{"RA_EIER"};
         EXPECT_EQ(meldungen, erwartet);
         if (!f.stoppen) {
             auto markt = sulvan::test::hole(server.base_url(), "/markt?code=" + g.stadt->code);
@@ -106,7 +106,8 @@ TEST_F(RanchMarktTest, OffenesAngebotWirdMitDemServerGeklaert) {
     ASSERT_EQ(gespeichert["markt_offen"].size(), 1u);
     ASSERT_TRUE(online_test::bis({&g}, [&] { return !erster.auf_markt; }));
     // A second offer that never reached the server.
-    gespeichert["markt_offen"].push_back({{"kennung", "ranch-nie-gesendet"}, {"ware", "ei"}, {"menge", 7}, {"preis", 1}});
+    gespeichert["markt_offen"].push_back(
+        {{"kennung", "ranch-nie-gesendet"}, {"ware", "ei"}, {"menge", 7}, {"preis", 1}});
 
     RanchModell naechster{6};
     naechster.aus_json(gespeichert);

@@ -104,8 +104,7 @@ TEST_F(RanchModellTest, SchritteAmTrog) {
         std::function<void(const RanchModell&, const sulvan::RanchBericht&)> pruefe;
     };
     const std::vector<Fall> faelle = {
-        {"rest_traegt_sich_fort",
-         [this](RanchModell& x) { x.huehner = {huhn(0.5)}; }, 1,
+        {"rest_traegt_sich_fort", [this](RanchModell& x) { x.huehner = {huhn(0.5)}; }, 1,
          [](const RanchModell& x, const sulvan::RanchBericht& b) {
              EXPECT_NEAR(x.huehner[0].t, 19.5, 1e-9);
              EXPECT_EQ(b.eier, 1);
@@ -115,7 +114,8 @@ TEST_F(RanchModellTest, SchritteAmTrog) {
          [this](RanchModell& x) {
              x.huehner = {huhn(20), huhn(5)};
              x.eier_im_nest = r::NEST_MAX;
-         }, 30,
+         },
+         30,
          [](const RanchModell& x, const sulvan::RanchBericht& b) {
              EXPECT_EQ(x.eier_im_nest, 30);
              EXPECT_EQ(b.eier, 0);
@@ -126,7 +126,8 @@ TEST_F(RanchModellTest, SchritteAmTrog) {
          [this](RanchModell& x) {
              x.huehner = {huhn(1), huhn(1)};
              x.eier_im_nest = 29;
-         }, 1,
+         },
+         1,
          [](const RanchModell& x, const sulvan::RanchBericht& b) {
              EXPECT_EQ(x.eier_im_nest, 30);
              EXPECT_EQ(b.eier, 1);
@@ -137,7 +138,8 @@ TEST_F(RanchModellTest, SchritteAmTrog) {
              x.kuehe = {{1, false}};
              x.rinder = {{0.99}};
              x.futter = 0;
-         }, 45,
+         },
+         45,
          [](const RanchModell& x, const sulvan::RanchBericht& b) {
              EXPECT_EQ(x.eier_im_nest, 0);
              EXPECT_FALSE(x.kuehe[0].bereit);
@@ -145,7 +147,10 @@ TEST_F(RanchModellTest, SchritteAmTrog) {
              EXPECT_NEAR(b.hunger_min, 45, 1e-9);
          }},
         {"kalb_waechst_in_neunzig_minuten",
-         [](RanchModell& x) { x.rinder = {{0}, {0.5}}; }, 90,
+         [](RanchModell& x) {
+             x.rinder = {{0}, {0.5}};
+         },
+         90,
          [](const RanchModell& x, const sulvan::RanchBericht& b) {
              EXPECT_DOUBLE_EQ(x.rinder[0].wachs, 1.0);
              EXPECT_DOUBLE_EQ(x.rinder[1].wachs, 1.0);
@@ -156,7 +161,8 @@ TEST_F(RanchModellTest, SchritteAmTrog) {
              x.huehner = {huhn(0.5)};
              x.kuehe = {{0.5, false}};
              x.futter = 0.001;
-         }, 1,
+         },
+         1,
          [](const RanchModell& x, const sulvan::RanchBericht& b) {
              EXPECT_DOUBLE_EQ(x.futter, 0);
              EXPECT_EQ(b.eier, 1);
@@ -168,7 +174,8 @@ TEST_F(RanchModellTest, SchritteAmTrog) {
              x.kuehe = {{30, false}};
              x.futter = 0;
              x.automat = true;
-         }, 1,
+         },
+         1,
          [this](const RanchModell& x, const sulvan::RanchBericht& b) {
              EXPECT_EQ(b.nachgefuellt, 1);
              EXPECT_DOUBLE_EQ(b.hunger_min, 0);
@@ -181,7 +188,8 @@ TEST_F(RanchModellTest, SchritteAmTrog) {
              x.futter = 0;
              x.automat = true;
              rahmen.kasse = 9.5;
-         }, 3,
+         },
+         3,
          [this](const RanchModell& x, const sulvan::RanchBericht& b) {
              EXPECT_EQ(b.nachgefuellt, 0);
              EXPECT_NEAR(b.hunger_min, 3, 1e-9);
@@ -250,12 +258,18 @@ TEST_F(RanchModellTest, KaufenInDenGrenzen) {
         double kasse_danach;
     };
     for (const Fall& f : {
-             Fall{"huhn", 15, 5, true, 0},      Fall{"huhn", 14.99, 0, false, 14.99},
-             Fall{"huhn", 100, 6, false, 100},  Fall{"kuh", 60, 2, true, 0},
-             Fall{"kuh", 59, 0, false, 59},     Fall{"kuh", 500, 3, false, 500},
-             Fall{"kalb", 30, 1, true, 0},      Fall{"kalb", 500, 2, false, 500},
-             Fall{"automat", 150, 0, true, 0},  Fall{"automat", 149, 0, false, 149},
-             Fall{"automat", 500, 1, false, 500}, Fall{"pferd", 500, 0, false, 500},
+             Fall{"huhn", 15, 5, true, 0},
+             Fall{"huhn", 14.99, 0, false, 14.99},
+             Fall{"huhn", 100, 6, false, 100},
+             Fall{"kuh", 60, 2, true, 0},
+             Fall{"kuh", 59, 0, false, 59},
+             Fall{"kuh", 500, 3, false, 500},
+             Fall{"kalb", 30, 1, true, 0},
+             Fall{"kalb", 500, 2, false, 500},
+             Fall{"automat", 150, 0, true, 0},
+             Fall{"automat", 149, 0, false, 149},
+             Fall{"automat", 500, 1, false, 500},
+             Fall{"pferd", 500, 0, false, 500},
          }) {
         SCOPED_TRACE(std::string(f.art) + " " + std::to_string(f.kasse) + " " + std::to_string(f.schon_da));
         m._neu();
@@ -474,7 +488,7 @@ TEST_F(RanchModellTest, MarktfahrtWareFuerWare) {
         EXPECT_EQ(m.lager, (std::array<int64_t, 3>{0, 0, 0}));
         EXPECT_EQ(m.verkauft, 18);
         EXPECT_DOUBLE_EQ(rahmen.kasse, f.kasse_danach);
-        EXPECT_EQ(meldungen(), f.meldungen);  // and no floating text
+        EXPECT_EQ(meldungen(), f.meldungen);   // and no floating text
         EXPECT_EQ(rahmen.gespeichert, 3 + 1);  // each offer as it leaves, then the end of the trip
     }
 }

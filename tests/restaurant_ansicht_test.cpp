@@ -103,7 +103,8 @@ TEST_F(RestaurantSchirm, NeuerSpielerBedientGaesteAusDenLagern) {
     // Two seconds after entering the first guest sits down; with nothing in store nothing can
     // be cooked, and the click says what is missing and where to get it.
     frames(1.9);
-    EXPECT_TRUE(std::all_of(m().tische.begin(), m().tische.end(), [](const sulvan::Gast& g) { return g.zustand == GastZustand::Frei; }));
+    EXPECT_TRUE(std::all_of(m().tische.begin(), m().tische.end(),
+                            [](const sulvan::Gast& g) { return g.zustand == GastZustand::Frei; }));
     frames(0.2);
     int tisch = -1;
     for (int i = 0; i < r::TISCHE; ++i)
@@ -145,9 +146,12 @@ TEST_F(RestaurantSchirm, NeuerSpielerBedientGaesteAusDenLagern) {
     EXPECT_EQ(zeilen[1], "Tomaten: 2");
     EXPECT_EQ(zeilen.back(), "1 Gericht serviert, 16 Taler eingenommen");
     // Seaweed and the ice creams show only while there are some.
-    EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(), [](const std::string& z) { return z.rfind("Seetang", 0) == 0; }), 0);
+    EXPECT_EQ(
+        std::count_if(zeilen.begin(), zeilen.end(), [](const std::string& z) { return z.rfind("Seetang", 0) == 0; }),
+        0);
     m().gib("eis_vanille", 2);
-    EXPECT_NE(std::find(v->vorrat_zeilen().begin(), v->vorrat_zeilen().end(), "Vanilleeis: 2"), v->vorrat_zeilen().end());
+    EXPECT_NE(std::find(v->vorrat_zeilen().begin(), v->vorrat_zeilen().end(), "Vanilleeis: 2"),
+              v->vorrat_zeilen().end());
 
     stadt.texte.setze_sprache("en");
     frames(8.1);  // past the announcement
@@ -203,9 +207,11 @@ TEST_F(RestaurantSchirm, MarktfensterUeberDemRestaurantUndVerlassen) {
     v->setze_aktiv(false);
     EXPECT_FALSE(v->markt_offen());
     EXPECT_TRUE(m().kochen.empty());
-    EXPECT_TRUE(std::all_of(m().tische.begin(), m().tische.end(), [](const sulvan::Gast& g) { return g.zustand == GastZustand::Frei; }));
+    EXPECT_TRUE(std::all_of(m().tische.begin(), m().tische.end(),
+                            [](const sulvan::Gast& g) { return g.zustand == GastZustand::Frei; }));
     frames(60);  // hidden: no guest sits down
-    EXPECT_TRUE(std::all_of(m().tische.begin(), m().tische.end(), [](const sulvan::Gast& g) { return g.zustand == GastZustand::Frei; }));
+    EXPECT_TRUE(std::all_of(m().tische.begin(), m().tische.end(),
+                            [](const sulvan::Gast& g) { return g.zustand == GastZustand::Frei; }));
     EXPECT_FALSE(v->oeffne("bot"));
 }
 

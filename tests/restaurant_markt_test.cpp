@@ -38,7 +38,8 @@ struct Strassen : sulvan::StrassenZiel {
 };
 
 json strassen_daten() {
-    json laterne = {{"schmutz", 0.1}, {"birne_h", 80.0}, {"led", true}, {"funk", true}, {"motten", 2}, {"riss", false}, {"schief", 0.0}};
+    json laterne = {{"schmutz", 0.1}, {"birne_h", 80.0}, {"led", true},  {"funk", true},
+                    {"motten", 2},    {"riss", false},   {"schief", 0.0}};
     return {{"laternen", json::array({laterne, laterne, laterne, laterne, laterne, laterne})},
             {"gefeiert", true},
             {"wohnungen", {{"0", {{"stufe", 2}}}, {"3", {{"stufe", 1}}}}}};
@@ -66,7 +67,8 @@ struct Spieler {
     }
     // Runs frames until the market has nothing on its way.
     bool fertig() {
-        return online_test::bis({&geraet}, [&] { return !markt().laedt && !markt().holt; }) && online_test::ruhig({&geraet});
+        return online_test::bis({&geraet}, [&] { return !markt().laedt && !markt().holt; }) &&
+               online_test::ruhig({&geraet});
     }
     Markt& markt() { return rest.markt(); }
     int64_t& eigen(std::string_view ware) { return rest.vorrat[static_cast<size_t>(r::ware_nr(ware))]; }
@@ -89,7 +91,10 @@ struct RestaurantMarktTest : online_test::MitServer {
     std::string anderer(const std::string& name) {
         std::string code = neuer_code();
         json stand = {{"stadt", {{"name", name}, {"muenzen", 1000}}}};
-        EXPECT_EQ(sende(server.base_url(), "/stand/" + code, {{"version", 0}, {"stand", stand}, {"sitzung", name}, {"uebernehmen", false}}).status, 200);
+        EXPECT_EQ(sende(server.base_url(), "/stand/" + code,
+                        {{"version", 0}, {"stand", stand}, {"sitzung", name}, {"uebernehmen", false}})
+                      .status,
+                  200);
         return code;
     }
     void biete(const std::string& code, const std::string& ware, int menge, int preis, json daten = nullptr) {
@@ -262,7 +267,9 @@ TEST_F(RestaurantMarktTest, ErloeseKommenEinmalAlsNachricht) {
     biete(code, "tomate", 2, 6);
     biete(code, "ei", 10, 3);
     for (const json& o : angebote_von(code))
-        ASSERT_EQ(sende(server.base_url(), "/markt/kaufen", {{"code", vera}, {"id", o["id"]}, {"menge", o["menge"]}}).status, 200);
+        ASSERT_EQ(
+            sende(server.base_url(), "/markt/kaufen", {{"code", vera}, {"id", o["id"]}, {"menge", o["menge"]}}).status,
+            200);
     a.geraet.stadt->muenzen = 100;
 
     a.markt().hole_erloese();
@@ -270,8 +277,10 @@ TEST_F(RestaurantMarktTest, ErloeseKommenEinmalAlsNachricht) {
     EXPECT_DOUBLE_EQ(a.geraet.stadt->muenzen, 142);
     const std::string notiz = a.geraet.stadt->ton_schicht().nachricht_zeile().text();
     EXPECT_EQ(notiz.rfind(sulvan::trf("M_ERLOES", {42}) + "  ·  ", 0), 0u) << notiz;
-    EXPECT_NE(notiz.find(sulvan::trf("M_ERLOES_ZEILE", {"Vera", 2, r::ware_name("tomate"), 12})), std::string::npos) << notiz;
-    EXPECT_NE(notiz.find(sulvan::trf("M_ERLOES_ZEILE", {"Vera", 10, r::ware_name("ei"), 30})), std::string::npos) << notiz;
+    EXPECT_NE(notiz.find(sulvan::trf("M_ERLOES_ZEILE", {"Vera", 2, r::ware_name("tomate"), 12})), std::string::npos)
+        << notiz;
+    EXPECT_NE(notiz.find(sulvan::trf("M_ERLOES_ZEILE", {"Vera", 10, r::ware_name("ei"), 30})), std::string::npos)
+        << notiz;
 
     // Handed out once: the next collection finds nothing and shows nothing new.
     a.geraet.stadt->nachricht_zeigen("");
@@ -339,9 +348,10 @@ TEST_F(RestaurantMarktTest, NamenVomServerSindKlartext) {
     const std::string boese = "%s %d [b]Fett[/b]";
     // Built outside the coroutine below: braced lists inside one trip up some compilers.
     const json erloese = {{"erloese", json::array({{{"von", boese}, {"menge", 1}, {"ware", "tomate"}, {"taler", 5}}})}};
-    const json liste = {{"angebote", json::array({{{"id", 7}, {"ware", "melone"}, {"menge", 2}, {"preis", 3},
-                                                   {"eigen", false}, {"name", boese}}})},
-                        {"mein_name", boese}};
+    const json liste = {
+        {"angebote",
+         json::array({{{"id", 7}, {"ware", "melone"}, {"menge", 2}, {"preis", 3}, {"eigen", false}, {"name", boese}}})},
+        {"mein_name", boese}};
     a.markt().anfrage = [&](std::string, std::string pfad, json) -> engine::Async<sulvan::ServerAntwort> {
         sulvan::ServerAntwort antwort;
         antwort.status = 200;

@@ -22,7 +22,9 @@ using sulvan::Json;
 using sulvan::RestaurantModell;
 namespace r = sulvan::restaurant;
 
-const r::Gericht& gericht(std::string_view name) { return *r::gericht_von(name); }
+const r::Gericht& gericht(std::string_view name) {
+    return *r::gericht_von(name);
+}
 
 struct RestaurantModellTest : ::testing::Test {
     engine::FakeClock uhr;
@@ -184,9 +186,9 @@ TEST_F(RestaurantModellTest, FehlendeZutatenWerdenGenanntUndNichtsGenommen) {
 }
 
 TEST_F(RestaurantModellTest, GaesteGehenNachGeduldUndNachDemEssen) {
-    setze(0, "eisbecher");       // cannot be cooked: waits and leaves
+    setze(0, "eisbecher");  // cannot be cooked: waits and leaves
     eigen("melone") = 1;
-    setze(1, "melone", 49);      // cooked late: stays while cooking, past its patience
+    setze(1, "melone", 49);  // cooked late: stays while cooking, past its patience
     ASSERT_TRUE(m.koche(1));
     laufe(3.1);
     EXPECT_EQ(m.tische[1].zustand, GastZustand::Isst);
@@ -201,15 +203,20 @@ TEST_F(RestaurantModellTest, GaesteGehenNachGeduldUndNachDemEssen) {
 TEST_F(RestaurantModellTest, GaesteKommenNurWennGezeigtUndGehenBeimVerlassen) {
     // Hidden: no guest sits down, but the proceeds timer runs.
     for (int i = 0; i < 100; ++i) m._live(0.1);
-    EXPECT_TRUE(std::all_of(m.tische.begin(), m.tische.end(), [](const sulvan::Gast& g) { return g.zustand == GastZustand::Frei; }));
+    EXPECT_TRUE(std::all_of(m.tische.begin(), m.tische.end(),
+                            [](const sulvan::Gast& g) { return g.zustand == GastZustand::Frei; }));
     EXPECT_NEAR(m.erloes_takt, 45 - 5, 0.11);  // ran out after 5 s and started anew
 
     m.betrete();
     EXPECT_DOUBLE_EQ(m.gast_takt, 2.0);
     for (int i = 0; i < 19; ++i) m._live(0.1);
-    EXPECT_EQ(std::count_if(m.tische.begin(), m.tische.end(), [](const sulvan::Gast& g) { return g.zustand != GastZustand::Frei; }), 0);
+    EXPECT_EQ(std::count_if(m.tische.begin(), m.tische.end(),
+                            [](const sulvan::Gast& g) { return g.zustand != GastZustand::Frei; }),
+              0);
     for (int i = 0; i < 2; ++i) m._live(0.1);
-    EXPECT_EQ(std::count_if(m.tische.begin(), m.tische.end(), [](const sulvan::Gast& g) { return g.zustand == GastZustand::Warten; }), 1);
+    EXPECT_EQ(std::count_if(m.tische.begin(), m.tische.end(),
+                            [](const sulvan::Gast& g) { return g.zustand == GastZustand::Warten; }),
+              1);
     EXPECT_GE(m.gast_takt, 14 - 0.2);
     EXPECT_LT(m.gast_takt, 28);
 
@@ -270,7 +277,8 @@ TEST_F(RestaurantModellTest, SpeichertVorratBilanzUndOffeneAngebote) {
     d["vorrat"]["ei"] = -4;
     d["vorrat"]["milch"] = "viel";
     d["markt_offen"].push_back(Json{{"kennung", "x"}, {"ware", "strasse"}, {"menge", 1}});
-    d["markt_offen"].push_back(Json{{"kennung", "y"}, {"ware", "ei"}, {"menge", 3}, {"daten", {{"herkunft", Json{{"ranch", 9}}}}}});
+    d["markt_offen"].push_back(
+        Json{{"kennung", "y"}, {"ware", "ei"}, {"menge", 3}, {"daten", {{"herkunft", Json{{"ranch", 9}}}}}});
     d["markt_offen"].push_back(Json{{"kennung", "z"}, {"ware", "milch"}, {"menge", 2}});
     d["markt_offen"].push_back(7);
     RestaurantModell neu{6};

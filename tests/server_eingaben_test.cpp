@@ -18,12 +18,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.start());
         code = sende(url(), "/neu", json::object()).daten.value("code", "");
-        ASSERT_EQ(sende(url(), "/stand/" + code,
-                        {{"version", 0}, {"stand", GUT}, {"sitzung", "a"}, {"uebernehmen", false}})
-                      .status,
-                  200);
-        angebot = sende(url(), "/markt/anbieten",
-                        {{"code", code}, {"ware", "ei"}, {"menge", 3}, {"preis", 2}})
+        ASSERT_EQ(
+            sende(url(), "/stand/" + code, {{"version", 0}, {"stand", GUT}, {"sitzung", "a"}, {"uebernehmen", false}})
+                .status,
+            200);
+        angebot = sende(url(), "/markt/anbieten", {{"code", code}, {"ware", "ei"}, {"menge", 3}, {"preis", 2}})
                       .daten.value("id", 0);
         ASSERT_GT(angebot, 0);
     }
@@ -65,8 +64,8 @@ TEST_F(ServerEingaben, BadRequestsAnswer4xxWithJsonAndChangeNothing) {
         {"session as number", "POST", "/stand/{code}", R"({"version": 1, "stand": {}, "sitzung": 5})", 400},
         {"overlong session", "POST", "/stand/{code}",
          R"({"version": 1, "stand": {}, "sitzung": ")" + std::string(65, 'x') + "\"}", 400},
-        {"take-over as text", "POST", "/stand/{code}",
-         R"({"version": 1, )" + stand_ok + R"(, "uebernehmen": "ja"})", 400},
+        {"take-over as text", "POST", "/stand/{code}", R"({"version": 1, )" + stand_ok + R"(, "uebernehmen": "ja"})",
+         400},
         {"lower-case code", "GET", "/stand/laterne-1234-motte", "", 400},
         {"code with three digits", "GET", "/stand/LATERNE-123-MOTTE", "", 400},
         {"code with quote", "GET", "/stand/LATERNE-1234-MOT'TE", "", 400},
@@ -82,10 +81,10 @@ TEST_F(ServerEingaben, BadRequestsAnswer4xxWithJsonAndChangeNothing) {
         {"leaderboard bad code", "GET", "/rangliste?code=nope", "", 400},
         {"offer unknown ware", "POST", "/markt/anbieten",
          R"({"code": "{code}", "ware": "gold", "menge": 1, "preis": 1})", 400},
-        {"offer ware as number", "POST", "/markt/anbieten",
-         R"({"code": "{code}", "ware": 3, "menge": 1, "preis": 1})", 400},
-        {"offer zero pieces", "POST", "/markt/anbieten",
-         R"({"code": "{code}", "ware": "ei", "menge": 0, "preis": 1})", 400},
+        {"offer ware as number", "POST", "/markt/anbieten", R"({"code": "{code}", "ware": 3, "menge": 1, "preis": 1})",
+         400},
+        {"offer zero pieces", "POST", "/markt/anbieten", R"({"code": "{code}", "ware": "ei", "menge": 0, "preis": 1})",
+         400},
         {"offer negative price", "POST", "/markt/anbieten",
          R"({"code": "{code}", "ware": "ei", "menge": 1, "preis": -5})", 400},
         {"offer price as text", "POST", "/markt/anbieten",
@@ -126,17 +125,14 @@ TEST_F(ServerEingaben, BadRequestsAnswer4xxWithJsonAndChangeNothing) {
 }
 
 TEST_F(ServerEingaben, BodiesAboveTheLimitAnswer413) {
-    json gross = {{"version", 1},
-                  {"stand", {{"stadt", {{"name", std::string(MAX_BODY, 'x')}}}}},
-                  {"sitzung", "a"}};
+    json gross = {{"version", 1}, {"stand", {{"stadt", {{"name", std::string(MAX_BODY, 'x')}}}}}, {"sitzung", "a"}};
     auto a = sende(url(), "/stand/" + code, gross);
     EXPECT_EQ(a.status, 413);
     EXPECT_TRUE(a.daten.contains("fehler")) << a.body;
     EXPECT_EQ(hole(url(), "/stand/" + code).daten["stand"], GUT);
     // Just below the limit is fine.
-    json passt = {{"version", 1},
-                  {"stand", {{"stadt", {{"notiz", std::string(MAX_BODY - 200, 'y')}}}}},
-                  {"sitzung", "a"}};
+    json passt = {
+        {"version", 1}, {"stand", {{"stadt", {{"notiz", std::string(MAX_BODY - 200, 'y')}}}}}, {"sitzung", "a"}};
     EXPECT_EQ(sende(url(), "/stand/" + code, passt).status, 200);
 }
 
@@ -168,8 +164,7 @@ TEST(ServerBremse, GuessingUnknownCodesIsAnswered429ForEveryCodeLookUp) {
     ASSERT_TRUE(server.start());
     std::string url = server.base_url();
     std::string echt = sende(url, "/neu", json::object()).daten.value("code", "");
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(hole(url, "/stand/MOND-000" + std::to_string(i) + "-STERN").status, 404);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(hole(url, "/stand/MOND-000" + std::to_string(i) + "-STERN").status, 404);
     // Now known and unknown codes look alike to this address.
     auto gebremst = hole(url, "/stand/MOND-0009-STERN");
     EXPECT_EQ(gebremst.status, 429);

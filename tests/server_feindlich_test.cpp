@@ -24,7 +24,9 @@ using sulvan::test::TestServer;
 
 constexpr size_t MAX_BODY = 256 * 1024;
 
-std::string verschachtelt(size_t tiefe) { return std::string(tiefe, '[') + std::string(tiefe, ']'); }
+std::string verschachtelt(size_t tiefe) {
+    return std::string(tiefe, '[') + std::string(tiefe, ']');
+}
 
 class ServerFeindlich : public ::testing::Test {
 protected:
@@ -87,18 +89,29 @@ TEST_F(ServerFeindlich, HostileBodiesAreRefusedAndNothingIsStored) {
     const std::vector<Fall> faelle = {
         {"deep save", "/api/stand/" + code, hochladen(R"({"stadt": )" + tief + "}"), {}, 400},
         {"deep save, 65 levels", "/api/stand/" + code, hochladen(R"({"x": )" + verschachtelt(64) + "}"), {}, 400},
-        {"deep street record", "/api/markt/anbieten",
+        {"deep street record",
+         "/api/markt/anbieten",
          R"({"code": ")" + code + R"(", "ware": "strasse", "menge": 1, "preis": 5, "daten": {"x": )" + tief + "}}",
-         {}, 400},
+         {},
+         400},
         {"deep heartbeat", "/api/sitzung/" + code, R"({"sitzung": )" + tief + "}", {}, 400},
         {"deep name", "/api/name", R"({"name": )" + tief + "}", {}, 400},
         {"deep purchase", "/api/markt/kaufen", R"({"code": ")" + code + R"(", "id": )" + tief + "}", {}, 400},
-        {"announced length past the limit", "/api/stand/" + code, "{}",
-         {{"Content-Length", std::to_string(300u << 20)}}, 413},
-        {"form upload", "/api/stand/" + code, "--x\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1\r\n--x--\r\n",
-         {{"Content-Type", "multipart/form-data; boundary=x"}}, 400},
-        {"gzip announced, plain sent", "/api/stand/" + code, hochladen(R"({"stadt": {}})"),
-         {{"Content-Encoding", "gzip"}}, 400},
+        {"announced length past the limit",
+         "/api/stand/" + code,
+         "{}",
+         {{"Content-Length", std::to_string(300u << 20)}},
+         413},
+        {"form upload",
+         "/api/stand/" + code,
+         "--x\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\n1\r\n--x--\r\n",
+         {{"Content-Type", "multipart/form-data; boundary=x"}},
+         400},
+        {"gzip announced, plain sent",
+         "/api/stand/" + code,
+         hochladen(R"({"stadt": {}})"),
+         {{"Content-Encoding", "gzip"}},
+         400},
     };
     for (const auto& f : faelle) {
         auto c = client();
@@ -162,16 +175,15 @@ TEST_F(ServerFeindlich, UnpackedAndChunkedBodiesWithinTheLimitAreStored) {
     body["version"] = 2;
     const std::string text = body.dump();
     size_t stelle = 0;
-    auto gestueckelt = client().Post(
-        ("/api/stand/" + code).c_str(),
-        [&](size_t, httplib::DataSink& sink) {
-            size_t n = std::min<size_t>(1000, text.size() - stelle);
-            sink.write(text.data() + stelle, n);
-            stelle += n;
-            if (stelle == text.size()) sink.done();
-            return true;
-        },
-        "application/json");
+    auto gestueckelt = client().Post(("/api/stand/" + code).c_str(),
+                                     [&](size_t, httplib::DataSink& sink) {
+                                         size_t n = std::min<size_t>(1000, text.size() - stelle);
+                                         sink.write(text.data() + stelle, n);
+                                         stelle += n;
+                                         if (stelle == text.size()) sink.done();
+                                         return true;
+                                     },
+                                     "application/json");
     ASSERT_TRUE(gestueckelt);
     EXPECT_EQ(gestueckelt->status, 200) << gestueckelt->body;
     EXPECT_EQ(hole(url(), "/stand/" + code).daten["stand"], stand);

@@ -19,15 +19,12 @@ constexpr int MAX_ANGEBOTE = 3;
 
 // A street record as the lantern street packs it: two apartments built, one empty plot.
 json strassen_daten() {
-    json laterne = {{"schmutz", 0.1}, {"birne_h", 80.0}, {"led", true}, {"funk", true},
+    json laterne = {{"schmutz", 0.1}, {"birne_h", 80.0}, {"led", true},  {"funk", true},
                     {"motten", 2},    {"riss", false},   {"schief", 0.0}};
     return {{"laternen", json::array({laterne, laterne, laterne, laterne, laterne, laterne})},
             {"gefeiert", true},
             {"kisten", 4},
-            {"wohnungen",
-             {{"0", {{"stufe", 2}, {"defekt", ""}}},
-              {"1", {{"stufe", 0}}},
-              {"3", {{"stufe", 1}}}}}};
+            {"wohnungen", {{"0", {{"stufe", 2}, {"defekt", ""}}}, {"1", {{"stufe", 0}}}, {"3", {{"stufe", 1}}}}}};
 }
 
 class ServerMarkt : public ::testing::Test {
@@ -49,8 +46,8 @@ protected:
                   200);
         return code;
     }
-    sulvan::test::HttpAntwort biete(const std::string& code, const std::string& ware, int menge,
-                                    int preis, json daten = nullptr) {
+    sulvan::test::HttpAntwort biete(const std::string& code, const std::string& ware, int menge, int preis,
+                                    json daten = nullptr) {
         json body = {{"code", code}, {"ware", ware}, {"menge", menge}, {"preis", preis}};
         if (!daten.is_null()) body["daten"] = daten;
         return sende(url(), "/markt/anbieten", body);
@@ -143,8 +140,7 @@ TEST_F(ServerMarkt, WholeNumbersWrittenAsRealsAreTaken) {
     json g = angebot(kaeufer, a.daten["id"]);
     EXPECT_TRUE(g["preis"].is_number_integer());
     EXPECT_EQ(g["preis"], 3);
-    EXPECT_EQ(sende(url(), "/markt/anbieten",
-                    {{"code", verkaeufer}, {"ware", "krabbe"}, {"menge", 2}, {"preis", 2.5}})
+    EXPECT_EQ(sende(url(), "/markt/anbieten", {{"code", verkaeufer}, {"ware", "krabbe"}, {"menge", 2}, {"preis", 2.5}})
                   .status,
               400)
         << "a price with a fraction is not a price";
@@ -220,8 +216,7 @@ TEST_F(ServerMarkt, ProceedsCollectedInParallelAreHandedOutOnce) {
     constexpr int N = 8;
     std::vector<size_t> erhalten(N, 0);
     std::vector<std::thread> threads;
-    for (int i = 0; i < N; ++i)
-        threads.emplace_back([&, i] { erhalten[i] = erloese(verkaeufer).size(); });
+    for (int i = 0; i < N; ++i) threads.emplace_back([&, i] { erhalten[i] = erloese(verkaeufer).size(); });
     for (auto& t : threads) t.join();
     size_t summe = 0;
     for (size_t n : erhalten) summe += n;

@@ -16,14 +16,14 @@ TEST(ServerNamen, PublicFormOfANameFromASave) {
     const std::vector<Fall> faelle = {
         {"Anna", "Anna"},
         {"  Anna  Maria ", "Anna Maria"},
-        {"Zeile\nzwei\t!", "Zeilezwei!"},                    // control characters go
+        {"Zeile\nzwei\t!", "Zeilezwei!"},  // control characters go
         {"Äöüß Größe", "Äöüß Größe"},
-        {"ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", "ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ"},      // 16 characters, not 16 bytes
+        {"ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", "ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ"},  // 16 characters, not 16 bytes
         {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnop"},
-        {"kaputt\xff\xfe", "kaputt"},                        // bytes that are not UTF-8 go
-        {"Anna\u202Etsal", "Annatsal"},                     // bidi controls go ...
-        {"\u2066Bob\u2069\u200B\uFEFF", "Bob"},             // ... and other format characters
-        {"Herr Doof", ""},                                   // refused: counts as no name
+        {"kaputt\xff\xfe", "kaputt"},            // bytes that are not UTF-8 go
+        {"Anna\u202Etsal", "Annatsal"},          // bidi controls go ...
+        {"\u2066Bob\u2069\u200B\uFEFF", "Bob"},  // ... and other format characters
+        {"Herr Doof", ""},                       // refused: counts as no name
         {"", ""},
         {" \n ", ""},
     };
@@ -38,8 +38,8 @@ TEST(ServerNamen, RefusedWordsAreFoundThroughCaseUmlautsAndPunctuation) {
         EXPECT_EQ(p.erlaubt(name), std::string(name) == "Bose") << name;
     NamensPruefer leer({"", "  "});
     // Characters that change how the rest of a line shows are refused outright.
-    for (const char* name : {"Anna\u202Etsal", "a\u200Fb", "\u2067x", "Tab\tname", "Zeile\n", "\u00ADx",
-                             "x\U000E0041", "Para\u2029"})
+    for (const char* name :
+         {"Anna\u202Etsal", "a\u200Fb", "\u2067x", "Tab\tname", "Zeile\n", "\u00ADx", "x\U000E0041", "Para\u2029"})
         EXPECT_FALSE(leer.erlaubt(name)) << name;
     for (const char* name : {"Anna Maria", "Möwe", "日本", "Ελένη", "A😀"}) EXPECT_TRUE(leer.erlaubt(name)) << name;
     EXPECT_TRUE(leer.erlaubt("irgendwas")) << "empty words refuse nothing";
@@ -51,8 +51,10 @@ TEST(ServerWertungen, OddSaveValuesCountAsZeroOrAreBounded) {
                   {"park", {{"rekord", 1e300}}},
                   {"tower", "kaputt"},
                   {"hafen", {{"angeln", {{"fangbuch", {{"makrele", 3}, {"stiefel", "x"}, {"tang", -2}}}}}}},
-                  {"laternen", {{"strassen", json::array({1, {{"wohnungen", json::array()}},
-                                                          {{"wohnungen", {{"0", {{"stufe", "3"}}}, {"1", {{"stufe", 1.7}}}}}}})}}}};
+                  {"laternen",
+                   {{"strassen", json::array({1,
+                                              {{"wohnungen", json::array()}},
+                                              {{"wohnungen", {{"0", {{"stufe", "3"}}}, {"1", {{"stufe", 1.7}}}}}}})}}}};
     auto w = sulvan::server::werte_aus_stand(stand);
     EXPECT_EQ(w[0], 0) << "negative balance";
     EXPECT_EQ(w[11], 0) << "ducks as text";

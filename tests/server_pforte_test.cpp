@@ -41,7 +41,9 @@ public:
     Socket& operator=(const Socket&) = delete;
 
     bool verbunden() const { return fd_ >= 0; }
-    bool sende(const std::string& s) { return fd_ >= 0 && ::send(fd_, s.data(), s.size(), MSG_NOSIGNAL) == ssize_t(s.size()); }
+    bool sende(const std::string& s) {
+        return fd_ >= 0 && ::send(fd_, s.data(), s.size(), MSG_NOSIGNAL) == ssize_t(s.size());
+    }
     // Whether the server closed its side, looking for up to `ms` milliseconds.
     bool vom_server_geschlossen(int ms) {
         pollfd p{fd_, POLLIN, 0};

@@ -10,9 +10,8 @@ using sulvan::test::hole;
 using sulvan::test::sende;
 using sulvan::test::TestServer;
 
-const std::vector<std::string> KATEGORIEN = {"taler", "hurrikan", "tower", "strand",
-                                             "bauer", "fischer",  "park",  "rakete",
-                                             "funk",  "vermieter", "koch", "enten"};
+const std::vector<std::string> KATEGORIEN = {"taler", "hurrikan", "tower", "strand",    "bauer", "fischer",
+                                             "park",  "rakete",   "funk",  "vermieter", "koch",  "enten"};
 
 class ServerRangliste : public ::testing::Test {
 protected:
@@ -22,10 +21,10 @@ protected:
     std::string spieler(const std::string& name, json stand) {
         std::string code = sende(url(), "/neu", json::object()).daten.value("code", "");
         if (!name.empty()) stand["stadt"]["name"] = name;
-        EXPECT_EQ(sende(url(), "/stand/" + code,
-                        {{"version", 0}, {"stand", stand}, {"sitzung", "s"}, {"uebernehmen", false}})
-                      .status,
-                  200);
+        EXPECT_EQ(
+            sende(url(), "/stand/" + code, {{"version", 0}, {"stand", stand}, {"sitzung", "s"}, {"uebernehmen", false}})
+                .status,
+            200);
         return code;
     }
     json rangliste(const std::string& code = "") {
@@ -136,7 +135,7 @@ TEST_F(ServerRangliste, NameCheckRefusesListedWordsAndOverlongNames) {
         {"Käpt'n Blaubär", true},
         {"DOOF", false},
         {"ganz doof hier", false},
-        {"d.o.o.f", false},          // punctuation between the letters does not hide a word
+        {"d.o.o.f", false},  // punctuation between the letters does not hide a word
         {"Mist", false},
         {"Mißt", true},              // ß folds to "ss", not a listed word
         {"Sechzehn Zeichen", true},  // exactly 16

@@ -47,8 +47,8 @@ TEST(ServerStandLeser, BuildsOnlyWhatTheServerReadsAndCutsTheSaveOutAsItCame) {
         {"indented, save first", "{\n  \"stand\" : " + roh + " ,\n  \"version\": 3, \"sitzung\":\"s\"}\n"},
         {"a number right before the save's end",
          R"({"version":3,"sitzung":"s","stand":)" + stand.dump().substr(0, stand.dump().size() - 1) + R"(,"z":1}})"},
-        {"an earlier save under the same key is replaced", R"({"stand":{"stadt":{"muenzen":1}},"version":3,"sitzung":"s","stand":)" +
-                                                               stand.dump() + "}"},
+        {"an earlier save under the same key is replaced",
+         R"({"stand":{"stadt":{"muenzen":1}},"version":3,"sitzung":"s","stand":)" + stand.dump() + "}"},
     };
     const auto erwartet = werte_aus_stand(stand);
     for (const auto& f : faelle) {

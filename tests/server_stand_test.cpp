@@ -26,8 +26,7 @@ protected:
         EXPECT_EQ(a.status, 200);
         return a.daten.value("code", "");
     }
-    static json upload(int64_t version, const json& stand,
-                const std::string& sitzung = "geraet-a") {
+    static json upload(int64_t version, const json& stand, const std::string& sitzung = "geraet-a") {
         return {{"version", version}, {"stand", stand}, {"sitzung", sitzung}, {"uebernehmen", false}};
     }
     std::string url() const { return server.base_url(); }
@@ -36,8 +35,7 @@ protected:
 };
 
 bool wort_bekannt(const std::string& w) {
-    return std::find(sulvan::CODE_WOERTER.begin(), sulvan::CODE_WOERTER.end(), w) !=
-           sulvan::CODE_WOERTER.end();
+    return std::find(sulvan::CODE_WOERTER.begin(), sulvan::CODE_WOERTER.end(), w) != sulvan::CODE_WOERTER.end();
 }
 
 TEST_F(ServerStand, NewCodesAreWellFormedWordsAndNeverRepeat) {
@@ -67,8 +65,7 @@ TEST_F(ServerStand, UnknownCodesAnswer404) {
         auto a = hole(url(), std::string("/stand/") + code);
         EXPECT_EQ(a.status, 404) << code;
         EXPECT_TRUE(a.daten.contains("fehler")) << code;
-        EXPECT_EQ(sende(url(), std::string("/stand/") + code, upload(0, json::object())).status,
-                  404);
+        EXPECT_EQ(sende(url(), std::string("/stand/") + code, upload(0, json::object())).status, 404);
     }
 }
 
@@ -101,8 +98,7 @@ TEST_F(ServerStand, LeavePageBeaconAsPlainTextIsAccepted) {
     std::string code = neuer_code();
     // The page's beacon: no "uebernehmen", body marked as plain text.
     json body = {{"version", 0}, {"stand", {{"stadt", {{"muenzen", 77}}}}}, {"sitzung", "tab-1"}};
-    auto a = sulvan::test::anfrage(url(), "POST", "/stand/" + code, body.dump(),
-                                   "text/plain;charset=UTF-8");
+    auto a = sulvan::test::anfrage(url(), "POST", "/stand/" + code, body.dump(), "text/plain;charset=UTF-8");
     ASSERT_EQ(a.status, 200) << a.body;
     EXPECT_EQ(hole(url(), "/stand/" + code).daten["stand"]["stadt"]["muenzen"], 77);
 }
@@ -157,8 +153,7 @@ TEST_F(ServerStand, LargePacketRoundTripsUnchanged) {
     std::string code = neuer_code();
     json stand = {{"stadt", {{"muenzen", 1}, {"name", "Grüße ß"}}}};
     json strassen = json::array();
-    for (int i = 0; i < 400; ++i)
-        strassen.push_back({{"gefeiert", i % 2 == 0}, {"kisten", i}, {"schmutz", i * 0.25}});
+    for (int i = 0; i < 400; ++i) strassen.push_back({{"gefeiert", i % 2 == 0}, {"kisten", i}, {"schmutz", i * 0.25}});
     stand["laternen"] = {{"version", 2}, {"strassen", strassen}};
     ASSERT_EQ(sende(url(), "/stand/" + code, upload(0, stand)).status, 200);
     EXPECT_EQ(hole(url(), "/stand/" + code).daten["stand"], stand);

@@ -53,7 +53,8 @@ protected:
     // Moves a stored version `tage` days into the past, as if it had been uploaded then.
     void altere(int64_t v, int64_t tage) {
         ASSERT_TRUE(server.sql("UPDATE staende SET zeit = zeit - " + std::to_string(tage * TAG) + ", tag = tag - " +
-                               std::to_string(tage) + " WHERE code = '" + code + "' AND version = " + std::to_string(v)));
+                               std::to_string(tage) + " WHERE code = '" + code +
+                               "' AND version = " + std::to_string(v)));
     }
 
     TestServer server;
@@ -198,10 +199,11 @@ TEST(ServerVerlaufAlt, AnOldDatabaseIsUpgradedAndItsSaveBecomesTheCurrentVersion
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(server.db_path().c_str(), &db), SQLITE_OK);
     const std::string alt = R"({"stadt":{"muenzen":321.5,"name":"Alt"}})";
-    const std::string sql = "DROP TABLE staende;"
-                            "CREATE TABLE staende (code TEXT PRIMARY KEY REFERENCES spiele(code), stand TEXT NOT NULL);"
-                            "UPDATE spiele SET version = 7, hat_stand = 1, geaendert = 1700000000 WHERE code = '" +
-                            code + "';INSERT INTO staende VALUES ('" + code + "', '" + alt + "');";
+    const std::string sql =
+        "DROP TABLE staende;"
+        "CREATE TABLE staende (code TEXT PRIMARY KEY REFERENCES spiele(code), stand TEXT NOT NULL);"
+        "UPDATE spiele SET version = 7, hat_stand = 1, geaendert = 1700000000 WHERE code = '" +
+        code + "';INSERT INTO staende VALUES ('" + code + "', '" + alt + "');";
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 
@@ -220,7 +222,8 @@ TEST(ServerVerlaufAlt, AnOldDatabaseIsUpgradedAndItsSaveBecomesTheCurrentVersion
     // And a restart leaves the upgraded file as it is.
     ASSERT_TRUE(server.restart());
     EXPECT_EQ(hole(url, "/stand/" + code + "/zurueck").status, 404) << "only POST";
-    EXPECT_EQ(sende(url, "/stand/" + code + "/zurueck", {{"version", 7}, {"aktuell", 8}, {"sitzung", "a"}}).status, 200);
+    EXPECT_EQ(sende(url, "/stand/" + code + "/zurueck", {{"version", 7}, {"aktuell", 8}, {"sitzung", "a"}}).status,
+              200);
 }
 
 }  // namespace

@@ -33,9 +33,7 @@ protected:
         std::error_code ec;
         fs::remove_all(wurzel, ec);
     }
-    static void schreibe(const fs::path& p, const std::string& inhalt) {
-        std::ofstream(p, std::ios::binary) << inhalt;
-    }
+    static void schreibe(const fs::path& p, const std::string& inhalt) { std::ofstream(p, std::ios::binary) << inhalt; }
     httplib::Result hole(const std::string& pfad) {
         httplib::Client c(server->root_url());
         return c.Get(pfad.c_str());

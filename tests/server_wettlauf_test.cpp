@@ -59,7 +59,8 @@ TEST_F(ServerWettlauf, DevicesRacingForAFreeCodeLeaveExactlyOneHoldingIt) {
     const std::string code = spieler("Ida");
     for (int runde = 0; runde < 3; ++runde) {
         auto status = zugleich(12, [&](int i) {
-            return sende(url(), "/sitzung/" + code, {{"sitzung", "geraet-" + std::to_string(runde) + "-" + std::to_string(i)}})
+            return sende(url(), "/sitzung/" + code,
+                         {{"sitzung", "geraet-" + std::to_string(runde) + "-" + std::to_string(i)}})
                 .status;
         });
         auto n = zaehle(status);
@@ -78,11 +79,13 @@ TEST_F(ServerWettlauf, BuyersOfPartsTakeNoMoreThanThereIsAndTheSellerIsPaidForEa
     const std::string verkaeufer = spieler("Vera");
     std::vector<std::string> kaeufer;
     for (int i = 0; i < 10; ++i) kaeufer.push_back(spieler("K" + std::to_string(i)));
-    const int64_t id = sende(url(), "/markt/anbieten", {{"code", verkaeufer}, {"ware", "ei"}, {"menge", 20}, {"preis", 3}})
+    const int64_t id = sende(url(), "/markt/anbieten",
+                             {{"code", verkaeufer}, {"ware", "ei"}, {"menge", 20}, {"preis", 3}})
                            .daten["id"];
     // Ten buyers of three pieces each: six of them get theirs, two pieces are left.
     auto status = zugleich(10, [&](int i) {
-        return sende(url(), "/markt/kaufen", {{"code", kaeufer[static_cast<size_t>(i)]}, {"id", id}, {"menge", 3}}).status;
+        return sende(url(), "/markt/kaufen", {{"code", kaeufer[static_cast<size_t>(i)]}, {"id", id}, {"menge", 3}})
+            .status;
     });
     auto n = zaehle(status);
     EXPECT_EQ(n[200], 6) << ::testing::PrintToString(status);
@@ -103,7 +106,8 @@ TEST_F(ServerWettlauf, BuyersOfPartsTakeNoMoreThanThereIsAndTheSellerIsPaidForEa
 TEST_F(ServerWettlauf, OffersSentTogetherStayWithinTheLimitAndAnIdIsTakenOnce) {
     const std::string code = spieler("Ole");
     auto status = zugleich(10, [&](int i) {
-        return sende(url(), "/markt/anbieten", {{"code", code}, {"ware", "tang"}, {"menge", 1 + i}, {"preis", 1}}).status;
+        return sende(url(), "/markt/anbieten", {{"code", code}, {"ware", "tang"}, {"menge", 1 + i}, {"preis", 1}})
+            .status;
     });
     auto n = zaehle(status);
     EXPECT_EQ(n[200], 4) << ::testing::PrintToString(status);
@@ -124,9 +128,10 @@ TEST_F(ServerWettlauf, OffersSentTogetherStayWithinTheLimitAndAnIdIsTakenOnce) {
 TEST_F(ServerWettlauf, RestoresOfOneVersionLetExactlyOneThrough) {
     const std::string code = spieler("Uwe");
     for (int v = 1; v <= 3; ++v)
-        ASSERT_EQ(sende(url(), "/stand/" + code, {{"version", v}, {"stand", {{"stadt", {{"muenzen", v}}}}}, {"sitzung", "a"}})
-                      .status,
-                  200);
+        ASSERT_EQ(
+            sende(url(), "/stand/" + code, {{"version", v}, {"stand", {{"stadt", {{"muenzen", v}}}}}, {"sitzung", "a"}})
+                .status,
+            200);
     auto status = zugleich(8, [&](int i) {
         return sende(url(), "/stand/" + code + "/zurueck", {{"version", 1 + i % 3}, {"aktuell", 4}, {"sitzung", "a"}})
             .status;
@@ -146,10 +151,11 @@ TEST_F(ServerWettlauf, ConnectionsTheDatabaseDropsAreOpenedAgain) {
         ASSERT_TRUE(server.sql("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = '" +
                                server.schema() + "'"));
         auto status = zugleich(4, [&](int i) {
-            return i == 0 ? sende(url(), "/stand/" + code,
-                                  {{"version", version}, {"stand", {{"stadt", {{"muenzen", runde}}}}}, {"sitzung", "a"}})
-                                .status
-                          : hole(url(), "/rangliste?code=" + code).status;
+            return i == 0
+                       ? sende(url(), "/stand/" + code,
+                               {{"version", version}, {"stand", {{"stadt", {{"muenzen", runde}}}}}, {"sitzung", "a"}})
+                             .status
+                       : hole(url(), "/rangliste?code=" + code).status;
         });
         EXPECT_EQ(status, (std::vector<int>{200, 200, 200, 200})) << "round " << runde;
         ++version;

@@ -8,13 +8,13 @@
 #include <map>
 
 #include "core/ton_schicht.h"
+#include "districts/viertel_liste.h"
 #include "engine/frame.h"
 #include "engine/guarded_folder.h"
 #include "engine/headless.h"
 #include "engine/sdl/disk_files.h"
 #include "engine/task.h"
 #include "map/spiel.h"
-#include "districts/viertel_liste.h"
 #include "online/paket.h"
 
 namespace {
@@ -109,7 +109,8 @@ TEST(SpielSicherung, TheUploadPacketCarriesTheBackupOfADamagedOrTooDeepFile) {
     l.ersetze("strand.json", tief);
     l.ersetze("park.json", tief);  // no backup
     sulvan::LetzteGute letzte;
-    sulvan::Json paket = sulvan::baue_paket(sulvan::Json::object(), sulvan::speicher_dateien(sulvan::alle_viertel()), l.hp.data(), letzte);
+    sulvan::Json paket = sulvan::baue_paket(sulvan::Json::object(), sulvan::speicher_dateien(sulvan::alle_viertel()),
+                                            l.hp.data(), letzte);
     EXPECT_EQ(paket["strand"], sulvan::Json::parse(gut));
     EXPECT_FALSE(paket.contains("park")) << "a file too deep travels as no copy at all";
     EXPECT_EQ(l.datei("strand.json.damaged"), tief);
@@ -137,7 +138,8 @@ TEST(SpielSicherung, LeftoversOfKilledWritesGoAtStart) {
     std::ofstream(tmpl + "/.sulvan_city.json.tmp-XyZ987") << "";
     engine::SaveFolder ordner(tmpl);
     int rest = 0;
-    for (const auto& e : fs::directory_iterator(tmpl)) rest += e.path().filename().string().find(".tmp-") != std::string::npos;
+    for (const auto& e : fs::directory_iterator(tmpl))
+        rest += e.path().filename().string().find(".tmp-") != std::string::npos;
     EXPECT_EQ(rest, 0);
     EXPECT_TRUE(ordner.folder().write("laternen.json", "{}"));
     fs::remove_all(tmpl);

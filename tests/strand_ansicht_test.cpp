@@ -247,7 +247,10 @@ TEST_F(StrandSchirm, NeunMinutenWegOhneZehnMitWillkommen) {
             v.setze_aktiv(true);
             v.update(0.01);
             EXPECT_EQ(v.fenster().titel().text(), "Willkommen zurück am Strand");
-            EXPECT_EQ(v.fenster().text().text().rfind("Du warst 10 Min. weg. Geschlüpfte Nester: 1, Babys im Meer: 3, verirrt: 3, verdient: 6 Taler.", 0), 0u);
+            EXPECT_EQ(
+                v.fenster().text().text().rfind(
+                    "Du warst 10 Min. weg. Geschlüpfte Nester: 1, Babys im Meer: 3, verirrt: 3, verdient: 6 Taler.", 0),
+                0u);
         }
         sulvan::Stadt = nullptr;
     }

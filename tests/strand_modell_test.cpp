@@ -129,8 +129,8 @@ TEST_F(StrandModellTest, AufholSchluepfenNachWeissenLampen) {
         int weisse, eier, gerettet;
         double taler;
     };
-    for (const Fall& f : {Fall{0, 6, 6, 17}, Fall{1, 6, 5, 10}, Fall{2, 6, 3, 6}, Fall{3, 6, 2, 4},
-                          Fall{0, 2, 2, 9}, Fall{1, 2, 2, 9}, Fall{2, 2, 1, 2}, Fall{3, 2, 1, 2}}) {
+    for (const Fall& f : {Fall{0, 6, 6, 17}, Fall{1, 6, 5, 10}, Fall{2, 6, 3, 6}, Fall{3, 6, 2, 4}, Fall{0, 2, 2, 9},
+                          Fall{1, 2, 2, 9}, Fall{2, 2, 1, 2}, Fall{3, 2, 1, 2}}) {
         SCOPED_TRACE(std::to_string(f.weisse) + " weiss, " + std::to_string(f.eier) + " Eier");
         m._neu();
         lampen_weiss(f.weisse);
@@ -160,7 +160,7 @@ TEST_F(StrandModellTest, AufholSummenInFensterReihenfolge) {
     r.still = false;
     const std::vector<double> w = m._aufhol_summen(summen);
     ASSERT_EQ(w.size(), 5u);
-    EXPECT_EQ(w[0], 1);   // the twelve-minute nest; the other needs two hours or more
+    EXPECT_EQ(w[0], 1);  // the twelve-minute nest; the other needs two hours or more
     EXPECT_EQ(w[1], 6);
     EXPECT_EQ(w[2], 0);
     EXPECT_EQ(w[3], 17);  // 6 x 2 + 5, the balance after minus before
@@ -209,7 +209,8 @@ TEST_F(StrandModellTest, LiveSchluepfenKrabbelnUndAnkommen) {
         const engine::Vec2 start = m.babys[0].pos;
         m._live(0.0);
         for (int i = 0; i < 100; ++i) m._live(0.1);
-        if (!m.babys.empty() && m.babys.front().warte <= 0 && std::hypot(m.babys[0].ziel.x - start.x, m.babys[0].ziel.y - start.y) > 230) {
+        if (!m.babys.empty() && m.babys.front().warte <= 0 &&
+            std::hypot(m.babys[0].ziel.x - start.x, m.babys[0].ziel.y - start.y) > 230) {
             EXPECT_NEAR(std::hypot(m.babys[0].pos.x - start.x, m.babys[0].pos.y - start.y), 220, 1);
         }
         live(60);
@@ -228,15 +229,17 @@ TEST_F(StrandModellTest, VerirrteLaufenZurNaechstenWeissenLampe) {
         std::array<bool, 3> amber;
         float lampe_x;
     };
-    for (const Fall& f : {Fall{0, {false, false, false}, 170}, Fall{1, {false, true, false}, 170},
-                          Fall{2, {true, true, false}, 1110}, Fall{3, {false, false, false}, 1110},
-                          Fall{2, {false, false, false}, 640}}) {
+    for (const Fall& f :
+         {Fall{0, {false, false, false}, 170}, Fall{1, {false, true, false}, 170}, Fall{2, {true, true, false}, 1110},
+          Fall{3, {false, false, false}, 1110}, Fall{2, {false, false, false}, 640}}) {
         SCOPED_TRACE(f.platz);
         for (size_t i = 0; i < 3; ++i) m.lampen[i] = {true, f.amber[i]};
         nur_nest(f.platz, 6, 0.0001);
         m.babys.clear();
         // draw until some hatchling strays
-        for (int versuch = 0; versuch < 20 && std::none_of(m.babys.begin(), m.babys.end(), [](const auto& b) { return b.verirrt; }); ++versuch) {
+        for (int versuch = 0;
+             versuch < 20 && std::none_of(m.babys.begin(), m.babys.end(), [](const auto& b) { return b.verirrt; });
+             ++versuch) {
             m.babys.clear();
             nur_nest(f.platz, 6, 0.0001);
             m._simuliere(0.001);
@@ -274,10 +277,12 @@ TEST_F(StrandModellTest, GetragenesBabyZahltWieGerettet) {
 TEST_F(StrandModellTest, MuellGrenzenUeberEinenSturm) {
     m.setze_nachbarn({.wetter = &wetter});
     m.muell.clear();
-    while (m.muell_dazu()) {}
+    while (m.muell_dazu()) {
+    }
     EXPECT_EQ(m.muell.size(), 12u);
     wetter.sturm = true;
-    while (m.muell_dazu()) {}
+    while (m.muell_dazu()) {
+    }
     EXPECT_EQ(m.muell.size(), 20u);
     wetter.sturm = false;
     // After the storm the pieces above 12 stay; none come while 12 or more lie there.
@@ -297,9 +302,9 @@ TEST_F(StrandModellTest, MuellWeichtDenLampenAus) {
     struct Fall {
         float x, nach;
     };
-    for (const Fall& f : {Fall{170, 240}, Fall{169, 100}, Fall{200, 240}, Fall{101, 100}, Fall{100, 100},
-                          Fall{240, 240}, Fall{640, 710}, Fall{605, 570}, Fall{1110, 1180}, Fall{1041, 1040},
-                          Fall{400, 400}})
+    for (const Fall& f :
+         {Fall{170, 240}, Fall{169, 100}, Fall{200, 240}, Fall{101, 100}, Fall{100, 100}, Fall{240, 240},
+          Fall{640, 710}, Fall{605, 570}, Fall{1110, 1180}, Fall{1041, 1040}, Fall{400, 400}})
         EXPECT_EQ(StrandModell::von_lampen_weg({f.x, 600}).x, f.nach) << f.x;
 
     // Drawn pieces and loaded ones alike.
@@ -570,9 +575,10 @@ TEST_F(StrandModellTest, KaufknopfFolgtDerAuswahl) {
         bool kauft;
         double kasse_danach;
     };
-    for (const Fall& f : {Fall{"Zaun", s::NEST_ORT[1], 15, true, 0}, Fall{"Zaun zu teuer", s::NEST_ORT[1], 14.5, false, 14.5},
-                          Fall{"Funk", {1110, 600}, 60, true, 0}, Fall{"Funk zu teuer", {1110, 600}, 59, false, 59},
-                          Fall{"nichts gewaehlt", {-1, -1}, 100, false, 100}}) {
+    for (const Fall& f :
+         {Fall{"Zaun", s::NEST_ORT[1], 15, true, 0}, Fall{"Zaun zu teuer", s::NEST_ORT[1], 14.5, false, 14.5},
+          Fall{"Funk", {1110, 600}, 60, true, 0}, Fall{"Funk zu teuer", {1110, 600}, 59, false, 59},
+          Fall{"nichts gewaehlt", {-1, -1}, 100, false, 100}}) {
         SCOPED_TRACE(f.name);
         m._neu();
         m.muell.clear();

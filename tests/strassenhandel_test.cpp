@@ -38,7 +38,9 @@ Strasse strasse(bool smart) {
     return s;
 }
 
-Json wohnung(int stufe) { return Wohnung{stufe, "", 0, 0}.nach_json(); }
+Json wohnung(int stufe) {
+    return Wohnung{stufe, "", 0, 0}.nach_json();
+}
 
 class StrassenhandelTest : public ::testing::Test {
 protected:
@@ -153,9 +155,9 @@ TEST_F(StrassenhandelTest, EntfernenUndEinfuegen) {
     const Fall faelle[] = {
         {"SSU", 0, "SU", 0, 1, "SSU"},
         {"SU", 0, "U", 0, 0, "SU"},
-        {"SSU", 2, "SSU", 2, 2, "SSUU"},   // the list ended smart: a new street
+        {"SSU", 2, "SSU", 2, 2, "SSUU"},  // the list ended smart: a new street
         {"S", 0, "U", 0, 0, "SU"},
-        {"SUS", 1, "SSU", 1, 2, "SSUU"},   // an unfinished street is inserted before the last
+        {"SUS", 1, "SSU", 1, 2, "SSUU"},  // an unfinished street is inserted before the last
     };
     for (const Fall& f : faelle) {
         strassen(f.vorher);
@@ -203,7 +205,7 @@ TEST_F(StrassenhandelTest, KnopfUndPreisfeld) {
     strassen("S");
     EXPECT_FALSE(handel->knopf_sichtbar(true, false)) << "a single street";
 
-    const std::pair<int64_t, int64_t> preise[] = {{1580, 1580}, {1584, 1580}, {1585, 1590}, {3, 10},
+    const std::pair<int64_t, int64_t> preise[] = {{1580, 1580}, {1584, 1580},   {1585, 1590},  {3, 10},
                                                   {-50, 10},    {60000, 50000}, {49999, 50000}};
     for (auto [ein, aus] : preise) {
         handel->setze_preis(ein);
@@ -235,7 +237,10 @@ TEST(StrassenhandelText, NenntEineWohnungUndMehrereRichtig) {
         const char* falsch;
     };
     const Fall faelle[] = {
-        {"de", 1, "1 Wohnungen"}, {"de", 2, "2 Wohnung "}, {"en", 1, "1 apartments"}, {"en", 2, "2 apartment "},
+        {"de", 1, "1 Wohnungen"},
+        {"de", 2, "2 Wohnung "},
+        {"en", 1, "1 apartments"},
+        {"en", 2, "2 apartment "},
     };
     for (const Fall& fall : faelle) {
         sulvan::Stadt->texte.setze_sprache(fall.sprache);
@@ -333,8 +338,8 @@ TEST_F(StrassenhandelAngebot, ErstattungUndAngebotStehenInEinerNachricht) {
     Strassenhandel handel(modell, wohnungen);
     // Street 2 shows three houses; once street 1 is sold it moves up to a place with two.
     modell.strassen = {strasse(true), strasse(true), strasse(false)};
-    modell.strassen[1].wohnungen =
-        WohnungsListe::aus_json(Json{{"1", wohnung(2)}, {"2", wohnung(2)}, {"3", wohnung(2)}});
+    modell.strassen[1].wohnungen = WohnungsListe::aus_json(
+        Json{{"1", wohnung(2)}, {"2", wohnung(2)}, {"3", wohnung(2)}});
     modell.s_idx = 0;
     handel.oeffne();
     const double vorher = g.stadt->muenzen;

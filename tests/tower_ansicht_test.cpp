@@ -22,8 +22,8 @@
 
 namespace {
 
-using sulvan::FlugZustand;
 using sulvan::Flieger;
+using sulvan::FlugZustand;
 using sulvan::Json;
 using sulvan::Piste;
 using sulvan::TowerAnsicht;
@@ -32,7 +32,9 @@ namespace t = sulvan::tower;
 
 constexpr double FRAME = 1.0 / 60.0;
 
-bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+bool enthaelt(const std::string& text, const std::string& teil) {
+    return text.find(teil) != std::string::npos;
+}
 
 struct TowerSchirm : ::testing::Test {
     engine::HeadlessPlatform hp;
@@ -100,8 +102,8 @@ struct TowerSchirm : ::testing::Test {
     const Flieger* warte_auf_flieger(double max_s, std::optional<int> typ = std::nullopt) {
         for (double s = 0; s < max_s; s += FRAME) {
             for (const Flieger& f : m().flieger)
-                if (f.zustand != FlugZustand::Landet && f.pos.x > 40 && f.pos.x < 1240 && f.pos.y > 90 && f.pos.y < 680 &&
-                    (!typ || f.typ == *typ))
+                if (f.zustand != FlugZustand::Landet && f.pos.x > 40 && f.pos.x < 1240 && f.pos.y > 90 &&
+                    f.pos.y < 680 && (!typ || f.typ == *typ))
                     return &f;
             frames(FRAME);
         }
@@ -199,7 +201,8 @@ TEST_F(TowerSchirm, EineSchichtWieEinNeuerSpielerSieFliegt) {
     EXPECT_TRUE(v->leiste().karte().visible());
     EXPECT_EQ(v->tafel_titel().text(), "Schicht vorbei");
     const std::string text = v->tafel_text().text();
-    EXPECT_TRUE(enthaelt(text, "Gelandet: 1 · Durchstarts: 0 · Maydays: " + std::to_string(m().ergebnis.maydays))) << text;
+    EXPECT_TRUE(enthaelt(text, "Gelandet: 1 · Durchstarts: 0 · Maydays: " + std::to_string(m().ergebnis.maydays)))
+        << text;
     EXPECT_TRUE(enthaelt(text, "Lohn: 0 Taler")) << text;
     EXPECT_TRUE(enthaelt(text, "Neuer Rekord!")) << text;
     EXPECT_FALSE(enthaelt(text, "Saubere Schicht")) << text;
@@ -282,7 +285,10 @@ TEST_F(TowerSchirm, VerlassenMittenInDerSchichtZahltSofortUndDerTowerIstWiederBe
 
 TEST_F(TowerSchirm, GespeicherterTowerMitDreiSchichtenInDerStundeZeigtUeberstunden) {
     const double jetzt = hp.clock().now();
-    hp.data().write("tower.json", Json{{"version", 1}, {"rekord", 12}, {"schichten", {jetzt - 100, jetzt - 900, jetzt - 2000}}, {"gesamt", 80}}.dump());
+    hp.data().write(
+        "tower.json",
+        Json{{"version", 1}, {"rekord", 12}, {"schichten", {jetzt - 100, jetzt - 900, jetzt - 2000}}, {"gesamt", 80}}
+            .dump());
     starte();
     EXPECT_EQ(m().rekord, 12);
     EXPECT_EQ(m().landungen_gesamt, 80);

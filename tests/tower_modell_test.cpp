@@ -16,8 +16,8 @@
 
 namespace {
 
-using sulvan::FlugZustand;
 using sulvan::Flieger;
+using sulvan::FlugZustand;
 using sulvan::Json;
 using sulvan::Piste;
 using sulvan::TowerModell;
@@ -299,7 +299,7 @@ TEST_F(TowerModellTest, KlicksWaehlenSchickenUndWeisenFalschePlaetzeAb) {
     const int nah = flieger(t::PROPELLER, {630, 500});
     EXPECT_FALSE(m._klick({600, 600}));  // nothing selected, nothing near: nothing happens
     EXPECT_TRUE(m._klick({612, 500}));
-    EXPECT_EQ(m.auswahl, heli);          // the nearer of the two
+    EXPECT_EQ(m.auswahl, heli);  // the nearer of the two
     EXPECT_TRUE(m._klick({620, 500}));
     EXPECT_EQ(m.auswahl, nah);
     EXPECT_TRUE(m._klick({600, 530}));
@@ -481,7 +481,10 @@ TEST_F(TowerModellTest, SelbsttestFliegtMitIdealemLotsenUndStelltAllesWiederHer)
     EXPECT_LE(rahmen.pruef_zeilen.size(), 3u);
     for (const std::string& z : rahmen.pruef_zeilen) {
         int gelandet = -1, durch = -1, mayday = -1, lohn = -1;
-        ASSERT_EQ(std::sscanf(z.c_str(), "gelandet=%d durchstarten=%d mayday=%d lohn=%d", &gelandet, &durch, &mayday, &lohn), 4) << z;
+        ASSERT_EQ(
+            std::sscanf(z.c_str(), "gelandet=%d durchstarten=%d mayday=%d lohn=%d", &gelandet, &durch, &mayday, &lohn),
+            4)
+            << z;
         EXPECT_GE(lohn, 0);
     }
     int gelandet = 0;

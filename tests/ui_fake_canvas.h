@@ -24,7 +24,9 @@ public:
     std::vector<Drawn> drawn;
     int clip_depth = 0;
 
-    engine::Vec2 image_size(const std::string& path) override { return path.empty() ? engine::Vec2{} : engine::Vec2{40, 20}; }
+    engine::Vec2 image_size(const std::string& path) override {
+        return path.empty() ? engine::Vec2{} : engine::Vec2{40, 20};
+    }
     void image(const std::string& path, const engine::ImageDraw& how) override {
         drawn.push_back({"image", {how.pos.x, how.pos.y, 40 * how.scale.x, 20 * how.scale.y}, how.tint, path});
     }

@@ -44,19 +44,31 @@ TEST_P(UiLayoutBox, VBoxPlacesChildren) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UiLayoutBox,
-    ::testing::Values(
-        BoxCase{"begin fill", ui::BoxAlign::Begin, ui::BoxAlign::Fill, false,
-                {{4, 4, 192, 10}, {4, 19, 192, 20}, {4, 44, 192, 30}}},
-        BoxCase{"centre both", ui::BoxAlign::Center, ui::BoxAlign::Center, false,
-                {{90, 15, 20, 10}, {85, 30, 30, 20}, {80, 55, 40, 30}}},
-        BoxCase{"end, right", ui::BoxAlign::End, ui::BoxAlign::End, false,
-                {{176, 26, 20, 10}, {166, 41, 30, 20}, {156, 66, 40, 30}}},
-        // An expanding child takes all the room left over; the alignment then has none to use.
-        BoxCase{"expand", ui::BoxAlign::End, ui::BoxAlign::Begin, true,
-                {{4, 4, 20, 10}, {4, 19, 30, 42}, {4, 66, 40, 30}}}),
+    ::testing::Values(BoxCase{"begin fill",
+                              ui::BoxAlign::Begin,
+                              ui::BoxAlign::Fill,
+                              false,
+                              {{4, 4, 192, 10}, {4, 19, 192, 20}, {4, 44, 192, 30}}},
+                      BoxCase{"centre both",
+                              ui::BoxAlign::Center,
+                              ui::BoxAlign::Center,
+                              false,
+                              {{90, 15, 20, 10}, {85, 30, 30, 20}, {80, 55, 40, 30}}},
+                      BoxCase{"end, right",
+                              ui::BoxAlign::End,
+                              ui::BoxAlign::End,
+                              false,
+                              {{176, 26, 20, 10}, {166, 41, 30, 20}, {156, 66, 40, 30}}},
+                      // An expanding child takes all the room left over; the alignment then has none to use.
+                      BoxCase{"expand",
+                              ui::BoxAlign::End,
+                              ui::BoxAlign::Begin,
+                              true,
+                              {{4, 4, 20, 10}, {4, 19, 30, 42}, {4, 66, 40, 30}}}),
     [](const auto& info) {
         std::string n = info.param.name;
-        for (char& ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
 

@@ -47,22 +47,28 @@ TEST_P(UiLineEditEditing, Steps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UiLineEditEditing,
-    ::testing::Values(
-        EditCase{"typing", 0, {"Sul", "van"}, "Sulvan", 6},
-        EditCase{"insert in the middle", 0, {"Str", "k:left", "k:left", "a"}, "Satr", 2},
-        EditCase{"home and end", 0, {"bc", "k:home", "a", "k:end", "d"}, "abcd", 4},
-        EditCase{"backspace takes a whole umlaut", 0, {"Grüß", "k:bs", "k:bs"}, "Gr", 2},
-        EditCase{"delete under the caret", 0, {"Möwe", "k:home", "k:right", "k:del"}, "Mwe", 1},
-        EditCase{"caret keys stop at the ends", 0, {"ab", "k:right", "k:home", "k:left", "k:bs"}, "ab", 0},
-        EditCase{"limit counts characters, not bytes", 5, {"äöüß", "x", "y"}, "äöüßx", 5},
-        EditCase{"pasted text is cut to the room left", 4, {"ab", "k:home", "ÄÖÜ"}, "ÄÖab", 2},
-        EditCase{"no room, nothing changes", 2, {"ab", "k:home", "c"}, "ab", 0},
-        EditCase{"broken UTF-8 and control characters are dropped", 0, {"a\xff\xfe" "b", "\t\n", "c\xc3"}, "abc",
-                 3},
-        EditCase{"typing after deleting at the limit", 3, {"abc", "k:bs", "ü"}, "abü", 3}),
+    ::testing::Values(EditCase{"typing", 0, {"Sul", "van"}, "Sulvan", 6},
+                      EditCase{"insert in the middle", 0, {"Str", "k:left", "k:left", "a"}, "Satr", 2},
+                      EditCase{"home and end", 0, {"bc", "k:home", "a", "k:end", "d"}, "abcd", 4},
+                      EditCase{"backspace takes a whole umlaut", 0, {"Grüß", "k:bs", "k:bs"}, "Gr", 2},
+                      EditCase{"delete under the caret", 0, {"Möwe", "k:home", "k:right", "k:del"}, "Mwe", 1},
+                      EditCase{
+                          "caret keys stop at the ends", 0, {"ab", "k:right", "k:home", "k:left", "k:bs"}, "ab", 0},
+                      EditCase{"limit counts characters, not bytes", 5, {"äöüß", "x", "y"}, "äöüßx", 5},
+                      EditCase{"pasted text is cut to the room left", 4, {"ab", "k:home", "ÄÖÜ"}, "ÄÖab", 2},
+                      EditCase{"no room, nothing changes", 2, {"ab", "k:home", "c"}, "ab", 0},
+                      EditCase{"broken UTF-8 and control characters are dropped",
+                               0,
+                               {"a\xff\xfe"
+                                "b",
+                                "\t\n", "c\xc3"},
+                               "abc",
+                               3},
+                      EditCase{"typing after deleting at the limit", 3, {"abc", "k:bs", "ü"}, "abü", 3}),
     [](const auto& info) {
         std::string n = info.param.name;
-        for (char& ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
 

@@ -110,9 +110,9 @@ TEST_F(UiRender, PictureButtonKeepsThePictureInProportion) {
         engine::Vec2 picture;
         engine::Rect want;
     };
-    for (Case c : {Case{{0, 0, 200, 100}, {50, 50}, {50, 0, 100, 100}},
-                   Case{{10, 10, 100, 300}, {40, 20}, {10, 135, 100, 50}},
-                   Case{{0, 0, 64, 64}, {0, 0}, {32, 32, 0, 0}}})
+    for (Case c :
+         {Case{{0, 0, 200, 100}, {50, 50}, {50, 0, 100, 100}}, Case{{10, 10, 100, 300}, {40, 20}, {10, 135, 100, 50}},
+          Case{{0, 0, 64, 64}, {0, 0}, {32, 32, 0, 0}}})
         EXPECT_EQ(ui::PictureButton::fitted(c.box, c.picture), c.want);
 
     auto& p = base.add<ui::PictureButton>("bilder/demo_quadrate.png");
@@ -121,8 +121,8 @@ TEST_F(UiRender, PictureButtonKeepsThePictureInProportion) {
     engine::Vec2 size = canvas.image_size("bilder/demo_quadrate.png");
     ASSERT_GT(size.x, 0);
     engine::Rect f = ui::PictureButton::fitted(p.global_rect(), size);
-    EXPECT_FALSE(near(canvas.pixel(static_cast<int>(f.x + f.w / 4), static_cast<int>(f.y + f.h / 4)),
-                      {255, 255, 255, 255}));
+    EXPECT_FALSE(
+        near(canvas.pixel(static_cast<int>(f.x + f.w / 4), static_cast<int>(f.y + f.h / 4)), {255, 255, 255, 255}));
     EXPECT_TRUE(near(canvas.pixel(static_cast<int>(f.x) - 5, 150), {255, 255, 255, 255})) << "nothing beside it";
 }
 

@@ -17,17 +17,17 @@ TEST(UiSpinBox, ParseWholeReadsDigitsAndALeadingMinus) {
     const int64_t big = std::numeric_limits<int64_t>::max();
     for (ParseCase c : {
              ParseCase{"12abc", 0, 100, 12},
-             ParseCase{"abc", 5, 100, 5},           // letters only: the minimum
+             ParseCase{"abc", 5, 100, 5},  // letters only: the minimum
              ParseCase{"", 5, 100, 5},
              ParseCase{"-5", -10, 10, -5},
-             ParseCase{"-5", 0, 10, 0},             // below the bounds: clamped
-             ParseCase{"a-1b2", -100, 100, -12},    // the minus before the first digit counts
-             ParseCase{"3-4", -100, 100, 34},       // a minus after a digit does not
+             ParseCase{"-5", 0, 10, 0},           // below the bounds: clamped
+             ParseCase{"a-1b2", -100, 100, -12},  // the minus before the first digit counts
+             ParseCase{"3-4", -100, 100, 34},     // a minus after a digit does not
              ParseCase{"1580 Taler", 10, 50000, 1580},
-             ParseCase{"12.9", 0, 100, 12},         // reading stops at a full stop
+             ParseCase{"12.9", 0, 100, 12},  // reading stops at a full stop
              ParseCase{"1.580", 0, 50000, 1},
-             ParseCase{"0000042", 0, 99, 42},       // leading zeros do not use up digits
-             ParseCase{"123456", 10, 50000, 50000}, // more digits than the bounds have
+             ParseCase{"0000042", 0, 99, 42},        // leading zeros do not use up digits
+             ParseCase{"123456", 10, 50000, 50000},  // more digits than the bounds have
              ParseCase{"99999999999999999999999999", 1, 99, 99},
              ParseCase{"-99999999999999999999999999", -50, 50, -50},
              ParseCase{"99999999999999999999999999", 0, big, big},
@@ -45,8 +45,7 @@ TEST(UiSpinBox, ValueKeepsBoundsAndStep) {
     struct Case {
         int64_t set, want;
     };
-    for (Case c : {Case{1580, 1580}, Case{1583, 1580}, Case{1585, 1590}, Case{3, 10}, Case{999999, 50000}})
-        {
+    for (Case c : {Case{1580, 1580}, Case{1583, 1580}, Case{1585, 1590}, Case{3, 10}, Case{999999, 50000}}) {
         price.set_value(c.set);
         EXPECT_EQ(price.value(), c.want) << c.set;
     }

@@ -21,8 +21,8 @@ TEST(UiTween, SequenceSampledOverTime) {
         size_t events;
     };
     // The steps of no length after the fade-out run in the same update as its end.
-    for (Sample s : {Sample{0.3, -34, 0}, Sample{0.2, -51.333333f, 0}, Sample{0.1, -40, 2},
-                     Sample{0.6, -24, 2}, Sample{0.6, -8, 2}, Sample{1.0, -8, 2}}) {
+    for (Sample s : {Sample{0.3, -34, 0}, Sample{0.2, -51.333333f, 0}, Sample{0.1, -40, 2}, Sample{0.6, -24, 2},
+                     Sample{0.6, -8, 2}, Sample{1.0, -8, 2}}) {
         level.update(s.dt);
         EXPECT_FLOAT_EQ(level.value(), s.want);
         EXPECT_EQ(log.size(), s.events);
@@ -45,8 +45,8 @@ TEST(UiTween, EaseInOutIsSlowAtBothEnds) {
     struct Case {
         float t, want;
     };
-    for (Case c : {Case{0, 0}, Case{0.25f, 0.125f}, Case{0.5f, 0.5f}, Case{0.75f, 0.875f}, Case{1, 1},
-                   Case{-1, 0}, Case{2, 1}})
+    for (Case c :
+         {Case{0, 0}, Case{0.25f, 0.125f}, Case{0.5f, 0.5f}, Case{0.75f, 0.875f}, Case{1, 1}, Case{-1, 0}, Case{2, 1}})
         EXPECT_FLOAT_EQ(ui::ease(ui::Ease::InOut, c.t), c.want) << c.t;
     ui::Tween t(0);
     t.fade(100, 1, ui::Ease::InOut);

@@ -69,8 +69,8 @@ TEST(WebDomKeys, ButtonsAndHeldMaskUseTheEngineNumbering) {
     EXPECT_EQ(held_from_dom(2), engine::button_bit(MouseButton::Right));
     EXPECT_EQ(held_from_dom(4), engine::button_bit(MouseButton::Middle));
     EXPECT_EQ(held_from_dom(1 | 2 | 4 | 8), engine::button_bit(MouseButton::Left) |
-                                                 engine::button_bit(MouseButton::Right) |
-                                                 engine::button_bit(MouseButton::Middle));
+                                                engine::button_bit(MouseButton::Right) |
+                                                engine::button_bit(MouseButton::Middle));
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ TEST(WebMobilEingabe, UebergabeLebtMitDerStadt) {
         engine::PlatformFlags f;
         bool mobil;
     };
-    for (const Fall& f : {Fall{{}, false}, Fall{{true, false, false, false}, false}, Fall{{true, true, false, false}, true},
-                          Fall{{true, false, false, true}, true}}) {
+    for (const Fall& f : {Fall{{}, false}, Fall{{true, false, false, false}, false},
+                          Fall{{true, true, false, false}, true}, Fall{{true, false, false, true}, true}}) {
         core_test::TestStadt t;
         t.seite.merkmale = f.f;
         sulvan::StadtDaten& s = t.starte();
@@ -134,8 +134,8 @@ TEST_F(WebMobilFeld, ZahlenfeldLiestDieAntwortAlsGanzeZahl) {
         int64_t wert;
     };
     const Fall faelle[] = {
-        {"12 Kisten", 12}, {"Kisten", 1}, {"12.9", 12}, {"-5", 1},
-        {"99999999999999999999999999", 500}, {"499", 499}, {"1e9", 19},
+        {"12 Kisten", 12}, {"Kisten", 1}, {"12.9", 12}, {"-5", 1}, {"99999999999999999999999999", 500},
+        {"499", 499},      {"1e9", 19},
     };
     for (const Fall& f : faelle) {
         menge.set_value(40);

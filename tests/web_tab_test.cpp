@@ -43,7 +43,10 @@ struct ZaehlerModell : sulvan::ViertelModell {
 class Zaehler : public sulvan::ViertelAnsicht<ZaehlerModell> {
 public:
     Zaehler(engine::Platform& p, const sulvan::ViertelWerte& w, std::map<std::string, Zaehler*>& lebend)
-        : ViertelAnsicht(p, w, std::make_unique<ZaehlerModell>()), stunden(modell().stunden), id_(w.id), lebend_(lebend) {
+        : ViertelAnsicht(p, w, std::make_unique<ZaehlerModell>()),
+          stunden(modell().stunden),
+          id_(w.id),
+          lebend_(lebend) {
         lebend_[id_] = this;
     }
     ~Zaehler() override {
@@ -67,8 +70,8 @@ struct WebTab : ::testing::Test {
     void SetUp() override {
         // Each start is a first start, also for the cases of a table.
         for (const char* datei : {"strand.json", "park.json", "sulvan_city.json"}) hp.data().remove(datei);
-        plattform.reset(new engine::Platform{hp.canvas(), hp.input(), hp.audio(), hp.http(), hp.data(),
-                                             hp.resources(), hp.clock(), seite, engine::Args{}});
+        plattform.reset(new engine::Platform{hp.canvas(), hp.input(), hp.audio(), hp.http(), hp.data(), hp.resources(),
+                                             hp.clock(), seite, engine::Args{}});
         sulvan::Spiel::Optionen o;
         // Only these two: the options start with every district of the game.
         o.viertel.clear();
@@ -107,9 +110,9 @@ TEST_F(WebTab, VerborgeneZeitKommtGenauEinmalNach) {
         bool neu_gebaut;
     };
     const Fall faelle[] = {
-        {30, false},            // stepped into the districts at the next frame
-        {9 * 60 + 30, false},   // just under the rebuild: still stepped, in minute steps
-        {45 * 60, true},        // rebuilt: every district catches up from its file
+        {30, false},           // stepped into the districts at the next frame
+        {9 * 60 + 30, false},  // just under the rebuild: still stepped, in minute steps
+        {45 * 60, true},       // rebuilt: every district catches up from its file
         {3 * 86400, true},
     };
     for (const Fall& f : faelle) {

@@ -76,9 +76,10 @@ protected:
 TEST_F(WohnungenTest, SichtbareHaeuserFolgenDemHintergrund) {
     using H = std::vector<std::pair<int, double>>;
     const std::vector<H> erwartet = {
-        {{1, 248}, {2, 1032}},            {{1, 1032}, {2, 444}, {3, 248}}, {{1, 444}, {2, 1032}},
-        {{1, 1032}, {2, 444}},            {{0, 248}, {1, 444}},            {{1, 836}, {2, 248}},
-        {{1, 248}, {2, 836}},             {{1, 836}, {2, 248}},
+        {{1, 248}, {2, 1032}}, {{1, 1032}, {2, 444}, {3, 248}},
+        {{1, 444}, {2, 1032}}, {{1, 1032}, {2, 444}},
+        {{0, 248}, {1, 444}},  {{1, 836}, {2, 248}},
+        {{1, 248}, {2, 836}},  {{1, 836}, {2, 248}},
     };
     for (size_t si = 0; si < erwartet.size(); ++si) {
         H ist;
@@ -98,8 +99,8 @@ TEST_F(WohnungenTest, MieteNachZustandUndHelligkeit) {
         {eintrag(1), 1.0, 6},
         {eintrag(2), 1.0, 12},
         {eintrag(3), 1.0, 22},
-        {eintrag(2), 0.5, 9},          // 12 x 0.75
-        {eintrag(3, "rohr"), 1.0, 0},  // broken
+        {eintrag(2), 0.5, 9},              // 12 x 0.75
+        {eintrag(3, "rohr"), 1.0, 0},      // broken
         {eintrag(2, "", 0, 0.4), 1.0, 0},  // vacant
     };
     for (const Fall& f : faelle) {
@@ -278,10 +279,7 @@ TEST_F(WohnungenTest, SturmDerSchonBeimStartTobtBrichtKeineDaecher) {
         int bricht_bei;  // frame whose storm begins, -1: none
     };
     const Fall faelle[] = {
-        {{true}, -1},
-        {{true, true, true}, -1},
-        {{true, false, true}, 2},
-        {{false, true, true}, 1},
+        {{true}, -1},         {{true, true, true}, -1}, {{true, false, true}, 2}, {{false, true, true}, 1},
         {{false, false}, -1},
     };
     for (const Fall& f : faelle) {
@@ -308,7 +306,7 @@ TEST_F(WohnungenTest, KlickWaehltSchildUndOeffnetFenster) {
         bool trifft;
         int haus;
     };
-    const Fall faelle[] = {{248, 465, true, 1},  {1032, 440, true, 2}, {248 - 94, 431, true, 1},
+    const Fall faelle[] = {{248, 465, true, 1},       {1032, 440, true, 2}, {248 - 94, 431, true, 1},
                            {248 + 96, 465, false, 0}, {248, 501, false, 0}, {640, 465, false, 0}};
     for (const Fall& f : faelle) {
         wohnungen->schliesse();
@@ -337,9 +335,11 @@ TEST_F(WohnungenTest, FensterUndSchildJeZustand) {
         bool aktiv;
     };
     const Fall faelle[] = {
-        {eintrag(0), 100, sulvan::SchildArt::Frei, "6 Taler Miete pro Stunde, Zufriedenheit 100 %", "Bauen (100 Taler)", true},
+        {eintrag(0), 100, sulvan::SchildArt::Frei, "6 Taler Miete pro Stunde, Zufriedenheit 100 %", "Bauen (100 Taler)",
+         true},
         {eintrag(0), 99, sulvan::SchildArt::Frei, "", "Bauen (100 Taler)", false},
-        {eintrag(1, "rohr", 20.5), 20, sulvan::SchildArt::Kaputt, "Rohrbruch. Noch 3 Stunden", "Reparieren (20 Taler)", true},
+        {eintrag(1, "rohr", 20.5), 20, sulvan::SchildArt::Kaputt, "Rohrbruch. Noch 3 Stunden", "Reparieren (20 Taler)",
+         true},
         {eintrag(1, "", 0, 0.5), 0, sulvan::SchildArt::Suche, "ein Mieter wird gesucht", "Ausbauen (150 Taler)", false},
         {eintrag(2), 300, sulvan::SchildArt::Vermietet, "Miete: 12 Taler pro Stunde", "Ausbauen (300 Taler)", true},
         {eintrag(3), 9999, sulvan::SchildArt::Vermietet, "Miete: 22 Taler", "", false},
@@ -387,10 +387,11 @@ TEST_F(WohnungenTest, SpielstandBehaeltWohnungenUndLiestFalscheTypen) {
 
     // Only the houses "0".."3" exist; unreadable records are empty plots that neither pay,
     // count nor break the step.
-    const Json roh{{"1", "kaputt"},        {"2", Json::array()},  {"3", eintrag(1)},    {"4", eintrag(3)},
-                   {"7", eintrag(2, "dach")}, {"01", eintrag(2)}, {"-1", eintrag(2)}, {"x", eintrag(2)}};
+    const Json roh{{"1", "kaputt"},           {"2", Json::array()}, {"3", eintrag(1)},  {"4", eintrag(3)},
+                   {"7", eintrag(2, "dach")}, {"01", eintrag(2)},   {"-1", eintrag(2)}, {"x", eintrag(2)}};
     modell->strassen[0].wohnungen = sulvan::WohnungsListe::aus_json(roh);
-    EXPECT_EQ(modell->strassen[0].wohnungen.nach_json(), (Json{{"1", eintrag(0)}, {"2", eintrag(0)}, {"3", eintrag(1)}}));
+    EXPECT_EQ(modell->strassen[0].wohnungen.nach_json(),
+              (Json{{"1", eintrag(0)}, {"2", eintrag(0)}, {"3", eintrag(1)}}));
     wohnungen->simuliere(1.0);
     EXPECT_NEAR(wohnungen->mieten_pro_h(), 6.0, 1e-9);
     EXPECT_EQ(wohnungen->defekte(), 0);

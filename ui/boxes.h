@@ -56,7 +56,10 @@ public:
     explicit Grid(int columns = 2, float h_separation = 8, float v_separation = 8);
     void set_columns(int n) { columns_ = n < 1 ? 1 : n; }
     int columns() const { return columns_; }
-    void set_separation(float h, float v) { hsep_ = h; vsep_ = v; }
+    void set_separation(float h, float v) {
+        hsep_ = h;
+        vsep_ = v;
+    }
     void set_padding(float p) { padding_ = p; }
     // Use the whole width: equal columns when every column fits an equal share, else each
     // column gets an equal part of the width left over.

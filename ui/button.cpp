@@ -39,7 +39,9 @@ Vec2 Button::content_min_size() const {
     return {f.x + 2 * style_.padding.x, f.y + 2 * style_.padding.y};
 }
 
-void Button::fit() { set_size(content_min_size()); }
+void Button::fit() {
+    set_size(content_min_size());
+}
 
 void Button::layout() {
     if (fit_caption_) {
@@ -83,10 +85,10 @@ void Button::draw_self(Canvas& canvas) const {
 }
 
 void Button::draw_face(Canvas& canvas, Rect r, ButtonState s) const {
-    Color bg = s == ButtonState::Disabled ? style_.disabled
-             : s == ButtonState::Pressed  ? style_.pressed
-             : s == ButtonState::Hover    ? style_.hover
-                                          : style_.normal;
+    Color bg = s == ButtonState::Disabled  ? style_.disabled
+               : s == ButtonState::Pressed ? style_.pressed
+               : s == ButtonState::Hover   ? style_.hover
+                                           : style_.normal;
     canvas.fill_rect(r, shade(bg), style_.radius);
     if (style_.border_width > 0 && style_.border.a > 0)
         canvas.stroke_rect(r, shade(style_.border), style_.border_width, style_.radius);
@@ -122,10 +124,10 @@ void PictureButton::draw_face(Canvas& canvas, Rect r, ButtonState s) const {
     engine::ImageDraw how;
     how.pos = f.pos();
     how.scale = {f.w / pic.x, f.h / pic.y};
-    Color tint = s == ButtonState::Disabled ? Color{110, 110, 110, 200}
-               : s == ButtonState::Pressed  ? Color{190, 190, 190, 255}
-               : s == ButtonState::Hover    ? Color{255, 255, 255, 255}
-                                            : Color{232, 232, 232, 255};
+    Color tint = s == ButtonState::Disabled  ? Color{110, 110, 110, 200}
+                 : s == ButtonState::Pressed ? Color{190, 190, 190, 255}
+                 : s == ButtonState::Hover   ? Color{255, 255, 255, 255}
+                                             : Color{232, 232, 232, 255};
     Color shaded = shade(tint);
     how.tint = {shaded.r, shaded.g, shaded.b, 255};
     how.opacity = shaded.a / 255.f;

@@ -17,7 +17,9 @@ struct Search {
 };
 
 // How far p lies outside [lo, lo + len] on one axis (0 inside).
-float outside(float p, float lo, float len) { return std::max({lo - p, 0.f, p - (lo + len)}); }
+float outside(float p, float lo, float len) {
+    return std::max({lo - p, 0.f, p - (lo + len)});
+}
 
 // The point of [lo, lo + len] nearest to p, kept a pixel inside where there is room.
 float inside(float p, float lo, float len) {
@@ -66,8 +68,7 @@ std::optional<Vec2> finger_target(const Widget& root, Vec2 p, float size) {
 bool blocks_at(const Widget& root, Vec2 p) {
     if (!root.visible()) return false;
     if (root.mouse_filter() == MouseFilter::Stop && root.hit(p)) return true;
-    return std::any_of(root.children().begin(), root.children().end(),
-                       [&](const auto& c) { return blocks_at(*c, p); });
+    return std::any_of(root.children().begin(), root.children().end(), [&](const auto& c) { return blocks_at(*c, p); });
 }
 
 }  // namespace ui

@@ -10,9 +10,12 @@ float aligned_x(const engine::TextStyle& style, Rect box) {
     // With a wrap width the canvas aligns inside the wrap box that starts at x.
     if (style.wrap_width > 0) return box.x;
     switch (style.align) {
-        case engine::Align::Center: return box.x + box.w / 2;
-        case engine::Align::Right: return box.x + box.w;
-        default: return box.x;
+        case engine::Align::Center:
+            return box.x + box.w / 2;
+        case engine::Align::Right:
+            return box.x + box.w;
+        default:
+            return box.x;
     }
 }
 

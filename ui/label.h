@@ -18,7 +18,10 @@ public:
     const engine::TextStyle& style() const { return style_; }
     void set_font_size(float s) { style_.size = s; }
     void set_color(Color c) { style_.color = c; }
-    void set_outline(float width, Color c = {0, 0, 0, 255}) { style_.outline = width; style_.outline_color = c; }
+    void set_outline(float width, Color c = {0, 0, 0, 255}) {
+        style_.outline = width;
+        style_.outline_color = c;
+    }
     void set_align(engine::Align a) { style_.align = a; }
     void set_valign(VAlign v) { valign_ = v; }
     void set_font(engine::Font f) { style_.font = f; }
@@ -28,7 +31,11 @@ public:
     void set_autowrap(bool a) { autowrap_ = a; }
     // A rounded backing behind the text itself (not the whole label), grown by `pad`, so a
     // line over a busy picture stays readable; transparent (the default) draws none.
-    void set_backing(Color c, float pad = 6, float radius = 8) { backing_ = c; backing_pad_ = pad; backing_radius_ = radius; }
+    void set_backing(Color c, float pad = 6, float radius = 8) {
+        backing_ = c;
+        backing_pad_ = pad;
+        backing_radius_ = radius;
+    }
     // Where the text is drawn, in canvas pixels (empty text: an empty rectangle at the label).
     Rect text_rect() const;
 

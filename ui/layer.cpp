@@ -8,7 +8,9 @@
 
 namespace ui {
 
-Layer::Layer() { set_rect({0, 0, engine::CANVAS_W, engine::CANVAS_H}); }
+Layer::Layer() {
+    set_rect({0, 0, engine::CANVAS_W, engine::CANVAS_H});
+}
 
 Layer::~Layer() {
     if (stack_) stack_->_forget(this);
@@ -55,7 +57,9 @@ Layer& LayerStack::add(std::unique_ptr<Layer> layer, int z) {
     return ref;
 }
 
-void LayerStack::attach(Layer& layer, int z) { _insert(&layer, nullptr, z); }
+void LayerStack::attach(Layer& layer, int z) {
+    _insert(&layer, nullptr, z);
+}
 
 void LayerStack::_insert(Layer* layer, std::unique_ptr<Layer> owned, int z) {
     if (layer->stack_) layer->stack_->_forget(layer);
@@ -138,7 +142,9 @@ void LayerStack::set_focus(Widget* w) {
     _sync_text_input();
 }
 
-void LayerStack::clear_focus() { set_focus(nullptr); }
+void LayerStack::clear_focus() {
+    set_focus(nullptr);
+}
 
 void LayerStack::_sync_text_input() {
     bool want = has_text_focus();
@@ -314,8 +320,7 @@ bool LayerStack::_route_mouse(const Event& raw) {
     if (e.type == EventType::MouseDown) {
         capture_ = taker;
         // A press anywhere else takes the focus from the field that had it.
-        if (focus_ && taker != focus_ && !(taker && _alive(focus_) && focus_->contains(taker)))
-            clear_focus();
+        if (focus_ && taker != focus_ && !(taker && _alive(focus_) && focus_->contains(taker))) clear_focus();
     }
     return taker != nullptr;
 }

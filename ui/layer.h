@@ -39,7 +39,10 @@ private:
 class DimLayer : public Layer {
 public:
     explicit DimLayer(Color color = {0, 0, 0, 255}, float opacity = 0.55f);
-    void set_dim(Color color, float opacity) { color_ = color; dim_opacity_ = opacity; }
+    void set_dim(Color color, float opacity) {
+        color_ = color;
+        dim_opacity_ = opacity;
+    }
     Color dim_color() const { return color_; }
     float dim_opacity() const { return dim_opacity_; }
 
@@ -113,7 +116,7 @@ private:
     engine::Input* input_ = nullptr;
     mutable engine::Canvas* measure_ = nullptr;
     bool pointer_known_ = false;  // the pointer's last position, for hover after changes
-    Vec2 pointer_{};  // the canvas this stack made the text measurer
+    Vec2 pointer_{};              // the canvas this stack made the text measurer
     bool text_input_on_ = false;
     Vec2 finger_shift_{};  // from the finger's point to where its press was aimed
 };

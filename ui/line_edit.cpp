@@ -39,11 +39,17 @@ void LineEdit::set_max_length(size_t n) {
     }
 }
 
-void LineEdit::set_caret(size_t c) { caret_ = std::min(c, utf8::length(text_)); }
+void LineEdit::set_caret(size_t c) {
+    caret_ = std::min(c, utf8::length(text_));
+}
 
-bool LineEdit::caret_shown() const { return has_focus() && std::fmod(blink_, 1.0) < 0.5; }
+bool LineEdit::caret_shown() const {
+    return has_focus() && std::fmod(blink_, 1.0) < 0.5;
+}
 
-void LineEdit::on_update(double dt) { blink_ += dt; }
+void LineEdit::on_update(double dt) {
+    blink_ += dt;
+}
 
 void LineEdit::_changed() {
     blink_ = 0;
@@ -94,9 +100,13 @@ LineEdit::Handover& handover() {
 }
 }  // namespace
 
-void LineEdit::set_handover(Handover h) { handover() = std::move(h); }
+void LineEdit::set_handover(Handover h) {
+    handover() = std::move(h);
+}
 
-bool LineEdit::has_handover() { return static_cast<bool>(handover()); }
+bool LineEdit::has_handover() {
+    return static_cast<bool>(handover());
+}
 
 bool LineEdit::hands_focus_over() {
     // A copy: the hand-over may replace itself while it runs.
@@ -141,10 +151,18 @@ bool LineEdit::handle_event(const Event& e) {
                 case Key::Delete:
                     if (caret_ < n) _erase(caret_, caret_ + 1);
                     return true;
-                case Key::Left: caret_ = caret_ > 0 ? caret_ - 1 : 0; return true;
-                case Key::Right: caret_ = std::min(n, caret_ + 1); return true;
-                case Key::Home: caret_ = 0; return true;
-                case Key::End: caret_ = n; return true;
+                case Key::Left:
+                    caret_ = caret_ > 0 ? caret_ - 1 : 0;
+                    return true;
+                case Key::Right:
+                    caret_ = std::min(n, caret_ + 1);
+                    return true;
+                case Key::Home:
+                    caret_ = 0;
+                    return true;
+                case Key::End:
+                    caret_ = n;
+                    return true;
                 case Key::Enter:
                     if (!e.repeat && on_submitted) on_submitted(text_);
                     return true;

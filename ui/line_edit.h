@@ -84,7 +84,8 @@ private:
     double blink_ = 0;
     mutable float scroll_ = 0;
     std::string entry_title_;
-    std::shared_ptr<char> life_ = std::make_shared<char>(0);  // how far the text is shifted left so the caret stays in view
+    std::shared_ptr<char> life_ = std::make_shared<char>(
+        0);  // how far the text is shifted left so the caret stays in view
 };
 
 }  // namespace ui

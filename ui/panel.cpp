@@ -6,8 +6,12 @@
 
 namespace ui {
 
-Panel::Panel() { set_mouse_filter(MouseFilter::Stop); }
-Panel::Panel(PanelStyle style) : style_(style) { set_mouse_filter(MouseFilter::Stop); }
+Panel::Panel() {
+    set_mouse_filter(MouseFilter::Stop);
+}
+Panel::Panel(PanelStyle style) : style_(style) {
+    set_mouse_filter(MouseFilter::Stop);
+}
 
 void Panel::draw_self(Canvas& canvas) const {
     Rect r = global_rect();

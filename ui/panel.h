@@ -11,7 +11,7 @@ struct PanelStyle {
     Color border{255, 214, 107, 160};
     float border_width = 2;
     float radius = 14;
-    float shadow = 10;           // reach of the soft shadow in pixels; 0 draws none
+    float shadow = 10;  // reach of the soft shadow in pixels; 0 draws none
     Vec2 shadow_offset{0, 6};
     Color shadow_color{0, 0, 0, 110};
 };

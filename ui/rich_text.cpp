@@ -119,9 +119,7 @@ private:
         return false;
     }
 
-    void end_table() {
-        in_table_ = in_cell_ = false;
-    }
+    void end_table() { in_table_ = in_cell_ = false; }
 
     void text(std::string_view s) {
         if (s.empty()) return;
@@ -154,7 +152,9 @@ private:
 
 }  // namespace
 
-std::vector<RichBlock> parse_markup(std::string_view markup) { return Parser().run(markup); }
+std::vector<RichBlock> parse_markup(std::string_view markup) {
+    return Parser().run(markup);
+}
 
 RichText::RichText(std::string markup, float font_size) : font_size_(font_size) {
     set_mouse_filter(MouseFilter::Ignore);
@@ -259,7 +259,8 @@ void RichText::_layout_at(float width, Layout& out) const {
             float x = 0, row_h = 0;
             for (size_t c = 0; c < cols && row * cols + c < b.cells.size(); ++c) {
                 float inner = std::max(1.f, col_w[c] - 2 * cell_padding_);
-                float h = _paragraph(b.cells[row * cols + c], {x + cell_padding_, y + cell_padding_}, inner, out.pieces);
+                float h = _paragraph(b.cells[row * cols + c], {x + cell_padding_, y + cell_padding_}, inner,
+                                     out.pieces);
                 row_h = std::max(row_h, h + 2 * cell_padding_);
                 x += col_w[c];
             }

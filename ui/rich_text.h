@@ -25,9 +25,9 @@ struct RichSpan {
 };
 
 struct RichBlock {
-    int columns = 0;                          // 0: a paragraph of spans; else a table
-    std::vector<RichSpan> spans;              // the paragraph
-    std::vector<std::vector<RichSpan>> cells; // the table's cells, row by row
+    int columns = 0;                           // 0: a paragraph of spans; else a table
+    std::vector<RichSpan> spans;               // the paragraph
+    std::vector<std::vector<RichSpan>> cells;  // the table's cells, row by row
 };
 
 std::vector<RichBlock> parse_markup(std::string_view markup);
@@ -39,7 +39,10 @@ public:
     const std::string& text() const { return markup_; }
     void set_font_size(float s);
     void set_color(Color c) { color_ = c; }
-    void set_outline(float width, Color c = {0, 0, 0, 255}) { outline_ = width; outline_color_ = c; }
+    void set_outline(float width, Color c = {0, 0, 0, 255}) {
+        outline_ = width;
+        outline_color_ = c;
+    }
     void set_cell_padding(float p);
     // Natural height at a width (every line laid out).
     float height_for(float width) const;

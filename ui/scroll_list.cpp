@@ -5,12 +5,18 @@
 
 namespace ui {
 
-ScrollList::ScrollList(float separation) : separation_(separation) { set_mouse_filter(MouseFilter::Stop); }
+ScrollList::ScrollList(float separation) : separation_(separation) {
+    set_mouse_filter(MouseFilter::Stop);
+}
 
-float ScrollList::max_scroll() const { return std::max(0.f, content_h_ - size().y); }
+float ScrollList::max_scroll() const {
+    return std::max(0.f, content_h_ - size().y);
+}
 
 // Before the first layout the content height is unknown; the layout clamps what was asked.
-void ScrollList::set_scroll(float s) { scroll_ = laid_out_ ? std::clamp(s, 0.f, max_scroll()) : std::max(0.f, s); }
+void ScrollList::set_scroll(float s) {
+    scroll_ = laid_out_ ? std::clamp(s, 0.f, max_scroll()) : std::max(0.f, s);
+}
 
 void ScrollList::layout() {
     float w = std::max(0.f, size().x - 2 * padding_ - BAR_W - 2);

@@ -105,7 +105,9 @@ void SpinBox::_apply(int64_t v) {
     if (value_ != old && on_value_changed) on_value_changed(value_);
 }
 
-void SpinBox::set_value(int64_t v) { _apply(v); }
+void SpinBox::set_value(int64_t v) {
+    _apply(v);
+}
 
 void SpinBox::set_range(int64_t min, int64_t max) {
     min_ = std::min(min, max);
@@ -123,7 +125,9 @@ void SpinBox::set_suffix(std::string s) {
     _show_value();
 }
 
-void SpinBox::enter_text(std::string_view text) { _apply(parse_whole(text, min_, max_)); }
+void SpinBox::enter_text(std::string_view text) {
+    _apply(parse_whole(text, min_, max_));
+}
 
 Vec2 SpinBox::content_min_size() const {
     Vec2 f = field_->min_size();

@@ -57,7 +57,9 @@ void set_text_canvas(engine::Canvas* canvas) {
     if (canvas != g_canvas) cache().clear();
     g_canvas = canvas;
 }
-engine::Canvas* text_canvas() { return g_canvas; }
+engine::Canvas* text_canvas() {
+    return g_canvas;
+}
 
 engine::Vec2 measure_text(std::string_view utf8, const engine::TextStyle& style) {
     if (!g_canvas) return estimate(utf8, style);

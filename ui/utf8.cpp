@@ -3,7 +3,9 @@
 namespace ui::utf8 {
 namespace {
 
-bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool is_continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Length of the valid sequence starting at s[i], or 0 when it is not valid UTF-8.
 size_t sequence_length(std::string_view s, size_t i) {
@@ -15,13 +17,13 @@ size_t sequence_length(std::string_view s, size_t i) {
     if (n == 2 && c < 0xC2) return 0;  // overlong
     if (n == 3) {
         auto c1 = static_cast<unsigned char>(s[i + 1]);
-        if (c == 0xE0 && c1 < 0xA0) return 0;                  // overlong
-        if (c == 0xED && c1 >= 0xA0) return 0;                 // surrogates
+        if (c == 0xE0 && c1 < 0xA0) return 0;   // overlong
+        if (c == 0xED && c1 >= 0xA0) return 0;  // surrogates
     }
     if (n == 4) {
         auto c1 = static_cast<unsigned char>(s[i + 1]);
-        if (c == 0xF0 && c1 < 0x90) return 0;                  // overlong
-        if (c > 0xF4 || (c == 0xF4 && c1 >= 0x90)) return 0;   // above U+10FFFF
+        if (c == 0xF0 && c1 < 0x90) return 0;                 // overlong
+        if (c > 0xF4 || (c == 0xF4 && c1 >= 0x90)) return 0;  // above U+10FFFF
     }
     return n;
 }
@@ -50,7 +52,10 @@ std::string sanitize_line(std::string_view s) {
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
         size_t n = sequence_length(s, i);
-        if (n == 0) { ++i; continue; }
+        if (n == 0) {
+            ++i;
+            continue;
+        }
         auto c = static_cast<unsigned char>(s[i]);
         if (!(n == 1 && (c < 0x20 || c == 0x7F))) out.append(s.substr(i, n));
         i += n;
@@ -58,6 +63,8 @@ std::string sanitize_line(std::string_view s) {
     return out;
 }
 
-std::string_view prefix(std::string_view s, size_t n) { return s.substr(0, offset_of(s, n)); }
+std::string_view prefix(std::string_view s, size_t n) {
+    return s.substr(0, offset_of(s, n));
+}
 
 }  // namespace ui::utf8

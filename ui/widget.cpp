@@ -5,8 +5,7 @@
 namespace ui {
 
 bool is_mouse_event(EventType t) {
-    return t == EventType::MouseDown || t == EventType::MouseUp || t == EventType::MouseMove ||
-           t == EventType::Wheel;
+    return t == EventType::MouseDown || t == EventType::MouseUp || t == EventType::MouseMove || t == EventType::Wheel;
 }
 
 Widget::~Widget() = default;
@@ -107,8 +106,7 @@ void Widget::_attach(std::unique_ptr<Widget> child) {
 }
 
 std::unique_ptr<Widget> Widget::take(Widget* child) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [&](const auto& c) { return c.get() == child; });
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
     std::unique_ptr<Widget> out = std::move(*it);
     children_.erase(it);
@@ -202,9 +200,13 @@ Widget* Widget::route(const Event& e) {
     return nullptr;
 }
 
-void Widget::grab_focus() { root()->_focus_request(this); }
+void Widget::grab_focus() {
+    root()->_focus_request(this);
+}
 
-void Widget::release_focus() { _set_focused(false); }
+void Widget::release_focus() {
+    _set_focused(false);
+}
 
 void Widget::_set_focused(bool f) {
     if (focused_ == f) return;

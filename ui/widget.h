@@ -37,8 +37,14 @@ public:
     Vec2 position() const { return rect_.pos(); }
     Vec2 size() const { return rect_.size(); }
     void set_rect(Rect r) { rect_ = r; }
-    void set_position(Vec2 p) { rect_.x = p.x; rect_.y = p.y; }
-    void set_size(Vec2 s) { rect_.w = s.x; rect_.h = s.y; }
+    void set_position(Vec2 p) {
+        rect_.x = p.x;
+        rect_.y = p.y;
+    }
+    void set_size(Vec2 s) {
+        rect_.w = s.x;
+        rect_.h = s.y;
+    }
     Vec2 global_position() const;
     Rect global_rect() const;
     // Inside the widget and inside every clipping ancestor.
@@ -70,7 +76,10 @@ public:
     // with set_min_size and what the content needs.
     void set_min_size(Vec2 s) { min_size_ = s; }
     // Sets both the minimum and the current size: a fixed-size control.
-    void set_fixed_size(Vec2 s) { min_size_ = s; set_size(s); }
+    void set_fixed_size(Vec2 s) {
+        min_size_ = s;
+        set_size(s);
+    }
     Vec2 min_size() const;
     // The height needed at a given width (text that wraps needs more lines when narrower).
     float min_height_for(float width) const;

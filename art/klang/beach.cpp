@@ -8,8 +8,8 @@ namespace klang {
 namespace {
 
 struct Chord {
-    int root;         // octave 2/3
-    int tones[4];     // above the root
+    int root;      // octave 2/3
+    int tones[4];  // above the root
 };
 
 const Chord CHORDS[12] = {
@@ -19,14 +19,14 @@ const Chord CHORDS[12] = {
 };
 
 const Note MELODY[] = {
-    {0, 0, 71, 1},    {0, 1, 74, .5},   {0, 1.5, 78, 1.5}, {0, 3.5, 76, .5}, {1, 0, 76, 1},    {1, 1, 73, 1},
-    {1, 2.5, 69, 1.5}, {2, 0, 71, .5},  {2, .5, 74, .5},   {2, 1, 76, 1},    {2, 2, 79, 1},    {2, 3, 78, 1},
-    {3, 0, 76, 2},    {3, 2.5, 73, .5}, {3, 3, 76, 1},     {4, 0, 78, 1.5},  {4, 1.5, 81, .5}, {4, 2, 83, 1},
-    {4, 3, 81, 1},    {5, 0, 78, 1},    {5, 1, 76, 1},     {5, 2, 73, 2},    {6, 0, 74, .5},   {6, .5, 78, 1},
-    {6, 1.5, 81, 1},  {6, 2.5, 78, .5}, {6, 3, 76, 1},     {7, 0, 76, 3},    {7, 3.5, 73, .5}, {8, 0, 74, 1.5},
-    {8, 1.5, 71, .5}, {8, 2, 74, .5},   {8, 2.5, 76, .5},  {8, 3, 78, 1},    {9, 0, 81, 1.5},  {9, 1.5, 78, .5},
-    {9, 2, 76, 1},    {9, 3, 73, 1},    {10, 0, 71, 1},    {10, 1, 76, 1},   {10, 2, 79, 1},   {10, 3, 78, 1},
-    {11, 0, 76, 2},   {11, 2, 73, 1},   {11, 3, 69, 1},
+    {0, 0, 71, 1},     {0, 1, 74, .5},   {0, 1.5, 78, 1.5}, {0, 3.5, 76, .5}, {1, 0, 76, 1},    {1, 1, 73, 1},
+    {1, 2.5, 69, 1.5}, {2, 0, 71, .5},   {2, .5, 74, .5},   {2, 1, 76, 1},    {2, 2, 79, 1},    {2, 3, 78, 1},
+    {3, 0, 76, 2},     {3, 2.5, 73, .5}, {3, 3, 76, 1},     {4, 0, 78, 1.5},  {4, 1.5, 81, .5}, {4, 2, 83, 1},
+    {4, 3, 81, 1},     {5, 0, 78, 1},    {5, 1, 76, 1},     {5, 2, 73, 2},    {6, 0, 74, .5},   {6, .5, 78, 1},
+    {6, 1.5, 81, 1},   {6, 2.5, 78, .5}, {6, 3, 76, 1},     {7, 0, 76, 3},    {7, 3.5, 73, .5}, {8, 0, 74, 1.5},
+    {8, 1.5, 71, .5},  {8, 2, 74, .5},   {8, 2.5, 76, .5},  {8, 3, 78, 1},    {9, 0, 81, 1.5},  {9, 1.5, 78, .5},
+    {9, 2, 76, 1},     {9, 3, 73, 1},    {10, 0, 71, 1},    {10, 1, 76, 1},   {10, 2, 79, 1},   {10, 3, 78, 1},
+    {11, 0, 76, 2},    {11, 2, 73, 1},   {11, 3, 69, 1},
 };
 
 // One wave: the water rises with a brightening rush, breaks, then foam hisses back out.
@@ -65,7 +65,8 @@ void melodie(Mix& mix, Noise& rng, const Takt& tk, const std::vector<Note>& note
             const int hits = static_cast<int>(m.len * 4.0);
             for (int k = 0; k < hits; ++k) {
                 const double vel = (k == 0 ? 0.85 : 0.45 + 0.1 * std::sin(k * 1.3)) * (1.0 - 0.4 * k / hits);
-                mix.put(marimba(rng, hz, vel), at + k * tk.spb / 4 + static_cast<long>(rng.range(0, 200)), 0.40, 0.2, 0.35);
+                mix.put(marimba(rng, hz, vel), at + k * tk.spb / 4 + static_cast<long>(rng.range(0, 200)), 0.40, 0.2,
+                        0.35);
             }
             if (echo) mix.put(marimba(rng, hz * 2, 0.5), at + tk.spb / 2, 0.16, -0.3, 0.6);
         } else {
@@ -89,7 +90,8 @@ void begleitung(Mix& mix, Noise& rng, const Takt& tk, const Chord* akkorde, int 
         mix.put(round_bass(midi_hz(c.root), tk.beat_s() * 1.8, 0.9), tk.at(ab + b, 0), 0.42, 0.0, 0.1);
         mix.put(round_bass(midi_hz(c.root + 7), tk.beat_s() * 0.8, 0.7), tk.at(ab + b, 2.5), 0.36, 0.0, 0.1);
         for (int s = 0; s < 8; ++s)
-            mix.put(shaker(rng, s % 2 ? 0.45 : 0.25), tk.at(ab + b, s * 0.5 + 0.5 * (s % 2 ? 0.08 : 0.0)), 0.06, 0.4, 0.3);
+            mix.put(shaker(rng, s % 2 ? 0.45 : 0.25), tk.at(ab + b, s * 0.5 + 0.5 * (s % 2 ? 0.08 : 0.0)), 0.06, 0.4,
+                    0.3);
     }
 }
 
@@ -107,7 +109,8 @@ Track beach() {
     begleitung(mix, rng, tk, CHORDS, 0, false);
 
     MittelTeil m{MELODY, std::size(MELODY), 12, {}, {2, 4, 6, 7, 9, 11, 1}, 66, 83, 74, 31};
-    for (const Chord& c : MITTE) m.akkorde.push_back({c.root % 12, (c.root + c.tones[0]) % 12, (c.root + c.tones[1]) % 12});
+    for (const Chord& c : MITTE)
+        m.akkorde.push_back({c.root % 12, (c.root + c.tones[0]) % 12, (c.root + c.tones[1]) % 12});
     melodie(mix, rng, tk, mittel_melodie(m), 12, false);
     begleitung(mix, rng, tk, MITTE, 12, true);
 

@@ -16,28 +16,28 @@ struct Chord {
 const Chord CHORDS[4] = {{45, 3}, {41, 4}, {48, 4}, {43, 4}};  // Am F C G
 
 const Note HOOK[] = {
-    {8, 0, 76, .5},  {8, .5, 76, .5},  {8, 1, 74, .5},   {8, 1.5, 76, 1},  {8, 2.5, 79, .5}, {8, 3, 81, 1},
-    {9, 0, 81, .5},  {9, .5, 79, .5},  {9, 1, 77, .5},   {9, 1.5, 76, 1},  {9, 2.5, 72, 1.5},
-    {10, 0, 76, .5}, {10, .5, 76, .5}, {10, 1, 74, .5},  {10, 1.5, 76, 1}, {10, 2.5, 79, .5}, {10, 3, 79, .5},
-    {10, 3.5, 76, .5}, {11, 0, 74, 1.5}, {11, 1.5, 71, .5}, {11, 2, 74, 1}, {11, 3, 79, 1},
-    {12, 0, 76, .5}, {12, .5, 76, .5}, {12, 1, 74, .5},  {12, 1.5, 76, 1}, {12, 2.5, 79, .5}, {12, 3, 81, 1},
-    {13, 0, 81, .5}, {13, .5, 79, .5}, {13, 1, 77, .5},  {13, 1.5, 76, 1}, {13, 2.5, 72, 1.5},
-    {14, 0, 76, .5}, {14, .5, 79, .5}, {14, 1, 81, 1},   {14, 2, 79, .5},  {14, 2.5, 76, .5}, {14, 3, 74, 1},
-    {15, 0, 74, 2},
+    {8, 0, 76, .5},   {8, .5, 76, .5},   {8, 1, 74, .5},     {8, 1.5, 76, 1},   {8, 2.5, 79, .5},  {8, 3, 81, 1},
+    {9, 0, 81, .5},   {9, .5, 79, .5},   {9, 1, 77, .5},     {9, 1.5, 76, 1},   {9, 2.5, 72, 1.5}, {10, 0, 76, .5},
+    {10, .5, 76, .5}, {10, 1, 74, .5},   {10, 1.5, 76, 1},   {10, 2.5, 79, .5}, {10, 3, 79, .5},   {10, 3.5, 76, .5},
+    {11, 0, 74, 1.5}, {11, 1.5, 71, .5}, {11, 2, 74, 1},     {11, 3, 79, 1},    {12, 0, 76, .5},   {12, .5, 76, .5},
+    {12, 1, 74, .5},  {12, 1.5, 76, 1},  {12, 2.5, 79, .5},  {12, 3, 81, 1},    {13, 0, 81, .5},   {13, .5, 79, .5},
+    {13, 1, 77, .5},  {13, 1.5, 76, 1},  {13, 2.5, 72, 1.5}, {14, 0, 76, .5},   {14, .5, 79, .5},  {14, 1, 81, 1},
+    {14, 2, 79, .5},  {14, 2.5, 76, .5}, {14, 3, 74, 1},     {15, 0, 74, 2},
 };
 
 const Chord MITTE[4] = {{41, 4}, {43, 4}, {40, 3}, {45, 3}};  // F G Em Am
 
 void hook(Mix& mix, const Takt& tk, const std::vector<Note>& noten, int ab) {
     for (const Note& m : noten)
-        mix.put(synth_lead(midi_hz(m.midi), m.len * tk.beat_s() * 0.85, 0.8), tk.at(ab + m.bar, m.beat), 0.20, 0.1, 0.35);
+        mix.put(synth_lead(midi_hz(m.midi), m.len * tk.beat_s() * 0.85, 0.8), tk.at(ab + m.bar, m.beat), 0.20, 0.1,
+                0.35);
 }
 
 struct Groove {
     const Chord* akkorde;  // four, one per bar, round and round
     int ab, takte;
-    bool kick;             // the kick and the bass push (off in a breakdown)
-    bool roll;             // a rising snare roll in the last bar
+    bool kick;  // the kick and the bass push (off in a breakdown)
+    bool roll;  // a rising snare roll in the last bar
 };
 
 void groove(Mix& mix, Track& pads, Noise& rng, const Takt& tk, const Groove& g) {
@@ -46,7 +46,8 @@ void groove(Mix& mix, Track& pads, Noise& rng, const Takt& tk, const Groove& g) 
         const int b = g.ab + i;
         const Chord& c = g.akkorde[i % 4];
         const int tones[3] = {c.root + 24, c.root + 24 + c.third, c.root + 31};
-        for (int k = 0; k < 3; ++k) pads.place(pad(midi_hz(tones[k]), beat * 4.0 - 0.6, 1800.0), tk.at(b, 0), 0.06, -0.5 + 0.5 * k);
+        for (int k = 0; k < 3; ++k)
+            pads.place(pad(midi_hz(tones[k]), beat * 4.0 - 0.6, 1800.0), tk.at(b, 0), 0.06, -0.5 + 0.5 * k);
 
         static const int ARP[8] = {0, 1, 2, 3, 2, 1, 3, 2};
         const int arp_tones[4] = {c.root + 24, c.root + 24 + c.third, c.root + 31, c.root + 36};
@@ -69,7 +70,8 @@ void groove(Mix& mix, Track& pads, Noise& rng, const Takt& tk, const Groove& g) 
             mix.put(hat(rng, 0.11, 0.7), tk.at(b, q + 0.5), 0.11, 0.25, 0.15);
         }
         for (int s = 0; s < 16; ++s)
-            if (s % 2 == 0) mix.put(hat(rng, 0.025, s % 4 == 0 ? 0.5 : 0.8), tk.at(b, s * 0.25 + 0.25), 0.08, -0.25, 0.1);
+            if (s % 2 == 0)
+                mix.put(hat(rng, 0.025, s % 4 == 0 ? 0.5 : 0.8), tk.at(b, s * 0.25 + 0.25), 0.08, -0.25, 0.1);
         const bool fill = g.roll && i == g.takte - 1;
         mix.put(clap(rng, 0.9), tk.at(b, 1), 0.24, 0.0, 0.3);
         mix.put(snare(rng, 0.8), tk.at(b, 1), 0.20, 0.0, 0.3);

@@ -6,7 +6,9 @@ namespace klang {
 
 namespace {
 
-int klasse(int midi) { return ((midi % 12) + 12) % 12; }
+int klasse(int midi) {
+    return ((midi % 12) + 12) % 12;
+}
 
 bool enthaelt(const std::vector<int>& klassen, int midi) {
     for (int k : klassen)
@@ -77,7 +79,8 @@ std::vector<Note> mittel_melodie(const MittelTeil& m) {
 std::vector<Note> verschoben(const Note* noten, size_t n, int ab, int halbtoene) {
     std::vector<Note> aus;
     aus.reserve(n);
-    for (size_t i = 0; i < n; ++i) aus.push_back({noten[i].bar + ab, noten[i].beat, noten[i].midi + halbtoene, noten[i].len});
+    for (size_t i = 0; i < n; ++i)
+        aus.push_back({noten[i].bar + ab, noten[i].beat, noten[i].midi + halbtoene, noten[i].len});
     return aus;
 }
 

@@ -77,7 +77,8 @@ Mono pluck(Noise& rng, double hz, double t60, double bright, double vel) {
 
 Mono music_box(Noise& rng, double hz, double vel) {
     const double s = std::pow(700.0 / hz, 0.4);
-    const Partial p[] = {{1.0, 1.0, 1.6 * s}, {2.0, 0.16 * vel, 0.7 * s}, {5.4, 0.09 * vel, 0.2 * s}, {8.9, 0.035 * vel, 0.08 * s}};
+    const Partial p[] = {
+        {1.0, 1.0, 1.6 * s}, {2.0, 0.16 * vel, 0.7 * s}, {5.4, 0.09 * vel, 0.2 * s}, {8.9, 0.035 * vel, 0.08 * s}};
     Mono out = partials(hz, p, 4, 3.5, 0.002);
     for (size_t i = 0; i < static_cast<size_t>(sec(0.003)); ++i) out[i] += static_cast<float>(0.04 * rng.white());
     for (auto& v : out) v *= static_cast<float>(vel);
@@ -160,7 +161,8 @@ Mono flute(Noise& rng, double hz, double dur, double vel) {
         ph += 2.0 * PI * hz * vib / RATE;
         breath.tick(rng.white());
         const double chiff = 0.5 * std::exp(-t / 0.03);
-        const double x = std::sin(ph) + 0.18 * std::sin(2.0 * ph) + 0.06 * std::sin(3.0 * ph) + (0.05 + chiff) * breath.band;
+        const double x = std::sin(ph) + 0.18 * std::sin(2.0 * ph) + 0.06 * std::sin(3.0 * ph) +
+                         (0.05 + chiff) * breath.band;
         const double env = adsr(t, dur, 0.05, 0.4, 0.85, 0.08);
         out[i] = static_cast<float>(x * env * vel);
     }
@@ -234,7 +236,8 @@ Mono snare(Noise& rng, double vel) {
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / RATE;
         ph += 2.0 * PI * 190.0 / RATE;
-        out[i] = static_cast<float>((0.8 * out[i] + 0.5 * std::sin(ph) * std::exp(-t / 0.05) * std::min(1.0, t / 0.001)) * vel);
+        out[i] = static_cast<float>(
+            (0.8 * out[i] + 0.5 * std::sin(ph) * std::exp(-t / 0.05) * std::min(1.0, t / 0.001)) * vel);
     }
     fade_tail(out, 0.01);
     return out;
@@ -311,7 +314,8 @@ Mono cajon(Noise& rng, double vel) {
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / RATE;
         ph += 2.0 * PI * (85.0 + 40.0 * std::exp(-t / 0.02)) / RATE;
-        out[i] = static_cast<float>((0.6 * out[i] + std::sin(ph) * std::exp(-t / 0.08) * std::min(1.0, t / 0.001)) * vel);
+        out[i] = static_cast<float>((0.6 * out[i] + std::sin(ph) * std::exp(-t / 0.08) * std::min(1.0, t / 0.001)) *
+                                    vel);
     }
     fade_tail(out, 0.01);
     return out;

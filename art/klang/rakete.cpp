@@ -82,7 +82,7 @@ Track rakete_start() {
     Engine eng(62);
     for (long i = sec(2.7); i < out.size(); ++i) {
         const double t = static_cast<double>(i) / RATE;
-        const double build = smooth((t - 2.7) / 1.6);        // the roar swells up on the pad
+        const double build = smooth((t - 2.7) / 1.6);              // the roar swells up on the pad
         const double away = 1.0 - 0.75 * smooth((t - 6.5) / 5.0);  // then climbs away
         const double bright = 0.3 + 0.7 * build * (1.0 - 0.6 * smooth((t - 7.0) / 4.5));
         eng.tick(out, i, build * away, bright, 420.0 + 380.0 * build - 200.0 * smooth((t - 6.5) / 5.0));

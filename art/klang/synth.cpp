@@ -15,7 +15,9 @@ constexpr double CEILING = 0.76;  // about -2.4 dBFS, room for the encoder's ove
 
 double rms(const Track& t) {
     double s = 0;
-    for (long i = 0; i < t.size(); ++i) s += t.l[static_cast<size_t>(i)] * t.l[static_cast<size_t>(i)] + t.r[static_cast<size_t>(i)] * t.r[static_cast<size_t>(i)];
+    for (long i = 0; i < t.size(); ++i)
+        s += t.l[static_cast<size_t>(i)] * t.l[static_cast<size_t>(i)] +
+             t.r[static_cast<size_t>(i)] * t.r[static_cast<size_t>(i)];
     return std::sqrt(s / (2.0 * static_cast<double>(t.size())));
 }
 
@@ -98,9 +100,9 @@ bool render_effekt(const std::string& name, Track& out, double& trim_db) {
         const char* name;
         Track (*machen)();
     } EFFEKTE[] = {
-        {"fx_klick", fx_klick},     {"fx_muenzen", fx_muenzen},   {"fx_verlust", fx_verlust},
-        {"fx_platsch", fx_platsch}, {"fx_rolle", fx_rolle},       {"fx_biss", fx_biss},
-        {"fx_rad_tick", fx_rad_tick}, {"fx_rad_preis", fx_rad_preis}, {"fx_quak", fx_quak},
+        {"fx_klick", fx_klick},           {"fx_muenzen", fx_muenzen},     {"fx_verlust", fx_verlust},
+        {"fx_platsch", fx_platsch},       {"fx_rolle", fx_rolle},         {"fx_biss", fx_biss},
+        {"fx_rad_tick", fx_rad_tick},     {"fx_rad_preis", fx_rad_preis}, {"fx_quak", fx_quak},
         {"fx_laterne_an", fx_laterne_an},
     };
     for (const auto& e : EFFEKTE)
@@ -115,14 +117,22 @@ bool render_effekt(const std::string& name, Track& out, double& trim_db) {
 bool render(const std::string& name, Track& out, double& trim_db) {
     // Bass-heavy pieces sound quieter than their RMS says; the trims even out what the ear hears.
     trim_db = 0.0;
-    if (name == "laternen") out = laternen();
-    else if (name == "beach") out = beach();
-    else if (name == "harbor") out = harbor();
-    else if (name == "orange") out = orange();
-    else if (name == "fitnes_run") out = fitnes_run(), trim_db = 1.5;
-    else if (name == "rakete_start") out = rakete_start(), trim_db = 2.0;
-    else if (name == "rakete_landung") out = rakete_landung(), trim_db = 2.0;
-    else return render_effekt(name, out, trim_db);
+    if (name == "laternen")
+        out = laternen();
+    else if (name == "beach")
+        out = beach();
+    else if (name == "harbor")
+        out = harbor();
+    else if (name == "orange")
+        out = orange();
+    else if (name == "fitnes_run")
+        out = fitnes_run(), trim_db = 1.5;
+    else if (name == "rakete_start")
+        out = rakete_start(), trim_db = 2.0;
+    else if (name == "rakete_landung")
+        out = rakete_landung(), trim_db = 2.0;
+    else
+        return render_effekt(name, out, trim_db);
     return true;
 }
 

@@ -6,16 +6,18 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <strings.h>
 #include <cerrno>
 #include <cstdlib>
-#include <strings.h>
 
 namespace sulvan::bench {
 
 HttpVerbindung::HttpVerbindung(int port, int nummer)
     : port_(port), quelle_("127.0.0." + std::to_string(2 + nummer % 250)) {}
 
-HttpVerbindung::~HttpVerbindung() { _schliesse(); }
+HttpVerbindung::~HttpVerbindung() {
+    _schliesse();
+}
 
 bool HttpVerbindung::_verbinde() {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

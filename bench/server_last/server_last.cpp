@@ -132,14 +132,22 @@ void melde(const char* was, const std::vector<Ergebnis>& ergebnisse, double seku
 bool lies_optionen(int argc, char** argv, Optionen& o) {
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string name = argv[i], wert = argv[i + 1];
-        if (name == "--port") o.port = std::atoi(wert.c_str());
-        else if (name == "--art") o.art = wert;
-        else if (name == "--clients") o.clients = std::max(1, std::atoi(wert.c_str()));
-        else if (name == "--leser") o.leser = std::max(0, std::atoi(wert.c_str()));
-        else if (name == "--sekunden") o.sekunden = std::clamp(std::atof(wert.c_str()), 0.5, 600.0);
-        else if (name == "--anzahl") o.anzahl = std::max(1, std::atoi(wert.c_str()));
-        else if (name == "--bytes") o.bytes = static_cast<size_t>(std::max(16, std::atoi(wert.c_str())));
-        else return false;
+        if (name == "--port")
+            o.port = std::atoi(wert.c_str());
+        else if (name == "--art")
+            o.art = wert;
+        else if (name == "--clients")
+            o.clients = std::max(1, std::atoi(wert.c_str()));
+        else if (name == "--leser")
+            o.leser = std::max(0, std::atoi(wert.c_str()));
+        else if (name == "--sekunden")
+            o.sekunden = std::clamp(std::atof(wert.c_str()), 0.5, 600.0);
+        else if (name == "--anzahl")
+            o.anzahl = std::max(1, std::atoi(wert.c_str()));
+        else if (name == "--bytes")
+            o.bytes = static_cast<size_t>(std::max(16, std::atoi(wert.c_str())));
+        else
+            return false;
     }
     return o.port > 0 && (o.art == "hochladen" || o.art == "rangliste" || o.art == "fuellen");
 }
@@ -176,7 +184,8 @@ int main(int argc, char** argv) {
     const int leser = o.art == "rangliste" ? o.clients : o.leser;
     std::vector<Ergebnis> hoch(static_cast<size_t>(schreiber)), lesen(static_cast<size_t>(leser));
     const auto ende = Uhr::now() + std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(o.sekunden));
-    for (int i = 0; i < schreiber; ++i) threads.emplace_back(lade_hoch, std::cref(o), 1 + i, ende, std::ref(hoch[static_cast<size_t>(i)]));
+    for (int i = 0; i < schreiber; ++i)
+        threads.emplace_back(lade_hoch, std::cref(o), 1 + i, ende, std::ref(hoch[static_cast<size_t>(i)]));
     for (int i = 0; i < leser; ++i)
         threads.emplace_back(lies_rangliste, std::cref(o), 1 + schreiber + i, ende, std::cref(code),
                              std::ref(lesen[static_cast<size_t>(i)]));

@@ -18,11 +18,16 @@ using namespace farm;
 namespace {
 
 // Keys the frame builds from the farm's prefixes.
-constexpr std::string_view RAHMEN_SCHLUESSEL[] = {
-    schluessel("FM_INTRO_TITEL"),   schluessel("FM_INTRO_TEXT"),   schluessel("FM_INTRO_KNOPF"),
-    schluessel("FM_ZURUECK_TITEL"), schluessel("FM_ZURUECK_TEXT"), schluessel("FM_OK"),
-    schluessel("FM_HINWEIS"),       schluessel("FMA0"),            schluessel("FMA1"),
-    schluessel("FMA2")};
+constexpr std::string_view RAHMEN_SCHLUESSEL[] = {schluessel("FM_INTRO_TITEL"),
+                                                  schluessel("FM_INTRO_TEXT"),
+                                                  schluessel("FM_INTRO_KNOPF"),
+                                                  schluessel("FM_ZURUECK_TITEL"),
+                                                  schluessel("FM_ZURUECK_TEXT"),
+                                                  schluessel("FM_OK"),
+                                                  schluessel("FM_HINWEIS"),
+                                                  schluessel("FMA0"),
+                                                  schluessel("FMA1"),
+                                                  schluessel("FMA2")};
 
 constexpr float KASTEN_HOCH = 150;  // the button box sits this far above the foot, at the bed's scale
 constexpr float RAND = 10;          // and keeps this far inside the screen
@@ -79,11 +84,17 @@ FarmAnsicht::FarmAnsicht(engine::Platform& p, uint64_t seed)
     kasten_->hide();
 }
 
-void FarmAnsicht::_nach_start() { m_.klaere_markt(); }
+void FarmAnsicht::_nach_start() {
+    m_.klaere_markt();
+}
 
-void FarmAnsicht::_bei_aktiv(bool an) { m_.gezeigt = an; }
+void FarmAnsicht::_bei_aktiv(bool an) {
+    m_.gezeigt = an;
+}
 
-bool FarmAnsicht::_klick(engine::Vec2 pos) { return m_.klick(pos); }
+bool FarmAnsicht::_klick(engine::Vec2 pos) {
+    return m_.klick(pos);
+}
 
 // --- captions
 
@@ -127,7 +138,9 @@ void FarmAnsicht::_stelle_kasten() {
     kasten_->set_rect({x, y, g.x, g.y});
 }
 
-std::string FarmAnsicht::_status_zeile() const { return trf("FM_BILANZ", {m_.verkauft}); }
+std::string FarmAnsicht::_status_zeile() const {
+    return trf("FM_BILANZ", {m_.verkauft});
+}
 
 engine::Vec2 FarmAnsicht::pflanzen_spitze(int i) const {
     const Beet& b = m_.beet(i);

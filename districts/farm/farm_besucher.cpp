@@ -12,11 +12,17 @@ using namespace farm;
 
 namespace {
 
-float abstand(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float abstand(engine::Vec2 a, engine::Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
-engine::Vec2 waschbaer_ziel(int beet) { return fuss(beet) + WASCHBAER_VERSATZ * skala(beet); }
+engine::Vec2 waschbaer_ziel(int beet) {
+    return fuss(beet) + WASCHBAER_VERSATZ * skala(beet);
+}
 
-bool raupen_futter(Stufe s) { return s == Stufe::TGruen || s == Stufe::TReif; }
+bool raupen_futter(Stufe s) {
+    return s == Stufe::TGruen || s == Stufe::TReif;
+}
 
 }  // namespace
 

@@ -15,13 +15,19 @@ using namespace farm;
 
 namespace {
 
-engine::Async<bool> abgelehnt() { co_return false; }
-engine::Async<std::optional<bool>> keine_antwort() { co_return std::nullopt; }
+engine::Async<bool> abgelehnt() {
+    co_return false;
+}
+engine::Async<std::optional<bool>> keine_antwort() {
+    co_return std::nullopt;
+}
 
 const engine::Vec2 UEBER_KISTE = KISTE + engine::Vec2{-60, -90};
 
 // Where a bed's floating texts start: above a full-grown plant.
-engine::Vec2 ueber(int beet) { return fuss(beet) + engine::Vec2{0, -(HOEHE[nr(Stufe::TReif)] + 20) * skala(beet)}; }
+engine::Vec2 ueber(int beet) {
+    return fuss(beet) + engine::Vec2{0, -(HOEHE[nr(Stufe::TReif)] + 20) * skala(beet)};
+}
 // Where its produce hangs, for the flight to the crate.
 engine::Vec2 frucht(int beet, Sorte s) {
     const float h = s == Sorte::Tomate ? 120.0f : 30.0f;
@@ -131,9 +137,13 @@ void FarmModell::_preise(double stunden) {
     }
 }
 
-void FarmModell::_simuliere(double h) { schritt(h); }
+void FarmModell::_simuliere(double h) {
+    schritt(h);
+}
 
-void FarmModell::_vor_aufholen(double) { aufhol_ = {}; }
+void FarmModell::_vor_aufholen(double) {
+    aufhol_ = {};
+}
 
 void FarmModell::_aufhol_schritt(double h, AufholSummen&) {
     const FarmBericht b = schritt(h);
@@ -193,8 +203,7 @@ void FarmModell::_ernte(int i, bool still) {
     const int stueck = werte(s).ernte;
     lager[nr(s)] += stueck;
     if (!still && !leise()) {
-        for (int n = 0; n < stueck; ++n)
-            fluege.push_back({s, frucht(i, s), -FLUG_VERSATZ_S * n});
+        for (int n = 0; n < stueck; ++n) fluege.push_back({s, frucht(i, s), -FLUG_VERSATZ_S * n});
         _schwebe(s == Sorte::Tomate ? schluessel("FM_GEERNTET_TOMATE") : schluessel("FM_GEERNTET_MELONE"), {stueck},
                  ueber(i));
     }
@@ -261,7 +270,8 @@ bool FarmModell::im_feld(int i, engine::Vec2 pos) {
 
 // ---------------------------------------------------------------- messages
 
-void FarmModell::_schwebe(std::string_view key, std::initializer_list<Arg> werte, engine::Vec2 pos, engine::Color farbe) {
+void FarmModell::_schwebe(std::string_view key, std::initializer_list<Arg> werte, engine::Vec2 pos,
+                          engine::Color farbe) {
     // Quiet in the catch-up: no text is looked up or built there.
     if (leise()) return;
     melde(Meldung{trf(key, werte), pos, farbe, false, std::string(key)});
@@ -307,7 +317,9 @@ int64_t FarmModell::lege_zurueck(std::string_view ware, int64_t n) {
     return 0;
 }
 
-bool FarmModell::kann_verkaufen(Sorte s) const { return lager[nr(s)] > 0 && !auf_markt; }
+bool FarmModell::kann_verkaufen(Sorte s) const {
+    return lager[nr(s)] > 0 && !auf_markt;
+}
 
 bool FarmModell::verkaufen(Sorte s) {
     if (!kann_verkaufen(s)) return false;
@@ -332,7 +344,8 @@ std::string FarmModell::_neue_kennung() {
 
 engine::Async<void> FarmModell::_verkaufe(Angebot a) {
     bool angenommen = false;
-    if (markt) angenommen = co_await markt(std::string(werte(a.sorte).name), a.menge, static_cast<double>(a.preis), a.kennung);
+    if (markt)
+        angenommen = co_await markt(std::string(werte(a.sorte).name), a.menge, static_cast<double>(a.preis), a.kennung);
     auf_markt = false;
     std::erase_if(markt_offen, [&](const Angebot& o) { return o.kennung == a.kennung; });
     verkauft += a.menge;
@@ -374,12 +387,15 @@ engine::Async<void> FarmModell::_klaere(Angebot a) {
 
 bool FarmModell::_auftrag_erfuellt(int nr_) const {
     switch (nr_) {
-        case 0: return lager[nr(Sorte::Tomate)] > 0 || verkauft > 0;
-        case 1: return verkauft > 0;
+        case 0:
+            return lager[nr(Sorte::Tomate)] > 0 || verkauft > 0;
+        case 1:
+            return verkauft > 0;
         case 2:
             return std::any_of(beete.begin(), beete.end(), [](const Beet& b) { return melone(b.stufe); }) &&
                    beete[1].wasser > 0.5;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -400,8 +416,8 @@ int FarmModell::durstige_beete() const {
 }
 
 KartenStatus FarmModell::karten_status() const {
-    const int pflege = static_cast<int>(std::count_if(
-        beete.begin(), beete.end(), [](const Beet& b) { return b.reif() || b.welk() || b.durstig(); }));
+    const int pflege = static_cast<int>(
+        std::count_if(beete.begin(), beete.end(), [](const Beet& b) { return b.reif() || b.welk() || b.durstig(); }));
     return {pflege, raupe.has_value() || waschbaer.has_value()};
 }
 

@@ -25,11 +25,11 @@ namespace farm {
 
 struct Beet {
     Stufe stufe = Stufe::Leer;
-    double rest_min = 0;   // minutes left in the stage
+    double rest_min = 0;  // minutes left in the stage
     double wasser = WASSER_NEU;
-    int ernten = 0;        // harvests taken from this plant
-    double reif_h = 0;     // hours it has stood ripe
-    bool modem = false;    // kept through sowing, harvesting and clearing
+    int ernten = 0;               // harvests taken from this plant
+    double reif_h = 0;            // hours it has stood ripe
+    bool modem = false;           // kept through sowing, harvesting and clearing
     std::optional<Sorte> letzte;  // what the bot sows here again
 
     // A new bed at a stage (full minutes, water 0.9, no `letzte`).
@@ -79,7 +79,8 @@ struct FarmBericht {
 };
 
 // Offers goods on the player market under an id of the client's; true when the server took them.
-using FarmMarkt = std::function<engine::Async<bool>(std::string ware, int64_t menge, double preis, std::string kennung)>;
+using FarmMarkt =
+    std::function<engine::Async<bool>(std::string ware, int64_t menge, double preis, std::string kennung)>;
 // Whether the server knows an offer of that id; no value when there is no clear answer.
 using FarmMarktFrage = std::function<engine::Async<std::optional<bool>>(std::string kennung)>;
 

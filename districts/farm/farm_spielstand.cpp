@@ -12,7 +12,9 @@ namespace {
 
 constexpr int64_t MENGE_MAX = int64_t{1} << 40;  // far beyond play, far from overflow
 
-double endlich(double v, double def) { return std::isfinite(v) ? v : def; }
+double endlich(double v, double def) {
+    return std::isfinite(v) ? v : def;
+}
 
 std::optional<Sorte> sorte_aus_text(std::string_view s) {
     for (Sorte x : ALLE_SORTEN)
@@ -38,7 +40,8 @@ Beet beet_aus_json(const Json& j) {
     if (!j.is_object()) return Beet::neu(Stufe::Leer);
     const Stufe s = stufe_aus_text(lies_text(j, "stufe"));
     Beet b = Beet::neu(s, lies_bool(j, "modem", false));
-    b.rest_min = std::clamp(endlich(lies_real(j, "rest_min", DAUER_MIN[nr(s)]), DAUER_MIN[nr(s)]), 0.0, DAUER_MIN[nr(s)]);
+    b.rest_min = std::clamp(endlich(lies_real(j, "rest_min", DAUER_MIN[nr(s)]), DAUER_MIN[nr(s)]), 0.0,
+                            DAUER_MIN[nr(s)]);
     b.wasser = std::clamp(endlich(lies_real(j, "wasser", WASSER_NEU), WASSER_NEU), 0.0, 1.0);
     if (!leer(s)) {
         b.ernten = static_cast<int>(std::clamp<int64_t>(lies_ganz(j, "ernten", 0), 0, werte(sorte(s)).ernten));
@@ -68,7 +71,8 @@ void FarmModell::nach_json(Json& d) const {
     d["verkauft"] = verkauft;
     Json offen = Json::array();
     for (const Angebot& a : markt_offen)
-        offen.push_back({{"kennung", a.kennung}, {"ware", werte(a.sorte).name}, {"menge", a.menge}, {"preis", a.preis}});
+        offen.push_back(
+            {{"kennung", a.kennung}, {"ware", werte(a.sorte).name}, {"menge", a.menge}, {"preis", a.preis}});
     d["markt_offen"] = std::move(offen);
 }
 
@@ -84,7 +88,8 @@ void FarmModell::aus_json(const Json& d) {
         preis[nr(s)] = static_cast<int>(
             std::clamp<int64_t>(lies_ganz(p, w, preis[nr(s)]), werte(s).preis_min, werte(s).preis_max));
     }
-    preis_takt = std::clamp(endlich(lies_real(d, "preis_takt", PREIS_TAKT_START), PREIS_TAKT_START), 0.0, PREIS_TAKT_MAX);
+    preis_takt = std::clamp(endlich(lies_real(d, "preis_takt", PREIS_TAKT_START), PREIS_TAKT_START), 0.0,
+                            PREIS_TAKT_MAX);
     verkauft = std::clamp<int64_t>(lies_ganz(d, "verkauft", 0), 0, MENGE_MAX);
     markt_offen.clear();
     for (const Json& o : lies_liste(d, "markt_offen")) {
@@ -92,7 +97,8 @@ void FarmModell::aus_json(const Json& d) {
         const int64_t menge = s ? std::clamp<int64_t>(lies_ganz(o, "menge", 0), 0, MENGE_MAX) : 0;
         const std::string kennung = s ? lies_text(o, "kennung") : std::string();
         if (menge <= 0 || kennung.empty() || markt_offen.size() >= ANGEBOTE_OFFEN_MAX) continue;
-        const int p_ = static_cast<int>(std::clamp<int64_t>(lies_ganz(o, "preis", 0), werte(*s).preis_min, werte(*s).preis_max));
+        const int p_ = static_cast<int>(
+            std::clamp<int64_t>(lies_ganz(o, "preis", 0), werte(*s).preis_min, werte(*s).preis_max));
         markt_offen.push_back({kennung, *s, menge, p_});
     }
 }

@@ -47,29 +47,48 @@ inline constexpr std::array<SortenWerte, 2> SORTEN{{
     {"melone", Stufe::MSetzling, 6, 2, 1, 6, 10, "melonen"},
 }};
 
-inline constexpr size_t nr(Sorte s) { return static_cast<size_t>(s); }
-inline constexpr size_t nr(Stufe s) { return static_cast<size_t>(s); }
-inline constexpr const SortenWerte& werte(Sorte s) { return SORTEN[nr(s)]; }
+inline constexpr size_t nr(Sorte s) {
+    return static_cast<size_t>(s);
+}
+inline constexpr size_t nr(Stufe s) {
+    return static_cast<size_t>(s);
+}
+inline constexpr const SortenWerte& werte(Sorte s) {
+    return SORTEN[nr(s)];
+}
 
 // Per stage: its name, minutes, the next stage and the plant's drawn height at scale 1.
-inline constexpr std::array<std::string_view, STUFEN> STUFEN_NAME{
-    "", "t_setzling", "t_jung", "t_bluete", "t_gruen", "t_reif", "t_welk", "m_setzling", "m_bluete", "m_klein", "m_reif"};
+inline constexpr std::array<std::string_view, STUFEN> STUFEN_NAME{"",         "t_setzling", "t_jung", "t_bluete",
+                                                                  "t_gruen",  "t_reif",     "t_welk", "m_setzling",
+                                                                  "m_bluete", "m_klein",    "m_reif"};
 inline constexpr std::array<double, STUFEN> DAUER_MIN{0, 5, 5, 5, 5, 0, 0, 8, 10, 12, 0};
-inline constexpr std::array<Stufe, STUFEN> NAECHSTE{
-    Stufe::Leer,  Stufe::TJung,   Stufe::TBluete, Stufe::TGruen, Stufe::TReif,  Stufe::TReif,
-    Stufe::TWelk, Stufe::MBluete, Stufe::MKlein,  Stufe::MReif,  Stufe::MReif};
+inline constexpr std::array<Stufe, STUFEN> NAECHSTE{Stufe::Leer,   Stufe::TJung, Stufe::TBluete, Stufe::TGruen,
+                                                    Stufe::TReif,  Stufe::TReif, Stufe::TWelk,   Stufe::MBluete,
+                                                    Stufe::MKlein, Stufe::MReif, Stufe::MReif};
 inline constexpr std::array<float, STUFEN> HOEHE{0, 70, 150, 175, 190, 190, 175, 70, 80, 80, 95};
 
-inline constexpr std::string_view name(Stufe s) { return STUFEN_NAME[nr(s)]; }
-inline constexpr bool reif(Stufe s) { return s == Stufe::TReif || s == Stufe::MReif; }
-inline constexpr bool welk(Stufe s) { return s == Stufe::TWelk; }
-inline constexpr bool leer(Stufe s) { return s == Stufe::Leer; }
-inline constexpr bool waechst(Stufe s) { return !leer(s) && !reif(s) && !welk(s); }
+inline constexpr std::string_view name(Stufe s) {
+    return STUFEN_NAME[nr(s)];
+}
+inline constexpr bool reif(Stufe s) {
+    return s == Stufe::TReif || s == Stufe::MReif;
+}
+inline constexpr bool welk(Stufe s) {
+    return s == Stufe::TWelk;
+}
+inline constexpr bool leer(Stufe s) {
+    return s == Stufe::Leer;
+}
+inline constexpr bool waechst(Stufe s) {
+    return !leer(s) && !reif(s) && !welk(s);
+}
 // The crop of a stage: "t_" stages are tomatoes, everything else melons.
 inline constexpr Sorte sorte(Stufe s) {
     return s >= Stufe::TSetzling && s <= Stufe::TWelk ? Sorte::Tomate : Sorte::Melone;
 }
-inline constexpr bool melone(Stufe s) { return s >= Stufe::MSetzling; }
+inline constexpr bool melone(Stufe s) {
+    return s >= Stufe::MSetzling;
+}
 // Unknown names are the empty stage.
 Stufe stufe_aus_text(std::string_view s);
 // Minutes still to grow until ripe: what is left of this stage and all later ones.
@@ -83,8 +102,18 @@ struct Platz {
 };
 // Front row (beds 0 to 5) first, so the front bed wins where click areas overlap.
 inline constexpr std::array<Platz, BEETE> PLAETZE{{
-    {110, 620, 1.0f}, {290, 620, 1.0f}, {470, 620, 1.0f}, {650, 620, 1.0f}, {830, 620, 1.0f}, {1010, 620, 1.0f},
-    {200, 470, 0.72f}, {380, 470, 0.72f}, {560, 470, 0.72f}, {740, 470, 0.72f}, {920, 470, 0.72f}, {1100, 470, 0.72f},
+    {110, 620, 1.0f},
+    {290, 620, 1.0f},
+    {470, 620, 1.0f},
+    {650, 620, 1.0f},
+    {830, 620, 1.0f},
+    {1010, 620, 1.0f},
+    {200, 470, 0.72f},
+    {380, 470, 0.72f},
+    {560, 470, 0.72f},
+    {740, 470, 0.72f},
+    {920, 470, 0.72f},
+    {1100, 470, 0.72f},
 }};
 inline constexpr engine::Vec2 KISTE{1190, 655};
 inline constexpr engine::Rect KLICK_FELD{-85, -215, 170, 245};  // around a foot, at the bed's scale
@@ -92,7 +121,9 @@ inline engine::Vec2 fuss(int beet) {
     const Platz& p = PLAETZE[static_cast<size_t>(beet)];
     return {p.x, p.y};
 }
-inline float skala(int beet) { return PLAETZE[static_cast<size_t>(beet)].k; }
+inline float skala(int beet) {
+    return PLAETZE[static_cast<size_t>(beet)].k;
+}
 
 // --- visitors (real seconds, pixels)
 
@@ -116,8 +147,8 @@ inline constexpr engine::Color VERLUST{255, 138, 138, 255};
 
 // --- animations (real seconds)
 
-inline constexpr double FLUG_S = 0.7;        // produce flying to the crate
+inline constexpr double FLUG_S = 0.7;  // produce flying to the crate
 inline constexpr double FLUG_VERSATZ_S = 0.08;
-inline constexpr double SPRITZER_S = 0.8;    // the splash after watering by hand
+inline constexpr double SPRITZER_S = 0.8;  // the splash after watering by hand
 
 }  // namespace sulvan::farm

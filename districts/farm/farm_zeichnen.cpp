@@ -16,7 +16,7 @@ using namespace farm;
 
 namespace {
 
-constexpr engine::Color DURST_TINT{236, 206, 120, 255};   // a thirsty plant turns dull yellow
+constexpr engine::Color DURST_TINT{236, 206, 120, 255};  // a thirsty plant turns dull yellow
 constexpr engine::Color WASSER_BLAU{90, 190, 255, 255};
 constexpr engine::Color WASSER_ROT{255, 100, 90, 255};
 constexpr engine::Color TINTE{10, 12, 36, 235};
@@ -24,7 +24,9 @@ constexpr engine::Color MODEM_AN{120, 255, 140, 255};
 constexpr engine::Color MODEM_AUS{40, 100, 60, 255};
 constexpr engine::Color TROPFEN{127, 224, 255, 255};
 
-std::string bild(std::string_view name) { return "bilder/sprites/" + std::string(name) + ".png"; }
+std::string bild(std::string_view name) {
+    return "bilder/sprites/" + std::string(name) + ".png";
+}
 
 // Draws a picture with its bottom centre at pos, turned by `drehung` about that point.
 void bild_unten(engine::Canvas& c, const std::string& pfad, engine::Vec2 pos, float groesse = 1, float drehung = 0,
@@ -49,7 +51,9 @@ void bild_mitte(engine::Canvas& c, const std::string& pfad, engine::Vec2 pos, fl
     c.image(pfad, d);
 }
 
-bool blinkt(double zeit, double takt, double an) { return std::fmod(zeit, takt) < an; }
+bool blinkt(double zeit, double takt, double an) {
+    return std::fmod(zeit, takt) < an;
+}
 
 engine::TextStyle zeilen_stil(float k) {
     engine::TextStyle st;
@@ -87,7 +91,9 @@ void halbring(engine::Canvas& c, engine::Vec2 mitte, float rx, float ry, engine:
 }
 
 // Where a modem post stands at a bed: at its back left corner.
-engine::Vec2 pfosten_fuss(int beet) { return fuss(beet) + engine::Vec2{-66, -14} * skala(beet); }
+engine::Vec2 pfosten_fuss(int beet) {
+    return fuss(beet) + engine::Vec2{-66, -14} * skala(beet);
+}
 
 }  // namespace
 
@@ -149,7 +155,8 @@ void FarmAnsicht::_zeichne_modem(engine::Canvas& c, int i) const {
         // Drops fly along arcs from the nozzle over the plant, each a little further.
         const float weite = (40 + 12 * static_cast<float>(n % 5)) * k;
         const float s = std::fmod(t * 2.2f + static_cast<float>(n) * 0.137f, 1.0f);
-        const engine::Vec2 pos{duese.x + weite * 1.6f * s, duese.y - 46 * k * std::sin(std::numbers::pi_v<float> * s) + 30 * k * s};
+        const engine::Vec2 pos{duese.x + weite * 1.6f * s,
+                               duese.y - 46 * k * std::sin(std::numbers::pi_v<float> * s) + 30 * k * s};
         c.fill_circle(pos, 2.4f * k, TROPFEN.with_alpha(0.85f * deckung));
     }
 }

@@ -5,7 +5,7 @@
 
 namespace sulvan {
 
-inline constexpr double MAX_WEG_H = 24.0 * 14.0;   // at most 14 days are caught up
+inline constexpr double MAX_WEG_H = 24.0 * 14.0;  // at most 14 days are caught up
 inline constexpr double AUFHOL_SCHRITT_H = 1.0 / 60.0;
 
 // Hours between the save and now, 0 for a clock set back, at most MAX_WEG_H.

@@ -30,7 +30,7 @@ struct KartenPin {
     std::string name;       // text key of the name under the pin, the same as the bar's title
     engine::Rect rechteck;  // in pixels of the map picture (1528 x 1024)
     engine::Color farbe;
-    int zeichen_rang = 0;   // drawing and hit-test order: a higher rank wins where rectangles overlap
+    int zeichen_rang = 0;  // drawing and hit-test order: a higher rank wins where rectangles overlap
 };
 
 // A neighbour interface a district reads, and when: before its start (its catch-up reads it) or
@@ -53,10 +53,10 @@ struct SelbsttestTeil {
 };
 
 struct ViertelBeschreibung {
-    ViertelWerte werte;            // id, save file and the frame's variations
-    std::optional<KartenPin> pin;  // none: the district has no place on the map (hurricane drill)
-    std::string pflege_schluessel; // text key of the map's care line, "" for none
-    std::string musik;             // music file under klang/, "" for none
+    ViertelWerte werte;                    // id, save file and the frame's variations
+    std::optional<KartenPin> pin;          // none: the district has no place on the map (hurricane drill)
+    std::string pflege_schluessel;         // text key of the map's care line, "" for none
+    std::string musik;                     // music file under klang/, "" for none
     std::vector<engine::Vec2> enten_orte;  // where the daily duck may hide on this screen
     std::vector<SelbsttestTeil> selbsttest;
     std::vector<Schnittstelle> bietet;

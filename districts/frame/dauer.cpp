@@ -8,7 +8,9 @@
 namespace sulvan {
 
 namespace {
-int64_t ganz(double v) { return v > 0 && std::isfinite(v) ? static_cast<int64_t>(v) : 0; }
+int64_t ganz(double v) {
+    return v > 0 && std::isfinite(v) ? static_cast<int64_t>(v) : 0;
+}
 }  // namespace
 
 DauerTeile dauer_teile(double h, DauerArt art) {
@@ -20,10 +22,12 @@ DauerTeile dauer_teile(double h, DauerArt art) {
     const int64_t ganze = ganz(std::floor(minuten + TOLERANZ_MIN));
     if (ganze >= 60) return {"DAUER_H", ganze / 60, ganze % 60};
     switch (art) {
-        case DauerArt::Laternen: return {"DAUER_M", ganze, 0};
+        case DauerArt::Laternen:
+            return {"DAUER_M", ganze, 0};
         case DauerArt::Rakete:
             return {"DAUER_M", std::max<int64_t>(1, ganz(std::ceil(minuten - TOLERANZ_MIN))), 0};
-        case DauerArt::Normal: break;
+        case DauerArt::Normal:
+            break;
     }
     return {"DAUER_M", std::max<int64_t>(1, ganze), 0};
 }

@@ -4,8 +4,7 @@
 
 namespace sulvan {
 
-InfoFenster::InfoFenster(std::function<void()> schliessen, std::function<void()> sprache)
-    : Fenster() {
+InfoFenster::InfoFenster(std::function<void()> schliessen, std::function<void()> sprache) : Fenster() {
     panel_ = &fenster_panel(*this);
     panel_->set_padding(26);
     panel_->set_fill_children(true);

@@ -4,8 +4,8 @@
 
 namespace sulvan {
 
-OffenesMarktAngebot OffeneMarktAngebote::eroeffne(std::string ware, int64_t menge, int64_t preis, engine::Random& zufall,
-                                        Json daten) {
+OffenesMarktAngebot OffeneMarktAngebote::eroeffne(std::string ware, int64_t menge, int64_t preis,
+                                                  engine::Random& zufall, Json daten) {
     char ziffern[24];
     std::snprintf(ziffern, sizeof ziffern, "%016llx", static_cast<unsigned long long>(zufall.next_u64()));
     OffenesMarktAngebot a{praefix_ + "-" + ziffern, std::move(ware), menge, preis, std::move(daten)};
@@ -41,14 +41,14 @@ void OffeneMarktAngebote::nach_json(Json& d) const {
 }
 
 void OffeneMarktAngebote::aus_json(const Json& d, std::string_view ware_vorgabe,
-                              const std::function<bool(OffenesMarktAngebot&)>& pruefe) {
+                                   const std::function<bool(OffenesMarktAngebot&)>& pruefe) {
     offen_.clear();
     geklaert_ = false;
     for (const Json& o : lies_liste(d, "markt_offen")) {
         if (!o.is_object() || offen_.size() >= OFFENE_MARKT_ANGEBOTE_MAX) continue;
         OffenesMarktAngebot a{lies_text(o, "kennung"), lies_text(o, "ware", std::string(ware_vorgabe)),
-                         lies_ganz(o, "menge", 0), lies_ganz(o, "preis", 0),
-                         o.contains("daten") ? o["daten"] : Json()};
+                              lies_ganz(o, "menge", 0), lies_ganz(o, "preis", 0),
+                              o.contains("daten") ? o["daten"] : Json()};
         if (pruefe && !pruefe(a)) continue;
         if (a.kennung.empty() || a.menge <= 0) continue;
         offen_.push_back(std::move(a));
@@ -56,14 +56,15 @@ void OffeneMarktAngebote::aus_json(const Json& d, std::string_view ware_vorgabe,
 }
 
 void OffeneMarktAngebote::klaere(MarktFrage frage, engine::TaskGroup& aufgaben,
-                            std::function<void(const OffenesMarktAngebot&, bool)> geklaert) {
+                                 std::function<void(const OffenesMarktAngebot&, bool)> geklaert) {
     if (geklaert_) return;
     geklaert_ = true;
-    for (const OffenesMarktAngebot& a : std::vector<OffenesMarktAngebot>(offen_)) aufgaben.spawn(_klaere(a, frage, geklaert));
+    for (const OffenesMarktAngebot& a : std::vector<OffenesMarktAngebot>(offen_))
+        aufgaben.spawn(_klaere(a, frage, geklaert));
 }
 
 engine::Async<void> OffeneMarktAngebote::_klaere(OffenesMarktAngebot a, MarktFrage frage,
-                                            std::function<void(const OffenesMarktAngebot&, bool)> geklaert) {
+                                                 std::function<void(const OffenesMarktAngebot&, bool)> geklaert) {
     std::optional<bool> bekannt;
     if (frage) bekannt = co_await frage(a.kennung);
     // No clear answer: it stays open and is asked about again at the next start.

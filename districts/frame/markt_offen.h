@@ -30,8 +30,8 @@ struct OffenesMarktAngebot {
     std::string kennung;  // the client's id of the offer
     std::string ware;     // ware name as the market uses it ("krabbe", "strasse" ...)
     int64_t menge = 0;
-    int64_t preis = 0;    // per piece
-    Json daten;           // what travels with it (a street's record), null for goods
+    int64_t preis = 0;  // per piece
+    Json daten;         // what travels with it (a street's record), null for goods
 };
 
 inline constexpr size_t OFFENE_MARKT_ANGEBOTE_MAX = 32;  // more are never kept (a damaged file)
@@ -43,7 +43,7 @@ public:
 
     // A new open offer under a fresh id; the caller has taken its goods out of the store.
     OffenesMarktAngebot eroeffne(std::string ware, int64_t menge, int64_t preis, engine::Random& zufall,
-                            Json daten = nullptr);
+                                 Json daten = nullptr);
     // The market answered (or the offer was settled): it is no longer open.
     void schliesse(std::string_view kennung);
     const std::vector<OffenesMarktAngebot>& liste() const { return offen_; }
@@ -57,7 +57,8 @@ public:
     // its numbers within the district's bounds and refuses what it cannot take back (false);
     // records without an id or goods are never kept. An entry without "ware" gets `ware_vorgabe`.
     void nach_json(Json& d) const;
-    void aus_json(const Json& d, std::string_view ware_vorgabe, const std::function<bool(OffenesMarktAngebot&)>& pruefe);
+    void aus_json(const Json& d, std::string_view ware_vorgabe,
+                  const std::function<bool(OffenesMarktAngebot&)>& pruefe);
 
     // Asks the market about every offer open now, once per run (the offers an earlier run left
     // open). Each clear answer closes the offer and calls `geklaert` with whether the server

@@ -27,7 +27,7 @@ protected:
 // which the restaurant cooks from.
 class Lager {
 public:
-    virtual std::vector<std::string> waren() const = 0;   // wares this store holds
+    virtual std::vector<std::string> waren() const = 0;      // wares this store holds
     virtual int64_t menge(std::string_view ware) const = 0;  // 0 for a ware it does not hold
     // Takes up to n pieces out and returns how many it took; the store's district saves.
     virtual int64_t nimm(std::string_view ware, int64_t n) = 0;

@@ -49,9 +49,13 @@ RahmenLeiste::RahmenLeiste(std::string titel, bool streifen) {
         gold_stil(**b);
     }
 
-    aufgabe_box_ = &add<ui::Panel>(ui::PanelStyle{
-        .fill = {16, 18, 52, 215}, .border = {255, 214, 107, 120}, .border_width = 1.5f,
-        .radius = 10, .shadow = 6, .shadow_offset = {0, 3}, .shadow_color = {0, 0, 0, 90}});
+    aufgabe_box_ = &add<ui::Panel>(ui::PanelStyle{.fill = {16, 18, 52, 215},
+                                                  .border = {255, 214, 107, 120},
+                                                  .border_width = 1.5f,
+                                                  .radius = 10,
+                                                  .shadow = 6,
+                                                  .shadow_offset = {0, 3},
+                                                  .shadow_color = {0, 0, 0, 90}});
     aufgabe_box_->set_padding(10);
     aufgabe_box_->set_fill_children(true);
     aufgabe_box_->set_mouse_filter(ui::MouseFilter::Ignore);
@@ -78,7 +82,9 @@ ui::Label& RahmenLeiste::_beschriftung(float groesse, engine::Color farbe) {
     return l;
 }
 
-ui::Label& RahmenLeiste::neue_zeile() { return _beschriftung(19, engine::Color{220, 228, 255, 255}); }
+ui::Label& RahmenLeiste::neue_zeile() {
+    return _beschriftung(19, engine::Color{220, 228, 255, 255});
+}
 
 ui::Button& RahmenLeiste::neuer_knopf(std::function<std::string()> beschriftung, std::function<void()> gedrueckt) {
     auto& knopf = aktionen_->add<ui::Button>("", 17);
@@ -107,7 +113,9 @@ void RahmenLeiste::halte_breite(const ui::Button& knopf, std::string breitester)
         if (k.knopf == &knopf) k.breitester = std::move(breitester);
 }
 
-void RahmenLeiste::set_leiste_sichtbar(bool an) { leiste_->set_visible(an); }
+void RahmenLeiste::set_leiste_sichtbar(bool an) {
+    leiste_->set_visible(an);
+}
 
 void RahmenLeiste::setze_hinweis_feld(engine::Rect feld, engine::Align ausrichtung) {
     hinweis_->set_rect(feld);
@@ -116,7 +124,9 @@ void RahmenLeiste::setze_hinweis_feld(engine::Rect feld, engine::Align ausrichtu
     hinweis_->set_valign(ui::VAlign::Top);
 }
 
-void RahmenLeiste::setze_titel(std::string titel) { titel_->set_text(std::move(titel)); }
+void RahmenLeiste::setze_titel(std::string titel) {
+    titel_->set_text(std::move(titel));
+}
 
 void RahmenLeiste::setze_texte(std::string muenzen, std::string uhr, std::string aufgabe, std::string hinweis) {
     muenzen_->set_text(std::move(muenzen));

@@ -31,7 +31,7 @@ public:
     ui::Button& sprache() { return *sprache_; }
     ui::Button& karte() { return *karte_; }
 
-    void set_leiste_sichtbar(bool an);   // the bar itself (the hurricane drill has its own)
+    void set_leiste_sichtbar(bool an);  // the bar itself (the hurricane drill has its own)
     // Moves the hint line from the bottom left into a box of the district's (a screen whose
     // bottom is full of its own pictures): wrapped to the box, from its top, aligned as given.
     void setze_hinweis_feld(engine::Rect feld, engine::Align ausrichtung);

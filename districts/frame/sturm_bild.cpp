@@ -19,19 +19,26 @@ constexpr float WOLKEN_RAND = 236;  // the bank's ragged lower edge in its pictu
 constexpr float SCHAUER_B = 420, BLITZ_H = 300;
 
 constexpr double BLITZ_TAKT_S = 3.7, BLITZ_S = 0.08;
-constexpr double STRAHL_S = 0.22;           // the bolt stays a little longer than the flash
-constexpr float TEMPO = 0.35f;               // share of the way to the new look per second
+constexpr double STRAHL_S = 0.22;  // the bolt stays a little longer than the flash
+constexpr float TEMPO = 0.35f;     // share of the way to the new look per second
 // Rain falls down and to the left, along the streaks of its picture.
 constexpr float REGEN_FALL = 760, REGEN_SCHRAEG = -0.34f;
 
-float zwischen(float a, float b, float t) { return a + (b - a) * t; }
-float anteil(float x) { return std::clamp(x, 0.0f, 1.0f); }
+float zwischen(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+float anteil(float x) {
+    return std::clamp(x, 0.0f, 1.0f);
+}
 
 float ziel(SturmPhase p) {
     switch (p) {
-        case SturmPhase::Warnung: return 0.5f;
-        case SturmPhase::Sturm: return 1.0f;
-        default: return 0.0f;
+        case SturmPhase::Warnung:
+            return 0.5f;
+        case SturmPhase::Sturm:
+            return 1.0f;
+        default:
+            return 0.0f;
     }
 }
 
@@ -151,7 +158,8 @@ void SturmBild::zeichne_regen(engine::Canvas& c, double zeit) const {
     // Heavier sheets sweeping across with the wind.
     for (int i = 0; i < 2; ++i) {
         const float weg = engine::CANVAS_W + 2 * SCHAUER_B;
-        const float x = engine::CANVAS_W + SCHAUER_B - std::fmod(t * (70 + 25 * static_cast<float>(i)) + static_cast<float>(i) * 760, weg);
+        const float x = engine::CANVAS_W + SCHAUER_B -
+                        std::fmod(t * (70 + 25 * static_cast<float>(i)) + static_cast<float>(i) * 760, weg);
         engine::ImageDraw d;
         d.pos = {x - SCHAUER_B / 2, 0};
         d.opacity = regen * 0.9f;

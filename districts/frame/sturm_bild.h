@@ -18,9 +18,9 @@ SturmPhase sturm_phase(const Wetter* wetter);
 
 // Where the storm goes on one screen (canvas pixels).
 struct SturmOrt {
-    float wolken_unten = 300;         // the clouds' lower edge in the full storm
-    float horizont = 360;             // lightning strikes down to here
-    std::vector<engine::Rect> see;    // bands of open water, far to near, where the waves run
+    float wolken_unten = 300;       // the clouds' lower edge in the full storm
+    float horizont = 360;           // lightning strikes down to here
+    std::vector<engine::Rect> see;  // bands of open water, far to near, where the waves run
 };
 
 class SturmBild {

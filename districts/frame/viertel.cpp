@@ -86,7 +86,8 @@ Viertel::Viertel(engine::Platform& platform, ViertelWerte werte, std::unique_ptr
         _zeichne_hilfe(c);
         if (_schwebend_sichtbar()) _zeichne_schwebend(c);
     });
-    fenster_ = &stapel_.create<InfoFenster>(Z_FENSTER, [this] { _schliesse_fenster(); }, sprache_wechseln);
+    fenster_ = &stapel_.create<InfoFenster>(
+        Z_FENSTER, [this] { _schliesse_fenster(); }, sprache_wechseln);
     fenster_->hide();
     setze_aktiv(false);
 }
@@ -98,7 +99,9 @@ double& Viertel::muenzen() {
     return Stadt ? Stadt->muenzen : ohne_stadt;
 }
 
-double Viertel::_jetzt() const { return platform_.clock.now(); }
+double Viertel::_jetzt() const {
+    return platform_.clock.now();
+}
 
 // --- start, load and catch-up
 
@@ -357,7 +360,8 @@ void Viertel::_zeichne_hilfe(engine::Canvas& c) const {
     const engine::Vec2 spitze{ziel->x, ziel->y + 6.0f * static_cast<float>(std::sin(5.0 * zeit))};
     // A dark rim first, so the arrow reads on bright ground too.
     const engine::Color rand{20, 14, 40, 200};
-    const engine::Vec2 schatten[3] = {{spitze.x - 15, spitze.y - 20}, {spitze.x + 15, spitze.y - 20}, {spitze.x, spitze.y + 3}};
+    const engine::Vec2 schatten[3] = {
+        {spitze.x - 15, spitze.y - 20}, {spitze.x + 15, spitze.y - 20}, {spitze.x, spitze.y + 3}};
     c.fill_polygon(schatten, rand);
     c.fill_rect({spitze.x - 6, spitze.y - 18 - 19, 12, 19}, rand, 2);
     const engine::Vec2 dreieck[3] = {{spitze.x - 12, spitze.y - 18}, {spitze.x + 12, spitze.y - 18}, spitze};

@@ -111,9 +111,9 @@ public:
     const ViertelWerte& werte() const { return werte_; }
     ViertelModell& modell() { return *modell_; }
     const ViertelModell& modell() const { return *modell_; }
-    double& muenzen();        // the city's shared balance
+    double& muenzen();  // the city's shared balance
     int auftrag = 0;
-    double zeit = 0;          // seconds since creation; clock of animations and blinks
+    double zeit = 0;  // seconds since creation; clock of animations and blinks
     bool fenster_offen = false;
     std::string fenster_art;
     std::vector<double> zurueck_werte;  // [hours away, totals ...]
@@ -148,23 +148,23 @@ public:
 protected:
     // --- screen
     virtual void _ansicht_update(double /*dt*/) {}         // every frame after the model, shown or not
-    virtual void _nach_start() {}                           // after the load or the new state
-    virtual void _zeichne(engine::Canvas& /*c*/) const {}   // the view, under the controls
-    virtual void _beschrifte() {}                           // refresh own captions (shown)
-    virtual std::string _aufgaben_text() const;             // task box
+    virtual void _nach_start() {}                          // after the load or the new state
+    virtual void _zeichne(engine::Canvas& /*c*/) const {}  // the view, under the controls
+    virtual void _beschrifte() {}                          // refresh own captions (shown)
+    virtual std::string _aufgaben_text() const;            // task box
     virtual std::string _status_zeile() const { return {}; }
-    virtual std::string _hinweis_text() const;              // hint line
+    virtual std::string _hinweis_text() const;  // hint line
     virtual std::optional<engine::Vec2> _hilfe_ziel() const { return std::nullopt; }
     // Whether the floating texts show now (the harbour hides them behind its fishing screen).
     virtual bool _schwebend_sichtbar() const { return true; }
     virtual FensterInhalt _fenster_inhalt(const std::string& art) const;
-    virtual void _bei_aktiv(bool /*an*/) {}                 // hiding ends what must not run unseen
+    virtual void _bei_aktiv(bool /*an*/) {}  // hiding ends what must not run unseen
     // A message the model raised (not called during the catch-up). Default: an announcement
     // on the hint line or a floating text.
     virtual void _zeige_meldung(const Meldung& m);
 
     // --- input (only while shown and no window is open)
-    virtual bool _klick(engine::Vec2 /*pos*/) { return false; }   // left press no control took
+    virtual bool _klick(engine::Vec2 /*pos*/) { return false; }       // left press no control took
     virtual bool _maus(const engine::Event& /*e*/) { return false; }  // other mouse events
     virtual bool _taste(const engine::Event& /*e*/) { return false; }
     virtual bool _escape_erlaubt() const { return !fenster_offen; }
@@ -207,7 +207,8 @@ public:
     const M& modell() const { return static_cast<const M&>(Viertel::modell()); }
 
 protected:
-    ViertelAnsicht(engine::Platform& p, ViertelWerte w, std::unique_ptr<M> m) : Viertel(p, std::move(w), std::move(m)) {}
+    ViertelAnsicht(engine::Platform& p, ViertelWerte w, std::unique_ptr<M> m)
+        : Viertel(p, std::move(w), std::move(m)) {}
 };
 
 }  // namespace sulvan

@@ -5,7 +5,9 @@
 
 namespace sulvan {
 
-double& FreierRahmen::muenzen() { return stadt_kasse && Stadt ? Stadt->muenzen : kasse; }
+double& FreierRahmen::muenzen() {
+    return stadt_kasse && Stadt ? Stadt->muenzen : kasse;
+}
 
 bool ViertelModell::_aufholen_noetig(double weg_h, int schwelle_min) const {
     return aufholen_faellig(weg_h, schwelle_min);

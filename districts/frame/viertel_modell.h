@@ -49,7 +49,7 @@ public:
     virtual double& muenzen() = 0;     // the city's shared balance (a scratch copy in self-checks)
     virtual bool leise() const = 0;    // catching up: messages are dropped, nothing is saved
     virtual void melde(Meldung m) = 0;
-    virtual void speichere() = 0;      // the district's save: its file, then the city's
+    virtual void speichere() = 0;  // the district's save: its file, then the city's
     // A detail line of a self-check, printed as "SELBSTTEST <id>: <zeile>".
     virtual void pruef_zeile(const std::string& zeile) = 0;
 
@@ -62,11 +62,11 @@ protected:
 class FreierRahmen : public ViertelRahmen {
 public:
     int auftrag_nr = 0;
-    double uhr = 0;           // zeit()
-    double wand_uhr = 1.7e9;  // jetzt()
-    double kasse = 0;         // muenzen() while stadt_kasse is off
+    double uhr = 0;            // zeit()
+    double wand_uhr = 1.7e9;   // jetzt()
+    double kasse = 0;          // muenzen() while stadt_kasse is off
     bool stadt_kasse = false;  // on: pays from the city's balance (models tested against a city)
-    bool still = false;       // leise()
+    bool still = false;        // leise()
     std::vector<Meldung> meldungen;
     std::vector<std::string> pruef_zeilen;
     int gespeichert = 0;
@@ -85,7 +85,6 @@ public:
     void pruef_zeile(const std::string& z) override { pruef_zeilen.push_back(z); }
 };
 
-
 class ViertelModell : public FunkQuelle {
 public:
     ViertelModell() = default;
@@ -98,13 +97,13 @@ public:
     FreierRahmen& eigener_rahmen() { return eigen_; }
 
     // --- state and save
-    virtual void _neu() = 0;                       // starting state
-    virtual void aus_json(const Json& d) = 0;     // own keys, each with its default
-    virtual void nach_json(Json& d) const = 0;    // own keys into the object
+    virtual void _neu() = 0;                         // starting state
+    virtual void aus_json(const Json& d) = 0;        // own keys, each with its default
+    virtual void nach_json(Json& d) const = 0;       // own keys into the object
     virtual bool hat_daten() const { return true; }  // saves on close only when true
 
     // --- simulation
-    virtual void _simuliere(double h) = 0;        // one live step, h in hours
+    virtual void _simuliere(double h) = 0;           // one live step, h in hours
     virtual void _vor_aufholen(double /*weg_h*/) {}  // note what the totals need
     // The catch-up form of a step: no drawing, no allocation, no file access.
     virtual void _aufhol_schritt(double h, AufholSummen& /*s*/) { _simuliere(h); }
@@ -112,9 +111,9 @@ public:
     virtual std::vector<double> _aufhol_summen(const AufholSummen& /*s*/) { return {}; }
     // Whether the time away calls for a catch-up (default: the district's threshold).
     virtual bool _aufholen_noetig(double weg_h, int schwelle_min) const;
-    virtual void _bot() {}                        // chores while the city's bot is hired
-    virtual void _animiere(double /*dt*/) {}      // animations that never pause (seconds)
-    virtual void _live(double /*dt*/) {}          // live events after the step (seconds)
+    virtual void _bot() {}                    // chores while the city's bot is hired
+    virtual void _animiere(double /*dt*/) {}  // animations that never pause (seconds)
+    virtual void _live(double /*dt*/) {}      // live events after the step (seconds)
     virtual bool _auftrag_erfuellt(int /*nr*/) const { return false; }
     virtual bool _takt_erlaubt() const { return true; }  // the 5-s save may run now
     virtual double _zeitraffer() const { return 1.0; }

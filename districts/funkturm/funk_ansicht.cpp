@@ -15,11 +15,16 @@ using namespace funk;
 namespace {
 
 // Keys the frame builds from the tower's prefixes.
-constexpr std::string_view RAHMEN_SCHLUESSEL[] = {
-    schluessel("T_INTRO_TITEL"),   schluessel("T_INTRO_TEXT"),   schluessel("T_INTRO_KNOPF"),
-    schluessel("T_ZURUECK_TITEL"), schluessel("T_ZURUECK_TEXT"), schluessel("T_OK"),
-    schluessel("T_HINWEIS"),       schluessel("TA0"),            schluessel("TA1"),
-    schluessel("TA2")};
+constexpr std::string_view RAHMEN_SCHLUESSEL[] = {schluessel("T_INTRO_TITEL"),
+                                                  schluessel("T_INTRO_TEXT"),
+                                                  schluessel("T_INTRO_KNOPF"),
+                                                  schluessel("T_ZURUECK_TITEL"),
+                                                  schluessel("T_ZURUECK_TEXT"),
+                                                  schluessel("T_OK"),
+                                                  schluessel("T_HINWEIS"),
+                                                  schluessel("TA0"),
+                                                  schluessel("TA1"),
+                                                  schluessel("TA2")};
 
 // One control panel line per district, in the order of funk::LEITSTAND.
 constexpr std::array<std::string_view, LEITSTAND.size()> ZEILEN{
@@ -29,7 +34,9 @@ constexpr std::array<std::string_view, LEITSTAND.size()> ZEILEN{
 
 constexpr float HILFE_UEBER = 60;  // the arrow's tip above antenna B
 
-int64_t ganze_kasse(double kasse) { return static_cast<int64_t>(std::floor(kasse)); }
+int64_t ganze_kasse(double kasse) {
+    return static_cast<int64_t>(std::floor(kasse));
+}
 
 }  // namespace
 
@@ -71,6 +78,8 @@ std::optional<engine::Vec2> FunkAnsicht::_hilfe_ziel() const {
     return engine::Vec2{b.x, b.y - HILFE_UEBER};
 }
 
-bool FunkAnsicht::_klick(engine::Vec2 pos) { return m_.klick(pos); }
+bool FunkAnsicht::_klick(engine::Vec2 pos) {
+    return m_.klick(pos);
+}
 
 }  // namespace sulvan

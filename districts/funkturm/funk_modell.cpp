@@ -23,7 +23,9 @@ double endlich(const Json& d, std::string_view key, double def) {
 
 }  // namespace
 
-FunkModell::FunkModell(uint64_t seed) : zufall(seed), rauschen_(seed ^ 0x9e3779b97f4a7c15ULL) { _neu(); }
+FunkModell::FunkModell(uint64_t seed) : zufall(seed), rauschen_(seed ^ 0x9e3779b97f4a7c15ULL) {
+    _neu();
+}
 
 void FunkModell::_leere_live() {
     stoerung.reset();
@@ -119,9 +121,13 @@ double FunkModell::_einnahmen_pro_h(const Geraete& g) const {
     return stoerung ? summe / 2 : summe;
 }
 
-double FunkModell::_einnahmen_pro_h() const { return _einnahmen_pro_h(geraete_jetzt()); }
+double FunkModell::_einnahmen_pro_h() const {
+    return _einnahmen_pro_h(geraete_jetzt());
+}
 
-bool FunkModell::sturm_jetzt() const { return wetter_ && wetter_->_sturm(); }
+bool FunkModell::sturm_jetzt() const {
+    return wetter_ && wetter_->_sturm();
+}
 
 // ---------------------------------------------------------------- simulation
 
@@ -142,7 +148,8 @@ FunkBericht FunkModell::_simuliere(double stunden, bool live) {
         ++b.blitze;
     }
     if (zufall.uniform() < stunden * NEST_PRO_H) {
-        const int frei = static_cast<int>(std::count_if(antennen.begin(), antennen.end(), [](const Antenne& a) { return !a.nest; }));
+        const int frei = static_cast<int>(
+            std::count_if(antennen.begin(), antennen.end(), [](const Antenne& a) { return !a.nest; }));
         if (frei > 0) {
             int wahl = zufall.range(0, frei);
             for (int i = 0; i < ANTENNEN_ZAHL; ++i) {
@@ -185,10 +192,14 @@ std::vector<double> FunkModell::_aufhol_summen(const AufholSummen& s) {
 
 bool FunkModell::_auftrag_erfuellt(int nr) const {
     switch (nr) {
-        case 0: return antennen[1].gesund >= HEIL_AB;
-        case 1: return kasse < 1;
-        case 2: return gefunden >= 1;
-        default: return false;
+        case 0:
+            return antennen[1].gesund >= HEIL_AB;
+        case 1:
+            return kasse < 1;
+        case 2:
+            return gefunden >= 1;
+        default:
+            return false;
     }
 }
 

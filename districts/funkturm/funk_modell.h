@@ -21,22 +21,22 @@ namespace funk {
 
 inline constexpr double GEBUEHR_PRO_GERAET_H = 1.0;  // coins per device and hour at full signal
 inline constexpr double KASSE_MAX = 300.0;
-inline constexpr double ALTERN_PRO_H = 0.02;        // health lost per hour
-inline constexpr double BLITZ_PRO_H = 1.0 / 8.0;    // lightning chance per hour, catch-up only
+inline constexpr double ALTERN_PRO_H = 0.02;      // health lost per hour
+inline constexpr double BLITZ_PRO_H = 1.0 / 8.0;  // lightning chance per hour, catch-up only
 inline constexpr double NEST_PRO_H = 1.0 / 5.0;
 inline constexpr double PREIS_UMSIEDELN = 5;
 inline constexpr double LOHN_STOERER = 10;
 inline constexpr engine::Rect SPEKTRUM{330, 478, 620, 170};
 inline constexpr double F_VON = 420.0, F_BIS = 440.0;  // band shown on the spectrum, MHz
 
-inline constexpr double GESUND_MIN = 0.05;       // ageing stops here
+inline constexpr double GESUND_MIN = 0.05;  // ageing stops here
 inline constexpr double BLITZ_SCHADEN = 0.6;
-inline constexpr double BLITZ_REST = 0.08;       // a strike leaves at least this much
-inline constexpr double SIGNAL_VOLL_AB = 0.5;    // below this health the signal drops
-inline constexpr double HEIL_AB = 0.95;          // from here an antenna counts as repaired
+inline constexpr double BLITZ_REST = 0.08;     // a strike leaves at least this much
+inline constexpr double SIGNAL_VOLL_AB = 0.5;  // below this health the signal drops
+inline constexpr double HEIL_AB = 0.95;        // from here an antenna counts as repaired
 inline constexpr double REPARATUR_MIN = 2;
 inline constexpr double REPARATUR_PRO_SCHADEN = 20;  // coins for a fully worn antenna
-inline constexpr double SATELLIT_FAKTOR = 2;     // a radio satellite counts double, no antenna
+inline constexpr double SATELLIT_FAKTOR = 2;         // a radio satellite counts double, no antenna
 inline constexpr int PLATTFORMEN_MAX = 3;
 
 // Interference hunt, in MHz and real seconds.
@@ -61,7 +61,7 @@ inline constexpr int AUFTRAEGE = 3;
 
 struct AntennenOrt {
     std::string_view name;
-    engine::Vec2 pos;                       // centre on the screen
+    engine::Vec2 pos;                         // centre on the screen
     std::array<std::string_view, 3> viertel;  // districts it serves ("" for none)
 };
 
@@ -76,9 +76,9 @@ inline constexpr std::string_view RAKETE = "rakete";  // billed without an anten
 // Every district the tower bills: the antennas' districts, then the rocket base.
 inline constexpr int BILLED = 8;
 inline constexpr std::array<std::string_view, BILLED> ABGERECHNET{"laternen", "park", "strand", "hafen",
-                                                                   "hain",     "farm", "ranch",  "rakete"};
+                                                                  "hain",     "farm", "ranch",  "rakete"};
 // The control panel's lines, in their order.
-inline constexpr std::array<std::string_view, 7> LEITSTAND{"laternen", "strand", "hain", "farm",
+inline constexpr std::array<std::string_view, 7> LEITSTAND{"laternen", "strand", "hain",  "farm",
                                                            "ranch",    "hafen",  "rakete"};
 
 }  // namespace funk

@@ -38,7 +38,8 @@ std::vector<std::string> FunkModell::selbsttest() {
     const int alle = _alle_geraete();
     const double erwartet = (alle + _geraete(RAKETE) * (SATELLIT_FAKTOR - 1)) * GEBUEHR_PRO_GERAET_H;
     const double gebuehren = _einnahmen_pro_h();
-    if (std::abs(gebuehren - erwartet) > 1e-9) fehler.push_back(fmt("Gebühren %.1f/h bei %d Geräten", {gebuehren, alle}));
+    if (std::abs(gebuehren - erwartet) > 1e-9)
+        fehler.push_back(fmt("Gebühren %.1f/h bei %d Geräten", {gebuehren, alle}));
     setze_nachbarn(echte);
 
     // A nest halves a healthy antenna; health 0.25 without a nest gives half as well.

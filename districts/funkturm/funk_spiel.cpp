@@ -20,7 +20,9 @@ const engine::Color PEILUNG = engine::Color::hex("#8fe07f");
 // Where the cash box's floating text rises: under the top bar, above the hut's till.
 constexpr engine::Vec2 KASSE_TEXT{1030, 96};
 
-float abstand(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float abstand(engine::Vec2 a, engine::Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 engine::Vec2 ueber_antenne(int i, float hoehe) {
     const engine::Vec2 c = ANTENNEN[static_cast<size_t>(i)].pos;
@@ -33,7 +35,9 @@ void FunkModell::_schwebe(std::string_view key, std::string text, engine::Vec2 p
     melde(Meldung{std::move(text), pos, farbe, false, std::string(key)});
 }
 
-void FunkModell::_ansage(std::string_view key) const { melde(Meldung{tr(key), {}, GUT, true, std::string(key)}); }
+void FunkModell::_ansage(std::string_view key) const {
+    melde(Meldung{tr(key), {}, GUT, true, std::string(key)});
+}
 
 // ---------------------------------------------------------------- live frame
 
@@ -99,8 +103,12 @@ double FunkModell::spektrum_pegel(double f, double rauschen) const {
     return std::min(1.0, pegel);
 }
 
-double FunkModell::frequenz_bei(float x) { return F_VON + (x - SPEKTRUM.x) / SPEKTRUM.w * (F_BIS - F_VON); }
-float FunkModell::x_bei(double f) { return SPEKTRUM.x + static_cast<float>((f - F_VON) / (F_BIS - F_VON)) * SPEKTRUM.w; }
+double FunkModell::frequenz_bei(float x) {
+    return F_VON + (x - SPEKTRUM.x) / SPEKTRUM.w * (F_BIS - F_VON);
+}
+float FunkModell::x_bei(double f) {
+    return SPEKTRUM.x + static_cast<float>((f - F_VON) / (F_BIS - F_VON)) * SPEKTRUM.w;
+}
 
 bool FunkModell::_peile(double f) {
     if (!stoerung) return false;
@@ -108,7 +116,9 @@ bool FunkModell::_peile(double f) {
     const engine::Vec2 hinweis{std::clamp(x_bei(f), HINWEIS_X_MIN, HINWEIS_X_MAX), SPEKTRUM.y + 22};
     // The tolerance is inclusive; a hair of rounding from the pointer's pixel must not tip it.
     if (daneben > TREFFER_MHZ + 1e-9) {
-        const std::string_view key = daneben < HEISS_MHZ ? schluessel("T_HEISS") : daneben < WARM_MHZ ? schluessel("T_WARM") : schluessel("T_KALT");
+        const std::string_view key = daneben < HEISS_MHZ  ? schluessel("T_HEISS")
+                                     : daneben < WARM_MHZ ? schluessel("T_WARM")
+                                                          : schluessel("T_KALT");
         _schwebe(key, tr(key), hinweis, PEILUNG);
         return false;
     }
@@ -175,7 +185,8 @@ bool FunkModell::umsiedeln(int i) {
     muenzen() -= PREIS_UMSIEDELN;
     antennen[static_cast<size_t>(i)].nest = false;
     plattformen = std::min(plattformen + 1, PLATTFORMEN_MAX);
-    _schwebe("T_UMGESIEDELT", trf("T_UMGESIEDELT", {static_cast<int>(PREIS_UMSIEDELN)}), ueber_antenne(i, NEST_UEBER + 20), GUT);
+    _schwebe("T_UMGESIEDELT", trf("T_UMGESIEDELT", {static_cast<int>(PREIS_UMSIEDELN)}),
+             ueber_antenne(i, NEST_UEBER + 20), GUT);
     speichere();
     return true;
 }

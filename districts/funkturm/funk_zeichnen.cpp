@@ -31,12 +31,12 @@ const engine::Color GRUEN = engine::Color::hex("#8fe07f");
 const engine::Color TINTE{16, 20, 46, 255};
 const engine::Color SCHRIFT{240, 246, 255, 255};
 
-constexpr const char* QUELLEN_BILD[QUELLEN] = {
-    "bilder/sprites/babyphone.png", "bilder/sprites/garagentor.png", "bilder/sprites/mikrowelle.png",
-    "bilder/sprites/schnurlostelefon.png", "bilder/sprites/spielzeugauto.png"};
-constexpr std::array<std::string_view, QUELLEN> QUELLEN_TEXT{
-    schluessel("T_QUELLE_0"), schluessel("T_QUELLE_1"), schluessel("T_QUELLE_2"), schluessel("T_QUELLE_3"),
-    schluessel("T_QUELLE_4")};
+constexpr const char* QUELLEN_BILD[QUELLEN] = {"bilder/sprites/babyphone.png", "bilder/sprites/garagentor.png",
+                                               "bilder/sprites/mikrowelle.png", "bilder/sprites/schnurlostelefon.png",
+                                               "bilder/sprites/spielzeugauto.png"};
+constexpr std::array<std::string_view, QUELLEN> QUELLEN_TEXT{schluessel("T_QUELLE_0"), schluessel("T_QUELLE_1"),
+                                                             schluessel("T_QUELLE_2"), schluessel("T_QUELLE_3"),
+                                                             schluessel("T_QUELLE_4")};
 
 // Draws a picture scaled to a width or height, centred on pos (or with its bottom centre there).
 void bild(engine::Canvas& c, const std::string& pfad, engine::Vec2 pos, float hoehe, bool unten = false,
@@ -70,7 +70,9 @@ engine::TextStyle stil(float groesse, engine::Align a, engine::Color farbe = SCH
 
 constexpr float MAST_MITTE = 650;
 // Antennas on the left of the mast send to the left.
-bool links(int i) { return ANTENNEN[static_cast<size_t>(i)].pos.x < MAST_MITTE; }
+bool links(int i) {
+    return ANTENNEN[static_cast<size_t>(i)].pos.x < MAST_MITTE;
+}
 // Which side of the mast each antenna's label stands on: the top one's goes right of the mast,
 // where the control panel leaves room.
 constexpr std::array<bool, ANTENNEN_ZAHL> SCHILD_RECHTS{true, true, false};
@@ -81,7 +83,8 @@ void FunkAnsicht::_zeichne(engine::Canvas& c) const {
     c.image("bilder/funk_hintergrund.png", {});
     for (int i = 0; i < ANTENNEN_ZAHL; ++i) _zeichne_wellen(c, i);
     for (int n = 0; n < m_.plattformen; ++n)
-        bild(c, "bilder/sprites/nistplattform.png", {PLATTFORM_X[static_cast<size_t>(n)], PLATTFORM_Y}, PLATTFORM_HOEHE, true);
+        bild(c, "bilder/sprites/nistplattform.png", {PLATTFORM_X[static_cast<size_t>(n)], PLATTFORM_Y}, PLATTFORM_HOEHE,
+             true);
     for (int i = 0; i < ANTENNEN_ZAHL; ++i) _zeichne_antenne(c, i);
     if (m_.adler) {
         const std::string pfad = "bilder/sprites/fischadler.png";
@@ -128,12 +131,14 @@ void FunkAnsicht::_zeichne_antenne(engine::Canvas& c, int i) const {
             const double takt = std::fmod(zeit * (2.3 + 0.7 * k) + 0.37 * k + i, 1.0);
             if (takt > 0.45) continue;
             const float w = static_cast<float>(k) * 1.7f + static_cast<float>(zeit) * 3;
-            const engine::Vec2 s{pos.x + (l ? -1.0f : 1.0f) * (6 + 10 * std::sin(w)), pos.y + 10 + 24 * std::cos(w * 0.7f)};
+            const engine::Vec2 s{pos.x + (l ? -1.0f : 1.0f) * (6 + 10 * std::sin(w)),
+                                 pos.y + 10 + 24 * std::cos(w * 0.7f)};
             const float r = 3 + 2 * static_cast<float>(takt);
             c.fill_circle(s, r * 3, GOLD.with_alpha(0.25f));
             for (int strahl = 0; strahl < 4; ++strahl) {
                 const float wi = strahl * PI / 2 + w;
-                c.line(s, {s.x + std::cos(wi) * r * 2.4f, s.y + std::sin(wi) * r * 2.4f}, engine::Color::hex("#fff3c4"), 1.6f);
+                c.line(s, {s.x + std::cos(wi) * r * 2.4f, s.y + std::sin(wi) * r * 2.4f}, engine::Color::hex("#fff3c4"),
+                       1.6f);
             }
             c.fill_circle(s, r * 0.7f, engine::Color::hex("#fff3c4"));
         }
@@ -152,7 +157,8 @@ void FunkAnsicht::_zeichne_antenne(engine::Canvas& c, int i) const {
     const float links_x = rechts ? x : x - BALKEN_BREITE;
     const engine::Rect balken{links_x, pos.y - 8, BALKEN_BREITE, BALKEN_HOEHE};
     c.fill_rect({balken.x - 2, balken.y - 2, balken.w + 4, balken.h + 4}, TINTE.with_alpha(0.85f), 4);
-    c.fill_rect({balken.x, balken.y, balken.w * static_cast<float>(std::clamp(a.gesund, 0.0, 1.0)), balken.h}, farbe, 3);
+    c.fill_rect({balken.x, balken.y, balken.w * static_cast<float>(std::clamp(a.gesund, 0.0, 1.0)), balken.h}, farbe,
+                3);
 }
 
 void FunkAnsicht::_zeichne_spektrum(engine::Canvas& c) const {
@@ -191,7 +197,8 @@ void FunkAnsicht::_zeichne_fund(engine::Canvas& c) const {
     c.fill_rect(brett, engine::Color{40, 36, 90, 240}.with_alpha(deckung), 10);
     c.stroke_rect(brett, GOLD.with_alpha(deckung), 3, 10);
     const int q = std::clamp(f.quelle, 0, QUELLEN - 1);
-    bild(c, QUELLEN_BILD[q], {brett.x + 20 + QUELLE_BILD / 2, brett.y + brett.h / 2}, QUELLE_BILD, false, false, deckung);
+    bild(c, QUELLEN_BILD[q], {brett.x + 20 + QUELLE_BILD / 2, brett.y + brett.h / 2}, QUELLE_BILD, false, false,
+         deckung);
     engine::TextStyle titel = stil(17, engine::Align::Left, GOLD.with_alpha(deckung));
     titel.outline_color = titel.outline_color.with_alpha(deckung);
     engine::TextStyle text = stil(19, engine::Align::Left, SCHRIFT.with_alpha(deckung));

@@ -31,9 +31,15 @@ constexpr double KURBEL_TICK = 1.2;  // radians of the reel's handle between two
 constexpr Color SCHATTEN{4, 6, 26, 255};
 constexpr float DECK_KANTE = 552;  // the jetty's end edge in the backdrop: shadows fall on the boards below it
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
-Vec2 lerp(Vec2 a, Vec2 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
-Vec2 bezier(Vec2 a, Vec2 k, Vec2 b, float t) { return lerp(lerp(a, k, t), lerp(k, b, t), t); }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Vec2 lerp(Vec2 a, Vec2 b, float t) {
+    return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
+}
+Vec2 bezier(Vec2 a, Vec2 k, Vec2 b, float t) {
+    return lerp(lerp(a, k, t), lerp(k, b, t), t);
+}
 
 // A ripple on the water, seen at a slant: a flat ring drawn as short strokes.
 void ring(engine::Canvas& c, Vec2 m, float r, Color farbe, float breite) {
@@ -42,7 +48,8 @@ void ring(engine::Canvas& c, Vec2 m, float r, Color farbe, float breite) {
     for (int i = 0; i < TEILE; ++i) {
         const double a = 2 * PI * i / TEILE, b = 2 * PI * (i + 1) / TEILE;
         c.line(m + Vec2{r * static_cast<float>(std::cos(a)), r * FLACH * static_cast<float>(std::sin(a))},
-               m + Vec2{r * static_cast<float>(std::cos(b)), r * FLACH * static_cast<float>(std::sin(b))}, farbe, breite);
+               m + Vec2{r * static_cast<float>(std::cos(b)), r * FLACH * static_cast<float>(std::sin(b))}, farbe,
+               breite);
     }
 }
 
@@ -185,10 +192,14 @@ void AngelnAnsicht::on_update(double dt) {
 
 void AngelnAnsicht::_klang_beim_wechsel(const std::string& von, const std::string& nach) const {
     if (!Stadt) return;
-    if (nach == "warten" && von == "wurf") Stadt->effekt("platsch");  // the float lands
-    else if (nach == "biss") Stadt->effekt("biss");
-    else if (nach == "fang") Stadt->effekt("muenzen");
-    else if (nach == "weg" && von == "drill") Stadt->effekt("verlust");  // snapped or got away
+    if (nach == "warten" && von == "wurf")
+        Stadt->effekt("platsch");  // the float lands
+    else if (nach == "biss")
+        Stadt->effekt("biss");
+    else if (nach == "fang")
+        Stadt->effekt("muenzen");
+    else if (nach == "weg" && von == "drill")
+        Stadt->effekt("verlust");  // snapped or got away
 }
 
 // ---------------------------------------------------------------- input
@@ -272,8 +283,8 @@ void AngelnAnsicht::_zeichne_rute(engine::Canvas& c) const {
     _zeichne_rutenschatten(c, knick, spitze);
     for (int i = 0; i < TEILE; ++i) {
         const float t0 = static_cast<float>(i) / TEILE, t1 = static_cast<float>(i + 1) / TEILE;
-        c.line(bezier(RUTE_FUSS, knick, spitze, t0), bezier(RUTE_FUSS, knick, spitze, t1),
-               Color{60, 36, 24, 255}, lerp(20, 6, t0));
+        c.line(bezier(RUTE_FUSS, knick, spitze, t0), bezier(RUTE_FUSS, knick, spitze, t1), Color{60, 36, 24, 255},
+               lerp(20, 6, t0));
         c.line(bezier(RUTE_FUSS, knick, spitze, t0), bezier(RUTE_FUSS, knick, spitze, t1),
                t0 < 0.2f ? Color{196, 150, 96, 255} : Color{200, 120, 58, 255}, lerp(12, 3, t0));
     }
@@ -313,7 +324,7 @@ void AngelnAnsicht::_zeichne_rutenschatten(engine::Canvas& c, Vec2 knick, Vec2 s
 void AngelnAnsicht::_zeichne_schnur(engine::Canvas& c, Vec2 pose) const {
     const Vec2 spitze = _spitze();
     const float durchhang = m_.zustand == "drill" ? 70.0f * static_cast<float>(1.0 - std::clamp(m_.spannung, 0.0, 1.0))
-                                                   : 50.0f;
+                                                  : 50.0f;
     const Vec2 k = lerp(spitze, pose, 0.5f) + Vec2{0, durchhang};
     constexpr int TEILE = 20;
     for (int i = 0; i < TEILE; ++i)

@@ -44,7 +44,7 @@ protected:
 private:
     void _beschrifte();
     engine::Vec2 _pose_punkt() const;
-    engine::Vec2 _spitze() const;      // the rod's tip, bent toward the water
+    engine::Vec2 _spitze() const;  // the rod's tip, bent toward the water
     double _biegung() const;
     void _klang_beim_wechsel(const std::string& von, const std::string& nach) const;
     void _zeichne_rute(engine::Canvas& c) const;
@@ -55,10 +55,10 @@ private:
     void _zeichne_balken(engine::Canvas& c) const;
 
     AngelnModell& m_;
-    double zeit_ = 0;       // animation clock
-    double kurbel_ = 0;     // reel handle angle
+    double zeit_ = 0;    // animation clock
+    double kurbel_ = 0;  // reel handle angle
     std::string zustand_vorher_;
-    double im_zustand_ = 0; // seconds in the current rod state
+    double im_zustand_ = 0;  // seconds in the current rod state
     ui::Label* titel_ = nullptr;
     ui::Button* markt_ = nullptr;
     ui::Button* dose_ = nullptr;

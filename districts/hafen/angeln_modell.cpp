@@ -22,8 +22,12 @@ AngelnModell::AngelnModell(const engine::Clock& uhr, uint64_t seed) : zufall(see
     markt_frage = markt_frage_der_stadt();
 }
 
-double& AngelnModell::muenzen() { return Stadt ? Stadt->muenzen : muenzen_ohne_stadt_; }
-double AngelnModell::kasse() const { return Stadt ? Stadt->muenzen : muenzen_ohne_stadt_; }
+double& AngelnModell::muenzen() {
+    return Stadt ? Stadt->muenzen : muenzen_ohne_stadt_;
+}
+double AngelnModell::kasse() const {
+    return Stadt ? Stadt->muenzen : muenzen_ohne_stadt_;
+}
 
 // ---------------------------------------------------------------- screen
 
@@ -44,10 +48,17 @@ void AngelnModell::update(double dt) {
     if (zustand == "drill") {
         const Fang* f = fang_von(art);
         switch (drill_schritt(dt, f ? f->kraft : 0.5, halten)) {
-            case DrillAusgang::Gerissen: _weg("AN_GERISSEN", tr("AN_GERISSEN"), WEG_S); break;
-            case DrillAusgang::Entkommen: _weg("AN_ENTKOMMEN", tr("AN_ENTKOMMEN"), WEG_S); break;
-            case DrillAusgang::Gelandet: _lande(); break;
-            case DrillAusgang::Laeuft: break;
+            case DrillAusgang::Gerissen:
+                _weg("AN_GERISSEN", tr("AN_GERISSEN"), WEG_S);
+                break;
+            case DrillAusgang::Entkommen:
+                _weg("AN_ENTKOMMEN", tr("AN_ENTKOMMEN"), WEG_S);
+                break;
+            case DrillAusgang::Gelandet:
+                _lande();
+                break;
+            case DrillAusgang::Laeuft:
+                break;
         }
         return;
     }
@@ -100,7 +111,9 @@ void AngelnModell::druecken() {
     }
 }
 
-void AngelnModell::loslassen() { halten = false; }
+void AngelnModell::loslassen() {
+    halten = false;
+}
 
 bool AngelnModell::verlassen() {
     if (!darf_verlassen()) return false;
@@ -119,7 +132,9 @@ std::string_view angeln::art_fuer_zahl(int z) {
     return FAENGE.back().art;
 }
 
-std::string AngelnModell::_ziehe_art() { return std::string(art_fuer_zahl(zufall.range(1, 101))); }
+std::string AngelnModell::_ziehe_art() {
+    return std::string(art_fuer_zahl(zufall.range(1, 101)));
+}
 
 void AngelnModell::_beginne_drill() {
     zustand = "drill";
@@ -260,8 +275,7 @@ engine::Async<void> AngelnModell::_verkaufe(std::vector<OffenesMarktAngebot> ang
     // The market explanation only where something really went to the market; a crate that
     // was paid at once says so instead.
     const char* meldung_von = eins_angenommen ? "MK_ERKLAERUNG" : "AN_VERKAUFT";
-    const std::string text =
-        eins_angenommen ? tr("MK_ERKLAERUNG") : trf("AN_VERKAUFT", {static_cast<int64_t>(direkt)});
+    const std::string text = eins_angenommen ? tr("MK_ERKLAERUNG") : trf("AN_VERKAUFT", {static_cast<int64_t>(direkt)});
     // A fish on the line stays on it: the answer shows beside the rod instead.
     if (zustand == "bereit" || zustand == "weg" || zustand == "fang") {
         _weg(meldung_von, text, MARKT_MELDUNG_S);

@@ -29,13 +29,13 @@ namespace angeln {
 
 struct Fang {
     std::string_view art;
-    int gewicht;        // percent chance of a bite being this kind
-    int lohn;           // coins; for crate kinds the market price per piece
-    double kraft;       // how hard it pulls
+    int gewicht;   // percent chance of a bite being this kind
+    int lohn;      // coins; for crate kinds the market price per piece
+    double kraft;  // how hard it pulls
     std::string_view name;
     std::string_view kurz;  // short label in the catch log
     std::string_view bild;
-    bool kiste;         // goes into the crate (else pays at once)
+    bool kiste;  // goes into the crate (else pays at once)
 };
 
 // In draw order, which is also the order of the catch log.
@@ -107,12 +107,12 @@ public:
     double spurt = 0;
     double naechster_spurt = 1.0;
     bool halten = false;
-    std::string meldung;            // shown after a catch or a loss
-    std::string meldung_schluessel; // the text key behind it (the kind's name after a landing)
+    std::string meldung;             // shown after a catch or a loss
+    std::string meldung_schluessel;  // the text key behind it (the kind's name after a landing)
     // Display of the cast and the wait.
     engine::Vec2 pose{};
-    double warte_s = 0;             // length of the current wait
-    std::vector<double> knabbern;   // nibble moments, seconds into the wait
+    double warte_s = 0;            // length of the current wait
+    std::vector<double> knabbern;  // nibble moments, seconds into the wait
     // The sale's answer while a fish is on the way: shown beside the rod, the catch goes on.
     std::string markt_meldung;
     double markt_meldung_rest = 0;
@@ -137,15 +137,15 @@ public:
     // --- screen
     void setze_aktiv(bool an);
     void update(double dt);
-    void druecken();          // a press that no control took (mouse, Space, Enter)
+    void druecken();  // a press that no control took (mouse, Space, Enter)
     void loslassen();
-    bool verlassen();         // back button or Escape; false while a fish bites or is reeled
+    bool verlassen();  // back button or Escape; false while a fish bites or is reeled
     bool darf_verlassen() const { return zustand != "drill" && zustand != "biss"; }
 
     // --- actions
     bool dose_kaufen();
     bool kann_dose() const;
-    bool markt_schritt();     // sells the whole crate; the answers come frames later
+    bool markt_schritt();  // sells the whole crate; the answers come frames later
     // Settles the offers an earlier run left open (once, after the harbour's start): fish the
     // server does not hold come back into the crate.
     void klaere_markt();
@@ -181,7 +181,11 @@ private:
 };
 
 // The calls through which the harbour keeps the fishing data under "angeln".
-inline Json angeln_nach_json(const AngelnModell& a) { return a.speicher(); }
-inline void angeln_aus_json(AngelnModell& a, const Json& obj) { a.lade(obj); }
+inline Json angeln_nach_json(const AngelnModell& a) {
+    return a.speicher();
+}
+inline void angeln_aus_json(AngelnModell& a, const Json& obj) {
+    a.lade(obj);
+}
 
 }  // namespace sulvan

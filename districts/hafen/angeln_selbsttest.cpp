@@ -20,8 +20,7 @@ struct Grenze {
     int min_prozent;
     int max_prozent;
 };
-constexpr Grenze GRENZEN[] = {
-    {"makrele", 75, 100}, {"snapper", 45, 99}, {"kugelfisch", 75, 100}, {"schatz", 45, 100}};
+constexpr Grenze GRENZEN[] = {{"makrele", 75, 100}, {"snapper", 45, 99}, {"kugelfisch", 75, 100}, {"schatz", 45, 100}};
 
 }  // namespace
 
@@ -41,8 +40,10 @@ std::vector<std::string> AngelnModell::selbsttest() {
             bool h = true;
             for (int s = 1; s <= MAX_SCHRITTE; ++s) {
                 const double frueher = verlauf.front();
-                if (frueher < 0.45) h = true;
-                else if (frueher > 0.7) h = false;
+                if (frueher < 0.45)
+                    h = true;
+                else if (frueher > 0.7)
+                    h = false;
                 const DrillAusgang a = drill_schritt(SCHRITT_S, f->kraft, h);
                 verlauf.pop_front();
                 verlauf.push_back(spannung);
@@ -55,8 +56,9 @@ std::vector<std::string> AngelnModell::selbsttest() {
         }
         AngelStatistik st{std::string(g.art), gefangen * 100 / FISCHE_JE_ART,
                           gefangen > 0 ? zeit_summe / gefangen : 0.0};
-        std::printf("%s\n", fmt("ANGELN-TEST %s: %d %% gefangen, im Schnitt %.1f s",
-                                {st.art, st.prozent, st.mittel_s}).c_str());
+        std::printf(
+            "%s\n",
+            fmt("ANGELN-TEST %s: %d %% gefangen, im Schnitt %.1f s", {st.art, st.prozent, st.mittel_s}).c_str());
         if (st.prozent < g.min_prozent)
             fehler.push_back(fmt("%s: %d %% gefangen, erwartet mindestens %d %%", {st.art, st.prozent, g.min_prozent}));
         if (st.prozent > g.max_prozent)

@@ -18,16 +18,23 @@ using namespace hafen;
 namespace {
 
 // Keys the frame builds from the harbour's prefixes.
-constexpr std::string_view RAHMEN_SCHLUESSEL[] = {
-    schluessel("F_INTRO_TITEL"), schluessel("F_INTRO_TEXT"),   schluessel("F_INTRO_KNOPF"),
-    schluessel("F_ZURUECK_TITEL"), schluessel("F_ZURUECK_TEXT"), schluessel("F_OK"),
-    schluessel("F_HINWEIS"),     schluessel("FA0"),            schluessel("FA1"),
-    schluessel("FA2")};
+constexpr std::string_view RAHMEN_SCHLUESSEL[] = {schluessel("F_INTRO_TITEL"),
+                                                  schluessel("F_INTRO_TEXT"),
+                                                  schluessel("F_INTRO_KNOPF"),
+                                                  schluessel("F_ZURUECK_TITEL"),
+                                                  schluessel("F_ZURUECK_TEXT"),
+                                                  schluessel("F_OK"),
+                                                  schluessel("F_HINWEIS"),
+                                                  schluessel("FA0"),
+                                                  schluessel("FA1"),
+                                                  schluessel("FA2")};
 
 constexpr int Z_ANGELN = Z_HILFE + 5;  // over the harbour's drawing and bar, under its window
 constexpr engine::Rect HINWEIS_FELD{490, LEISTE_H + 14, 420, 100};
 
-int slot_nr(int slot) { return slot + 1; }
+int slot_nr(int slot) {
+    return slot + 1;
+}
 
 }  // namespace
 
@@ -52,7 +59,9 @@ HafenAnsicht::HafenAnsicht(engine::Platform& p, uint64_t seed)
     };
 
     raus_ = &_aktions_knopf(
-        [this] { return trf("F_KNOPF_RAUS", {slot_nr(m_.auswahl), static_cast<int64_t>(PREIS_KOEDER)}); },
+        [this] {
+            return trf("F_KNOPF_RAUS", {slot_nr(m_.auswahl), static_cast<int64_t>(PREIS_KOEDER)});
+        },
         [this] { m_.rausfahren(m_.auswahl); });
     laden_ = &_aktions_knopf(
         [this] {
@@ -60,7 +69,9 @@ HafenAnsicht::HafenAnsicht(engine::Platform& p, uint64_t seed)
         },
         [this] { m_.laden(m_.auswahl); });
     funk_ = &_aktions_knopf(
-        [this] { return trf("F_KNOPF_FUNK", {slot_nr(m_.auswahl), static_cast<int64_t>(PREIS_FUNK)}); },
+        [this] {
+            return trf("F_KNOPF_FUNK", {slot_nr(m_.auswahl), static_cast<int64_t>(PREIS_FUNK)});
+        },
         [this] { m_.funk_kaufen(m_.auswahl); });
     verkaufen_ = &_aktions_knopf([this] { return trf("F_KNOPF_VERKAUFEN", {m_.lager * m_.preis}); },
                                  [this] { m_.verkaufen(); });
@@ -119,9 +130,12 @@ std::string HafenAnsicht::boot_zeile(int slot) const {
     const Boot& b = m_.boote[static_cast<size_t>(std::clamp(slot, 0, BOOTE - 1))];
     const auto prozent = static_cast<int64_t>(std::floor(b.akku * 100 + 1e-9));
     switch (b.zustand) {
-        case BootZustand::Draussen: return trf("F_DRAUSSEN", {_dauer(std::max(0.0, b.rest_h))});
-        case BootZustand::Fang: return trf("F_FANG", {b.fang});
-        case BootZustand::Hafen: break;
+        case BootZustand::Draussen:
+            return trf("F_DRAUSSEN", {_dauer(std::max(0.0, b.rest_h))});
+        case BootZustand::Fang:
+            return trf("F_FANG", {b.fang});
+        case BootZustand::Hafen:
+            break;
     }
     if (b.laedt) return trf("F_LAEDT", {prozent});
     if (b.akku < AKKU_MIN) return trf("F_AKKU_LEER", {prozent});
@@ -176,10 +190,16 @@ bool HafenAnsicht::_klick(engine::Vec2 pos) {
     return m_.klick(pos);
 }
 
-bool HafenAnsicht::_maus(const engine::Event&) { return angel_.aktiv; }
+bool HafenAnsicht::_maus(const engine::Event&) {
+    return angel_.aktiv;
+}
 
-bool HafenAnsicht::_taste(const engine::Event&) { return angel_.aktiv; }
+bool HafenAnsicht::_taste(const engine::Event&) {
+    return angel_.aktiv;
+}
 
-bool HafenAnsicht::_escape_erlaubt() const { return !fenster_offen && !angel_.aktiv; }
+bool HafenAnsicht::_escape_erlaubt() const {
+    return !fenster_offen && !angel_.aktiv;
+}
 
 }  // namespace sulvan

@@ -13,7 +13,9 @@ using namespace hafen;
 
 namespace {
 
-float abstand(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float abstand(engine::Vec2 a, engine::Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // Moves toward ziel by at most weg; true once there.
 bool fliege(engine::Vec2& pos, engine::Vec2 ziel, float weg) {
@@ -53,8 +55,7 @@ void HafenModell::_live(double dt, double zeit, const HafenBericht& b) {
         _melde(schluessel("F_STURM_WARNUNG"), {}, mitte, false, true);
     for (int i = 0; i < BOOTE; ++i) {
         const int fang = b.heim_fang[static_cast<size_t>(i)];
-        if (fang >= 0)
-            _melde(schluessel("F_ZURUECK"), {fang}, {BOOT_X[static_cast<size_t>(i)], BOOT_OBEN - 40}, true);
+        if (fang >= 0) _melde(schluessel("F_ZURUECK"), {fang}, {BOOT_X[static_cast<size_t>(i)], BOOT_OBEN - 40}, true);
     }
     _pelikan_live(dt);
     _moewe_live(dt, zeit);
@@ -100,8 +101,7 @@ void HafenModell::_moewe_live(double dt, double zeit) {
         moewe_takt = zufall.uniform(MOEWE_MIN_S, MOEWE_MAX_S);
         const bool von_links = zufall.chance(0.5);
         Moewe m;
-        m.pos = {von_links ? MOEWE_LINKS : MOEWE_RECHTS,
-                 static_cast<float>(zufall.uniform(MOEWE_Y_MIN, MOEWE_Y_MAX))};
+        m.pos = {von_links ? MOEWE_LINKS : MOEWE_RECHTS, static_cast<float>(zufall.uniform(MOEWE_Y_MIN, MOEWE_Y_MAX))};
         const auto tempo = static_cast<float>(zufall.uniform(MOEWE_TEMPO_MIN, MOEWE_TEMPO_MAX));
         m.tempo = von_links ? tempo : -tempo;
         m.phase = zufall.uniform(0.0, 2.0 * std::numbers::pi);

@@ -19,7 +19,9 @@ constexpr engine::Color GEWINN{255, 214, 107, 255};
 constexpr engine::Color VERLUST{255, 138, 138, 255};
 
 // Where the floating texts of a boat appear.
-engine::Vec2 ueber_boot(int slot) { return {BOOT_X[static_cast<size_t>(slot)], BOOT_OBEN - 40}; }
+engine::Vec2 ueber_boot(int slot) {
+    return {BOOT_X[static_cast<size_t>(slot)], BOOT_OBEN - 40};
+}
 
 // Over the store's crate.
 constexpr engine::Vec2 UEBER_KISTE{KISTE_X, STEG_Y - 60};
@@ -28,9 +30,12 @@ constexpr engine::Vec2 UEBER_KISTE{KISTE_X, STEG_Y - 60};
 
 std::string_view zustand_text(BootZustand z) {
     switch (z) {
-        case BootZustand::Draussen: return "draussen";
-        case BootZustand::Fang: return "fang";
-        case BootZustand::Hafen: break;
+        case BootZustand::Draussen:
+            return "draussen";
+        case BootZustand::Fang:
+            return "fang";
+        case BootZustand::Hafen:
+            break;
     }
     return "hafen";
 }
@@ -137,8 +142,7 @@ HafenBericht HafenModell::simuliere_mit_bericht(double stunden) {
             ++b.verloren;
         }
     }
-    if (sturm_in_h <= -STURM_DAUER_H)
-        sturm_in_h = zufall.uniform(0.6 * STURM_ALLE_H, 1.4 * STURM_ALLE_H);
+    if (sturm_in_h <= -STURM_DAUER_H) sturm_in_h = zufall.uniform(0.6 * STURM_ALLE_H, 1.4 * STURM_ALLE_H);
 
     for (Boot& boot : boote) {
         if (!boot.laedt) continue;
@@ -211,8 +215,7 @@ void HafenModell::_bot() {
 bool HafenModell::kann_rausfahren(int slot) const {
     if (!_gueltig(slot)) return false;
     const Boot& boot = _boot(slot);
-    return boot.zustand == BootZustand::Hafen && !_sturm() && boot.akku >= AKKU_MIN &&
-           muenzen() >= PREIS_KOEDER;
+    return boot.zustand == BootZustand::Hafen && !_sturm() && boot.akku >= AKKU_MIN && muenzen() >= PREIS_KOEDER;
 }
 
 bool HafenModell::rausfahren(int slot) {
@@ -321,7 +324,10 @@ void HafenModell::_melde(std::string_view key, std::initializer_list<Arg> werte,
                          bool ansage) {
     // The catch-up is quiet: no texts are looked up or built there.
     if (leise()) return;
-    melde({.text = trf(key, werte), .pos = pos, .farbe = gut ? GEWINN : VERLUST, .ansage = ansage,
+    melde({.text = trf(key, werte),
+           .pos = pos,
+           .farbe = gut ? GEWINN : VERLUST,
+           .ansage = ansage,
            .schluessel = std::string(key)});
 }
 
@@ -332,9 +338,12 @@ bool HafenModell::_auftrag_erfuellt(int nr) const {
         case 0:
             return std::any_of(boote.begin(), boote.end(),
                                [](const Boot& b) { return b.zustand != BootZustand::Hafen; });
-        case 1: return lager > 0 || verkauft > 0;
-        case 2: return verkauft > 0;
-        default: return false;
+        case 1:
+            return lager > 0 || verkauft > 0;
+        case 2:
+            return verkauft > 0;
+        default:
+            return false;
     }
 }
 
@@ -348,12 +357,14 @@ std::optional<int> HafenModell::hilfe_slot() const {
 }
 
 int HafenModell::karten_pflege() const {
-    return static_cast<int>(std::count_if(boote.begin(), boote.end(),
-                                          [](const Boot& b) { return b.zustand == BootZustand::Fang; }));
+    return static_cast<int>(
+        std::count_if(boote.begin(), boote.end(), [](const Boot& b) { return b.zustand == BootZustand::Fang; }));
 }
 
 // A pelican is an event for as long as it is on screen, also while it flies off.
-bool HafenModell::karten_ereignis() const { return pelikan.has_value() || _warnung() || _sturm(); }
+bool HafenModell::karten_ereignis() const {
+    return pelikan.has_value() || _warnung() || _sturm();
+}
 
 int HafenModell::funk_geraete() const {
     return static_cast<int>(std::count_if(boote.begin(), boote.end(), [](const Boot& b) { return b.funk; }));

@@ -35,9 +35,9 @@ inline constexpr double FAHRT_H_MIN = 1.0, FAHRT_H_MAX = 2.0;
 inline constexpr double FAHRT_ERSTE_H = 0.05;  // the tutorial's first trip: three minutes
 inline constexpr int FANG_MIN = 5, FANG_MAX = 10;
 inline constexpr double AKKU_PRO_FAHRT_MIN = 0.55, AKKU_PRO_FAHRT_MAX = 0.7;
-inline constexpr double AKKU_MIN = 0.6;        // least charge to leave
-inline constexpr double AKKU_REST = 0.05;      // a trip never drains below this
-inline constexpr double AKKU_VOLL_AB = 0.99;   // from here on a boat does not charge
+inline constexpr double AKKU_MIN = 0.6;       // least charge to leave
+inline constexpr double AKKU_REST = 0.05;     // a trip never drains below this
+inline constexpr double AKKU_VOLL_AB = 0.99;  // from here on a boat does not charge
 inline constexpr double LADEN_PRO_H = 2.0;
 inline constexpr double TALER_VOLLADUNG = 10;
 inline constexpr double PREIS_FUNK = 50;
@@ -112,13 +112,13 @@ struct HafenSummen {
 struct Pelikan {
     engine::Vec2 pos;
     bool am_steg = false;
-    double gewartet = 0;   // seconds at the jetty
+    double gewartet = 0;  // seconds at the jetty
     bool fliegt_weg = false;
 };
 
 struct Moewe {
     engine::Vec2 pos;
-    float tempo = 0;       // px per second, negative: flying left
+    float tempo = 0;  // px per second, negative: flying left
     double phase = 0;
 };
 
@@ -131,7 +131,7 @@ public:
 
     // --- saved state
     std::array<Boot, hafen::BOOTE> boote{};
-    int64_t lager = 0;      // crabs in the store; the restaurant lowers it and then saves
+    int64_t lager = 0;  // crabs in the store; the restaurant lowers it and then saves
     int preis = 3;
     double preis_takt = 0.5;
     double sturm_in_h = 3.0;

@@ -43,7 +43,9 @@ Boot boot_aus_json(const Json& j) {
     return b;
 }
 
-double endlich(double v, double def) { return std::isfinite(v) ? v : def; }
+double endlich(double v, double def) {
+    return std::isfinite(v) ? v : def;
+}
 
 }  // namespace
 
@@ -104,8 +106,8 @@ std::vector<std::string> HafenModell::selbsttest() {
     const Boot& funk = sturm.boote[0];
     const Boot& ohne = sturm.boote[1];
     if (funk.zustand != BootZustand::Fang || funk.fang != 5)
-        fehler.push_back("Funkboot: " + std::string(zustand_text(funk.zustand)) + " mit " +
-                         std::to_string(funk.fang) + " statt fang mit 5");
+        fehler.push_back("Funkboot: " + std::string(zustand_text(funk.zustand)) + " mit " + std::to_string(funk.fang) +
+                         " statt fang mit 5");
     if (ohne.zustand != BootZustand::Hafen || ohne.fang != 0)
         fehler.push_back("Boot ohne Funk: " + std::string(zustand_text(ohne.zustand)) + " mit " +
                          std::to_string(ohne.fang) + " statt hafen mit 0");

@@ -30,8 +30,7 @@ constexpr double LEUCHTFEUER_DREHUNG = 0.8;
 const SturmOrt HAFEN_STURM{250, 372, {{0, 392, engine::CANVAS_W, 138}, {0, 606, engine::CANVAS_W, 114}}};
 
 // Draws a picture with its bottom centre at pos.
-void bild_unten(engine::Canvas& c, const std::string& pfad, engine::Vec2 pos, float groesse = 1,
-                float deckung = 1) {
+void bild_unten(engine::Canvas& c, const std::string& pfad, engine::Vec2 pos, float groesse = 1, float deckung = 1) {
     const engine::Vec2 g = c.image_size(pfad);
     engine::ImageDraw d;
     d.pos = pos;
@@ -41,7 +40,9 @@ void bild_unten(engine::Canvas& c, const std::string& pfad, engine::Vec2 pos, fl
     c.image(pfad, d);
 }
 
-bool blinkt(double zeit, double takt, double an) { return std::fmod(zeit, takt) < an; }
+bool blinkt(double zeit, double takt, double an) {
+    return std::fmod(zeit, takt) < an;
+}
 
 engine::TextStyle zeilen_stil() {
     engine::TextStyle st;

@@ -15,11 +15,16 @@ using namespace hain;
 namespace {
 
 // Keys the frame builds from the grove's prefixes.
-constexpr std::string_view RAHMEN_SCHLUESSEL[] = {
-    schluessel("H_INTRO_TITEL"), schluessel("H_INTRO_TEXT"),   schluessel("H_INTRO_KNOPF"),
-    schluessel("H_ZURUECK_TITEL"), schluessel("H_ZURUECK_TEXT"), schluessel("H_OK"),
-    schluessel("H_HINWEIS"),     schluessel("HA0"),            schluessel("HA1"),
-    schluessel("HA2")};
+constexpr std::string_view RAHMEN_SCHLUESSEL[] = {schluessel("H_INTRO_TITEL"),
+                                                  schluessel("H_INTRO_TEXT"),
+                                                  schluessel("H_INTRO_KNOPF"),
+                                                  schluessel("H_ZURUECK_TITEL"),
+                                                  schluessel("H_ZURUECK_TEXT"),
+                                                  schluessel("H_OK"),
+                                                  schluessel("H_HINWEIS"),
+                                                  schluessel("HA0"),
+                                                  schluessel("HA1"),
+                                                  schluessel("HA2")};
 
 }  // namespace
 
@@ -47,7 +52,9 @@ HainAnsicht::HainAnsicht(engine::Platform& p, uint64_t seed)
 }
 
 // Offers the last run left waiting are asked about once the grove is loaded.
-void HainAnsicht::_nach_start() { m_.klaere_markt(); }
+void HainAnsicht::_nach_start() {
+    m_.klaere_markt();
+}
 
 // --- captions
 
@@ -73,12 +80,18 @@ std::string HainAnsicht::_aufgaben_text() const {
     return Viertel::_aufgaben_text();
 }
 
-std::string HainAnsicht::_status_zeile() const { return trf("H_BILANZ", {m_.verkauft, m_.preis}); }
+std::string HainAnsicht::_status_zeile() const {
+    return trf("H_BILANZ", {m_.verkauft, m_.preis});
+}
 
-std::optional<engine::Vec2> HainAnsicht::_hilfe_ziel() const { return m_.hilfe_ziel(); }
+std::optional<engine::Vec2> HainAnsicht::_hilfe_ziel() const {
+    return m_.hilfe_ziel();
+}
 
 // --- input
 
-bool HainAnsicht::_klick(engine::Vec2 pos) { return m_.klick(pos); }
+bool HainAnsicht::_klick(engine::Vec2 pos) {
+    return m_.klick(pos);
+}
 
 }  // namespace sulvan

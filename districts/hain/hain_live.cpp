@@ -12,7 +12,9 @@ using namespace hain;
 
 namespace {
 
-float abstand(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float abstand(engine::Vec2 a, engine::Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // Moves toward ziel by at most weg; true once there.
 bool fliege(engine::Vec2& pos, engine::Vec2 ziel, float weg) {
@@ -25,7 +27,9 @@ bool fliege(engine::Vec2& pos, engine::Vec2 ziel, float weg) {
     return false;
 }
 
-engine::Vec2 papagei_ziel(int platz) { return HainModell::krone(platz) + PAPAGEI_VERSATZ; }
+engine::Vec2 papagei_ziel(int platz) {
+    return HainModell::krone(platz) + PAPAGEI_VERSATZ;
+}
 
 }  // namespace
 
@@ -36,7 +40,9 @@ void HainModell::_animiere(double dt) {
     std::erase_if(spritzer, [](const Spritzer& s) { return s.rest <= 0; });
 }
 
-void HainModell::_live(double dt) { _papagei_live(dt); }
+void HainModell::_live(double dt) {
+    _papagei_live(dt);
+}
 
 void HainModell::_papagei_kommt() {
     ereignis_takt = zufall.uniform(EREIGNIS_MIN_S, EREIGNIS_MAX_S);

@@ -78,7 +78,9 @@ engine::Async<void> HainModell::_klaere(OrangenAngebot a) {
     speichere();
 }
 
-int64_t HainModell::menge(std::string_view ware) const { return ware == "orange" ? lager : 0; }
+int64_t HainModell::menge(std::string_view ware) const {
+    return ware == "orange" ? lager : 0;
+}
 
 int64_t HainModell::nimm(std::string_view ware, int64_t n) {
     if (ware != "orange" || n <= 0) return 0;

@@ -16,18 +16,26 @@ constexpr engine::Color GEWINN{255, 214, 107, 255};
 constexpr engine::Color VERLUST{255, 138, 138, 255};
 
 // Where the floating texts of a place appear: over the crown of a full-grown tree.
-engine::Vec2 ueber_platz(int platz) { return {PLATZ_X[static_cast<size_t>(platz)], BODEN_Y - BAUM_HOEHE - 10}; }
+engine::Vec2 ueber_platz(int platz) {
+    return {PLATZ_X[static_cast<size_t>(platz)], BODEN_Y - BAUM_HOEHE - 10};
+}
 
 }  // namespace
 
 std::string_view stufe_text(Stufe s) {
     switch (s) {
-        case Stufe::Setzling: return "setzling";
-        case Stufe::Jung: return "jung";
-        case Stufe::Bluete: return "bluete";
-        case Stufe::Reif: return "reif";
-        case Stufe::Blatt: return "blatt";
-        case Stufe::Leer: break;
+        case Stufe::Setzling:
+            return "setzling";
+        case Stufe::Jung:
+            return "jung";
+        case Stufe::Bluete:
+            return "bluete";
+        case Stufe::Reif:
+            return "reif";
+        case Stufe::Blatt:
+            return "blatt";
+        case Stufe::Leer:
+            break;
     }
     return "leer";
 }
@@ -42,22 +50,30 @@ double dauer_h(Stufe s) {
     switch (s) {
         case Stufe::Setzling:
         case Stufe::Jung:
-        case Stufe::Blatt: return 1.5;
-        case Stufe::Bluete: return 1.0;
+        case Stufe::Blatt:
+            return 1.5;
+        case Stufe::Bluete:
+            return 1.0;
         case Stufe::Leer:
-        case Stufe::Reif: break;
+        case Stufe::Reif:
+            break;
     }
     return 0;
 }
 
 Stufe naechste(Stufe s) {
     switch (s) {
-        case Stufe::Setzling: return Stufe::Jung;
-        case Stufe::Jung: return Stufe::Bluete;
-        case Stufe::Bluete: return Stufe::Reif;
-        case Stufe::Blatt: return Stufe::Bluete;
+        case Stufe::Setzling:
+            return Stufe::Jung;
+        case Stufe::Jung:
+            return Stufe::Bluete;
+        case Stufe::Bluete:
+            return Stufe::Reif;
+        case Stufe::Blatt:
+            return Stufe::Bluete;
         case Stufe::Leer:
-        case Stufe::Reif: break;
+        case Stufe::Reif:
+            break;
     }
     return s;
 }
@@ -79,8 +95,7 @@ Baum HainModell::_baum(Stufe s) {
 }
 
 void HainModell::_neu() {
-    baeume = {_baum(Stufe::Reif), _baum(Stufe::Jung), _baum(Stufe::Reif), _baum(Stufe::Leer),
-              _baum(Stufe::Setzling)};
+    baeume = {_baum(Stufe::Reif), _baum(Stufe::Jung), _baum(Stufe::Reif), _baum(Stufe::Leer), _baum(Stufe::Setzling)};
     baeume[1].wasser = 0.15;  // the tutorial's thirsty young tree
     lager = 0;
     preis = PREIS_START;
@@ -142,7 +157,9 @@ HainBericht HainModell::_schritt(double stunden) {
     return bericht;
 }
 
-void HainModell::_simuliere(double stunden) { _schritt(stunden); }
+void HainModell::_simuliere(double stunden) {
+    _schritt(stunden);
+}
 
 void HainModell::_aufhol_schritt(double stunden, AufholSummen& s) {
     const HainBericht b = _schritt(stunden);
@@ -183,8 +200,7 @@ bool HainModell::klick(engine::Vec2 pos) {
     }
     for (int i = 0; i < PLAETZE; ++i) {
         const float x = PLATZ_X[static_cast<size_t>(i)];
-        if (pos.x < x - PLATZ_HALB || pos.x > x + PLATZ_HALB || pos.y < PLATZ_OBEN || pos.y > PLATZ_UNTEN)
-            continue;
+        if (pos.x < x - PLATZ_HALB || pos.x > x + PLATZ_HALB || pos.y < PLATZ_OBEN || pos.y > PLATZ_UNTEN) continue;
         auswahl = i;
         // Never both: a ripe tree is harvested, any other is watered.
         if (!ernten(i) && _platz(i).wasser < GIESSEN_UNTER) giessen(i);
@@ -258,10 +274,14 @@ void HainModell::_melde(std::string_view key, std::initializer_list<Arg> werte, 
 
 bool HainModell::_auftrag_erfuellt(int nr) const {
     switch (nr) {
-        case 0: return lager > 0 || verkauft > 0;
-        case 1: return verkauft > 0;
-        case 2: return !baeume[3].leer() && baeume[1].wasser > 0.5;
-        default: return false;
+        case 0:
+            return lager > 0 || verkauft > 0;
+        case 1:
+            return verkauft > 0;
+        case 2:
+            return !baeume[3].leer() && baeume[1].wasser > 0.5;
+        default:
+            return false;
     }
 }
 
@@ -272,10 +292,14 @@ engine::Vec2 HainModell::krone(int platz) {
 
 float HainModell::hoehe(Stufe s) {
     switch (s) {
-        case Stufe::Leer: return 0;
-        case Stufe::Setzling: return 0.35f * BAUM_HOEHE;
-        case Stufe::Jung: return 0.7f * BAUM_HOEHE;
-        default: return BAUM_HOEHE;
+        case Stufe::Leer:
+            return 0;
+        case Stufe::Setzling:
+            return 0.35f * BAUM_HOEHE;
+        case Stufe::Jung:
+            return 0.7f * BAUM_HOEHE;
+        default:
+            return BAUM_HOEHE;
     }
 }
 
@@ -284,13 +308,15 @@ std::optional<engine::Vec2> HainModell::hilfe_ziel() const {
     switch (auftrag()) {
         case 0:
             for (int i = 0; i < PLAETZE; ++i)
-                if (_platz(i).erntereif()) return engine::Vec2{PLATZ_X[static_cast<size_t>(i)], BODEN_Y - BAUM_HOEHE - UEBER};
+                if (_platz(i).erntereif())
+                    return engine::Vec2{PLATZ_X[static_cast<size_t>(i)], BODEN_Y - BAUM_HOEHE - UEBER};
             return std::nullopt;
         case 2: {
             if (baeume[3].leer()) return engine::Vec2{PLATZ_X[3], BODEN_Y - 40};
             return engine::Vec2{PLATZ_X[1], BODEN_Y - hoehe(baeume[1].stufe) - UEBER};
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -37,7 +37,7 @@ inline constexpr int PREIS_START = 3;
 inline constexpr double PREIS_TAKT_START = 0.5;
 inline constexpr double PREIS_TAKT_MIN = 0.3, PREIS_TAKT_MAX = 0.8;
 inline constexpr double MAX_WEG_H = 24.0 * 14.0;
-inline constexpr double WASSER_NEU = 0.8;      // a tree made for a stage
+inline constexpr double WASSER_NEU = 0.8;  // a tree made for a stage
 inline constexpr double DAUER_FAKTOR_MIN = 0.8, DAUER_FAKTOR_MAX = 1.2;
 inline constexpr double GIESSEN_UNTER = 0.95;  // a click waters a tree below this
 inline constexpr double BOT_GIESST_UNTER = 0.3;
@@ -49,7 +49,7 @@ inline constexpr float BODEN_Y = 612;
 inline constexpr std::array<float, PLAETZE> PLATZ_X{120, 335, 550, 765, 980};
 inline constexpr float BAUM_HOEHE = 262;
 inline constexpr float KRONE_ANTEIL = 0.62f;
-inline constexpr float PLATZ_HALB = 100;               // a place's click area, left and right
+inline constexpr float PLATZ_HALB = 100;  // a place's click area, left and right
 inline constexpr float PLATZ_OBEN = 350, PLATZ_UNTEN = 632;
 inline constexpr float KISTE_X = 1150;
 
@@ -61,7 +61,7 @@ inline constexpr double PAPAGEI_KLAU_S = 4;
 inline constexpr float PAPAGEI_KLICK_R = 40;
 inline constexpr double PAPAGEI_LOHN = 2;
 inline constexpr double EREIGNIS_START_S = 60, EREIGNIS_MIN_S = 90, EREIGNIS_MAX_S = 220;
-inline constexpr double FLUG_TEMPO = 1.4;     // share of the arc per second
+inline constexpr double FLUG_TEMPO = 1.4;  // share of the arc per second
 inline constexpr double FLUG_ABSTAND_S = 0.08;
 inline constexpr double SPRITZER_S = 0.8;
 }  // namespace hain
@@ -79,10 +79,10 @@ Stufe naechste(Stufe s);
 
 struct Baum {
     Stufe stufe = Stufe::Leer;
-    double rest_h = 0;    // hours left in a growing stage
-    double wasser = 0;    // 0..1
-    int fruechte = 0;     // oranges, only while ripe
-    double reif_h = 0;    // hours ripe, less one for every rotted orange
+    double rest_h = 0;  // hours left in a growing stage
+    double wasser = 0;  // 0..1
+    int fruechte = 0;   // oranges, only while ripe
+    double reif_h = 0;  // hours ripe, less one for every rotted orange
 
     bool leer() const { return stufe == Stufe::Leer; }
     bool durstig() const { return !leer() && wasser < hain::DURSTIG; }
@@ -97,9 +97,9 @@ struct HainBericht {
 
 struct Papagei {
     engine::Vec2 pos = hain::PAPAGEI_START;
-    int ziel = 0;            // place of its tree
+    int ziel = 0;  // place of its tree
     bool angekommen = false;
-    double gewartet = 0;     // seconds at the tree
+    double gewartet = 0;  // seconds at the tree
     bool fliegt_weg = false;
 };
 

@@ -15,7 +15,9 @@ namespace {
 constexpr int64_t MENGE_MAX = int64_t{1} << 40;  // far beyond play, far from overflow
 constexpr size_t MARKT_OFFEN_MAX = 64;           // more offers than a game ever leaves open
 
-double endlich(double v, double def) { return std::isfinite(v) ? v : def; }
+double endlich(double v, double def) {
+    return std::isfinite(v) ? v : def;
+}
 
 Json baum_nach_json(const Baum& b) {
     Json j = Json::object();
@@ -68,13 +70,15 @@ void HainModell::aus_json(const Json& d) {
     lager = std::clamp<int64_t>(lies_ganz(d, "lager", 0), 0, MENGE_MAX);
     // A file without a price starts at the grove's start price.
     preis = static_cast<int>(std::clamp<int64_t>(lies_ganz(d, "preis", PREIS_START), PREIS_MIN, PREIS_MAX));
-    preis_takt = std::clamp(endlich(lies_real(d, "preis_takt", PREIS_TAKT_START), PREIS_TAKT_START), 0.0, PREIS_TAKT_MAX);
+    preis_takt = std::clamp(endlich(lies_real(d, "preis_takt", PREIS_TAKT_START), PREIS_TAKT_START), 0.0,
+                            PREIS_TAKT_MAX);
     bewaesserung = lies_bool(d, "bewaesserung", false);
     verkauft = std::clamp<int64_t>(lies_ganz(d, "verkauft", 0), 0, MENGE_MAX);
     for (const Json& o : lies_liste(d, "markt_offen")) {
         if (!o.is_object() || markt_offen.size() >= MARKT_OFFEN_MAX) continue;
-        OrangenAngebot a{lies_text(o, "kennung"), std::clamp<int64_t>(lies_ganz(o, "menge", 0), 0, MENGE_MAX),
-                       static_cast<int>(std::clamp<int64_t>(lies_ganz(o, "preis", PREIS_START), PREIS_MIN, PREIS_MAX))};
+        OrangenAngebot a{
+            lies_text(o, "kennung"), std::clamp<int64_t>(lies_ganz(o, "menge", 0), 0, MENGE_MAX),
+            static_cast<int>(std::clamp<int64_t>(lies_ganz(o, "preis", PREIS_START), PREIS_MIN, PREIS_MAX))};
         // Without its id an offer cannot be asked about: its oranges are still here.
         if (a.kennung.empty())
             lager = std::min(MENGE_MAX, lager + a.menge);

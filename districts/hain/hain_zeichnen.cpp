@@ -17,8 +17,8 @@ namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
 constexpr float BALKEN_B = 60, BALKEN_H = 8;
-constexpr float BALKEN_Y = BODEN_Y + 16;   // the water bar under the tree's foot
-constexpr float ZEILE_Y = BODEN_Y + 30;    // the line under the bar
+constexpr float BALKEN_Y = BODEN_Y + 16;    // the water bar under the tree's foot
+constexpr float ZEILE_Y = BODEN_Y + 30;     // the line under the bar
 constexpr float KISTE_FUSS = BODEN_Y + 30;  // the crate stands a little in front of the trees
 constexpr float SPRINKLER_ABSTAND = 82;     // right of a place's foot
 constexpr float FLUG_BOGEN = 130;           // how high an orange flies above its straight way
@@ -42,7 +42,9 @@ void bild_unten(engine::Canvas& c, const std::string& pfad, engine::Vec2 pos, fl
     c.image(pfad, d);
 }
 
-bool blinkt(double zeit, double takt, double an) { return std::fmod(zeit, takt) < an; }
+bool blinkt(double zeit, double takt, double an) {
+    return std::fmod(zeit, takt) < an;
+}
 
 engine::TextStyle zeilen_stil(float groesse = 16) {
     engine::TextStyle st;
@@ -67,16 +69,23 @@ void ausrufezeichen(engine::Canvas& c, engine::Vec2 pos) {
 std::string HainAnsicht::baum_bild(int platz) const {
     const Baum& b = m_.baeume[static_cast<size_t>(std::clamp(platz, 0, PLAETZE - 1))];
     switch (b.stufe) {
-        case Stufe::Leer: return {};
-        case Stufe::Setzling: return "bilder/sprites/baum_setzling.png";  // a thirsty sapling keeps its picture
-        default: break;
+        case Stufe::Leer:
+            return {};
+        case Stufe::Setzling:
+            return "bilder/sprites/baum_setzling.png";  // a thirsty sapling keeps its picture
+        default:
+            break;
     }
     if (b.durstig()) return "bilder/sprites/baum_trocken.png";
     switch (b.stufe) {
-        case Stufe::Jung: return "bilder/sprites/baum_jung.png";
-        case Stufe::Bluete: return "bilder/sprites/baum_bluete.png";
-        case Stufe::Reif: return "bilder/sprites/baum_reif.png";
-        default: return "bilder/sprites/baum_blatt.png";
+        case Stufe::Jung:
+            return "bilder/sprites/baum_jung.png";
+        case Stufe::Bluete:
+            return "bilder/sprites/baum_bluete.png";
+        case Stufe::Reif:
+            return "bilder/sprites/baum_reif.png";
+        default:
+            return "bilder/sprites/baum_blatt.png";
     }
 }
 
@@ -85,8 +94,8 @@ void HainAnsicht::_zeichne(engine::Canvas& c) const {
     for (int i = 0; i < PLAETZE; ++i) _zeichne_platz(c, i);
     if (m_.lager > 0) bild_unten(c, "bilder/sprites/kiste_voll.png", {KISTE_X, KISTE_FUSS});
     for (const Spritzer& s : m_.spritzer)
-        bild_unten(c, "bilder/sprites/spritzer.png", s.pos, 1.0f,
-                   0, static_cast<float>(std::clamp(s.rest / SPRITZER_S, 0.0, 1.0)));
+        bild_unten(c, "bilder/sprites/spritzer.png", s.pos, 1.0f, 0,
+                   static_cast<float>(std::clamp(s.rest / SPRITZER_S, 0.0, 1.0)));
     for (int i = 0; i < PLAETZE; ++i) _zeichne_unterzeile(c, i);
     _zeichne_flug(c);
     _zeichne_papagei(c);
@@ -96,8 +105,7 @@ void HainAnsicht::_zeichne_platz(engine::Canvas& c, int platz) const {
     const size_t i = static_cast<size_t>(platz);
     const Baum& b = m_.baeume[i];
     const float x = PLATZ_X[i];
-    if (m_.bewaesserung)
-        bild_unten(c, "bilder/sprites/sprinkler.png", {x + SPRINKLER_ABSTAND, BODEN_Y + 4});
+    if (m_.bewaesserung) bild_unten(c, "bilder/sprites/sprinkler.png", {x + SPRINKLER_ABSTAND, BODEN_Y + 4});
     if (b.leer()) {
         _zeichne_erde(c, x);
         _zeichne_auswahl(c, platz);
@@ -118,7 +126,7 @@ void HainAnsicht::_zeichne_platz(engine::Canvas& c, int platz) const {
 // A patch of dug soil that waits for a sapling: a low mound lit from the upper left, with clods.
 void HainAnsicht::_zeichne_erde(engine::Canvas& c, float x) const {
     const float y = BODEN_Y;
-    const engine::Vec2 rand[] = {{x - 68, y + 5}, {x - 54, y - 12}, {x - 20, y - 19}, {x + 22, y - 18},
+    const engine::Vec2 rand[] = {{x - 68, y + 5},  {x - 54, y - 12}, {x - 20, y - 19}, {x + 22, y - 18},
                                  {x + 56, y - 10}, {x + 68, y + 5},  {x + 40, y + 12}, {x - 40, y + 12}};
     const engine::Vec2 erde[] = {{x - 64, y + 3}, {x - 51, y - 9}, {x - 19, y - 16}, {x + 21, y - 15},
                                  {x + 53, y - 8}, {x + 64, y + 3}, {x + 38, y + 9},  {x - 38, y + 9}};
@@ -147,7 +155,8 @@ void HainAnsicht::_zeichne_unterzeile(engine::Canvas& c, int platz) const {
         c.fill_rect({balken.x - 2, balken.y - 2, balken.w + 4, balken.h + 4}, RAHMEN_DUNKEL, 5);
         const float voll = static_cast<float>(std::clamp(b.wasser, 0.0, 1.0));
         if (voll > 0)
-            c.fill_rect({balken.x, balken.y, balken.w * voll, balken.h}, b.wasser < DURSTIG ? WASSER_ROT : WASSER_BLAU, 3);
+            c.fill_rect({balken.x, balken.y, balken.w * voll, balken.h}, b.wasser < DURSTIG ? WASSER_ROT : WASSER_BLAU,
+                        3);
     }
     const engine::TextStyle st = zeilen_stil();
     const std::string zeile = platz_zeile(platz);

@@ -50,7 +50,8 @@ HurrikanAnsicht::HurrikanAnsicht(engine::Platform& p, uint64_t seed)
     knopf_->on_pressed = [this] { _verlasse(); };
 
     // The start and result window: its main button starts a drill, the second leads to the map.
-    fenster_ = &stapel().create<InfoFenster>(Z_FENSTER, [this] { m_.starte(); }, [this] { _verlasse(); });
+    fenster_ = &stapel().create<InfoFenster>(
+        Z_FENSTER, [this] { m_.starte(); }, [this] { _verlasse(); });
     fenster_->hide();
 }
 

@@ -11,12 +11,18 @@ using namespace hurrikan;
 
 std::string_view phase_text(DingPhase p) {
     switch (p) {
-        case DingPhase::Steht: return "steht";
-        case DingPhase::Wackelt: return "wackelt";
-        case DingPhase::Rutscht: return "rutscht";
-        case DingPhase::Fliegt: return "fliegt";
-        case DingPhase::Gesichert: return "gesichert";
-        case DingPhase::Weg: return "weg";
+        case DingPhase::Steht:
+            return "steht";
+        case DingPhase::Wackelt:
+            return "wackelt";
+        case DingPhase::Rutscht:
+            return "rutscht";
+        case DingPhase::Fliegt:
+            return "fliegt";
+        case DingPhase::Gesichert:
+            return "gesichert";
+        case DingPhase::Weg:
+            return "weg";
     }
     return "weg";
 }
@@ -54,27 +60,31 @@ double HurrikanModell::_tarif() {
 
 int HurrikanModell::starts_der_stunde() const {
     const double jetzt_s = jetzt();
-    return static_cast<int>(std::count_if(einsaetze_stunde.begin(), einsaetze_stunde.end(), [jetzt_s](double s) {
-        return jetzt_s - s <= STUNDE_S && s <= jetzt_s;
-    }));
+    return static_cast<int>(std::count_if(einsaetze_stunde.begin(), einsaetze_stunde.end(),
+                                          [jetzt_s](double s) { return jetzt_s - s <= STUNDE_S && s <= jetzt_s; }));
 }
 
-int HurrikanModell::volle_uebrig() const { return std::max(0, VOLLE_EINSAETZE - starts_der_stunde()); }
+int HurrikanModell::volle_uebrig() const {
+    return std::max(0, VOLLE_EINSAETZE - starts_der_stunde());
+}
 
 // --- the drill
 
-double HurrikanModell::wind() const { return std::clamp(t / DAUER, 0.0, 1.0); }
+double HurrikanModell::wind() const {
+    return std::clamp(t / DAUER, 0.0, 1.0);
+}
 
-int HurrikanModell::sekunden_uebrig() const { return std::max(0, static_cast<int>(DAUER - t)); }
+int HurrikanModell::sekunden_uebrig() const {
+    return std::max(0, static_cast<int>(DAUER - t));
+}
 
 double HurrikanModell::quote() const {
     return static_cast<double>(gerettet) / static_cast<double>(std::max(1, gerettet + verloren));
 }
 
 bool HurrikanModell::kai_leer() const {
-    return std::none_of(dinge.begin(), dinge.end(), [](const Ding& d) {
-        return d.phase != DingPhase::Gesichert && d.phase != DingPhase::Weg;
-    });
+    return std::none_of(dinge.begin(), dinge.end(),
+                        [](const Ding& d) { return d.phase != DingPhase::Gesichert && d.phase != DingPhase::Weg; });
 }
 
 bool HurrikanModell::starte() {
@@ -93,7 +103,9 @@ bool HurrikanModell::starte() {
     return true;
 }
 
-void HurrikanModell::_animiere(double dt) { blitz = std::max(0.0, blitz - 3 * dt); }
+void HurrikanModell::_animiere(double dt) {
+    blitz = std::max(0.0, blitz - 3 * dt);
+}
 
 void HurrikanModell::_live(double dt) {
     if (!laeuft) return;
@@ -123,9 +135,8 @@ void HurrikanModell::_spawne() {
 }
 
 bool HurrikanModell::_platz_frei(float x) const {
-    return std::none_of(dinge.begin(), dinge.end(), [x](const Ding& d) {
-        return d.phase != DingPhase::Weg && std::abs(d.x - x) < PLATZ_ABSTAND;
-    });
+    return std::none_of(dinge.begin(), dinge.end(),
+                        [x](const Ding& d) { return d.phase != DingPhase::Weg && std::abs(d.x - x) < PLATZ_ABSTAND; });
 }
 
 void HurrikanModell::_neues_ding() {
@@ -176,7 +187,8 @@ void HurrikanModell::_bewege(Ding& d, double delta) {
         case DingPhase::Gesichert:
             if (d.pt >= GESICHERT_S) weiter(DingPhase::Weg);
             break;
-        case DingPhase::Weg: break;
+        case DingPhase::Weg:
+            break;
     }
 }
 

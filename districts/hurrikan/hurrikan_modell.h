@@ -39,36 +39,36 @@ inline constexpr std::array<DingArt, 6> DINGE{{
 inline constexpr std::string_view SANDSACK_BILD = "bilder/sprites/h_sandsack.png";
 inline constexpr engine::Vec2 SANDSACK_GROESSE{62, 78};
 
-inline constexpr double DAUER = 75;          // seconds of a drill
-inline constexpr float BODEN_Y = 552;        // the quay line, where the objects stand
+inline constexpr double DAUER = 75;    // seconds of a drill
+inline constexpr float BODEN_Y = 552;  // the quay line, where the objects stand
 inline constexpr std::array<float, 8> PLAETZE{110, 255, 400, 545, 690, 835, 980, 1125};
-inline constexpr double LOHN_DING = 0.5;     // per secured object
+inline constexpr double LOHN_DING = 0.5;  // per secured object
 struct BonusStufe {
     double quote;  // reached from this quota on
     int taler;
 };
 inline constexpr std::array<BonusStufe, 2> BONUS{{{0.9, 15}, {0.75, 8}}};  // the first reached applies
-inline constexpr int VOLLE_EINSAETZE = 2;    // drills per hour at full pay
-inline constexpr double UEBERSTUNDEN = 1.0 / 3.0;  // the pay factor beyond them
+inline constexpr int VOLLE_EINSAETZE = 2;                                  // drills per hour at full pay
+inline constexpr double UEBERSTUNDEN = 1.0 / 3.0;                          // the pay factor beyond them
 inline constexpr double STUNDE_S = 3600;
 
 inline constexpr double ERSTER_SPAWN_S = 0.4;
-inline constexpr double SPAWN_ENDE_S = 72;   // nothing new in the last three seconds
+inline constexpr double SPAWN_ENDE_S = 72;                         // nothing new in the last three seconds
 inline constexpr double SPAWN_TAKT_S = 2.6, SPAWN_TAKT_ZUG = 1.6;  // 2.6 s down to 1.0 s
 inline constexpr double DREIER_AB_WIND = 0.45, DREIER_CHANCE = 0.25;
 inline constexpr double BLITZ_RATE = 0.12;   // flashes per second
 inline constexpr double PLATZ_ABSTAND = 10;  // a slot is taken by an object this close
 inline constexpr double WACKEL_S = 2.8, WACKEL_ZUG = 1.8, WACKEL_STREUUNG = 0.3;
 inline constexpr double STEHT_S = 0.5, RUTSCH_S = 1.0, GESICHERT_S = 1.4;
-inline constexpr double RUTSCH_TEMPO = 40, RUTSCH_ZUG = 160;      // px/s, and more per second
-inline constexpr double FLUG_VX_MIN = 420, FLUG_VX_MAX = 620;     // to the left
-inline constexpr double FLUG_VY_MIN = 260, FLUG_VY_MAX = 420;     // upwards
-inline constexpr double FLUG_SCHWERE = 120;                      // px/s²
-inline constexpr double FLUG_DREHUNG = -6;                       // rad/s
-inline constexpr double WEG_RAND = -150;     // off the screen left or above
-inline constexpr float KLICK_RAND = 22;      // a click this far outside the picture still counts
-inline constexpr float LOHN_TEXT_HOEHE = 150;  // the wage rises from this far above the quay
-inline constexpr double WIND_RUHE = 0.3;     // the wind the screen shows between drills
+inline constexpr double RUTSCH_TEMPO = 40, RUTSCH_ZUG = 160;   // px/s, and more per second
+inline constexpr double FLUG_VX_MIN = 420, FLUG_VX_MAX = 620;  // to the left
+inline constexpr double FLUG_VY_MIN = 260, FLUG_VY_MAX = 420;  // upwards
+inline constexpr double FLUG_SCHWERE = 120;                    // px/s²
+inline constexpr double FLUG_DREHUNG = -6;                     // rad/s
+inline constexpr double WEG_RAND = -150;                       // off the screen left or above
+inline constexpr float KLICK_RAND = 22;                        // a click this far outside the picture still counts
+inline constexpr float LOHN_TEXT_HOEHE = 150;                  // the wage rises from this far above the quay
+inline constexpr double WIND_RUHE = 0.3;                       // the wind the screen shows between drills
 }  // namespace hurrikan
 
 enum class DingPhase { Steht, Wackelt, Rutscht, Fliegt, Gesichert, Weg };
@@ -76,16 +76,18 @@ enum class DingPhase { Steht, Wackelt, Rutscht, Fliegt, Gesichert, Weg };
 std::string_view phase_text(DingPhase p);
 
 struct Ding {
-    size_t art = 0;     // index into DINGE
-    float x = 0;        // its slot
+    size_t art = 0;  // index into DINGE
+    float x = 0;     // its slot
     DingPhase phase = DingPhase::Steht;
-    double pt = 0;      // seconds in the phase
-    double w = 0;       // wobble time before it slides
-    double dx = 0;      // slide offset, negative to the left
+    double pt = 0;            // seconds in the phase
+    double w = 0;             // wobble time before it slides
+    double dx = 0;            // slide offset, negative to the left
     engine::Vec2 pos{}, v{};  // while flying
     double rot = 0;
     // Still on the quay and not yet secured: a click can save it.
-    bool sicherbar() const { return phase == DingPhase::Steht || phase == DingPhase::Wackelt || phase == DingPhase::Rutscht; }
+    bool sicherbar() const {
+        return phase == DingPhase::Steht || phase == DingPhase::Wackelt || phase == DingPhase::Rutscht;
+    }
     // The picture box on the quay: feet at (x + dx, BODEN_Y).
     engine::Rect box() const;
 };
@@ -106,10 +108,10 @@ public:
     double spawn_rest = 0;
     int gerettet = 0;
     int verloren = 0;
-    double verdient = 0;    // wages of this drill
+    double verdient = 0;  // wages of this drill
     int bonus = 0;
-    double blitz = 0;       // 0..1, the lightning flash
-    double faktor = 1.0;    // pay factor of the running drill, fixed at its start
+    double blitz = 0;     // 0..1, the lightning flash
+    double faktor = 1.0;  // pay factor of the running drill, fixed at its start
     engine::Random zufall;
 
     // --- contract
@@ -117,8 +119,8 @@ public:
     void aus_json(const Json& d) override;
     void nach_json(Json& d) const override;
     void _simuliere(double /*h*/) override {}  // nothing happens between drills
-    void _animiere(double dt) override;       // the flash fades, drill or not
-    void _live(double dt) override;           // the running drill, and its end
+    void _animiere(double dt) override;        // the flash fades, drill or not
+    void _live(double dt) override;            // the running drill, and its end
     std::vector<std::string> selbsttest() override;
 
     // --- rules

@@ -60,7 +60,9 @@ std::vector<std::string> HurrikanModell::selbsttest() {
         }
         quoten += quote();
         taler += verdient + bonus;
-        if (n == 0) beispiel = fmt("%d von %d, %s + %d Taler", {int64_t{gerettet}, int64_t{gerettet + verloren}, _zahl(verdient), int64_t{bonus}});
+        if (n == 0)
+            beispiel = fmt("%d von %d, %s + %d Taler",
+                           {int64_t{gerettet}, int64_t{gerettet + verloren}, _zahl(verdient), int64_t{bonus}});
         muenzen() = kasse;
     }
     const double schnitt = quoten / DRILLS;

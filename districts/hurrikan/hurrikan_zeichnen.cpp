@@ -83,7 +83,8 @@ void HurrikanAnsicht::_zeichne_regen(engine::Canvas& c, double w) const {
         const float laenge = static_cast<float>(16 + 18 * streuung(i, 4) + 14 * w);
         const engine::Vec2 richtung{static_cast<float>(-schraeg), 1};
         const float norm = std::sqrt(richtung.x * richtung.x + 1);
-        const engine::Color farbe = engine::Color::hex("#bff3ff").with_alpha(static_cast<float>(0.22 + 0.3 * streuung(i, 5)));
+        const engine::Color farbe = engine::Color::hex("#bff3ff").with_alpha(
+            static_cast<float>(0.22 + 0.3 * streuung(i, 5)));
         c.line({x, y}, {x - richtung.x / norm * laenge, y - laenge / norm}, farbe, 1.6f);
     }
 }
@@ -137,11 +138,12 @@ void HurrikanAnsicht::_zeichne_ding(engine::Canvas& c, const Ding& d) const {
             if (sack.y <= 0) break;
             const float fall = static_cast<float>(1.0 - std::min(1.0, d.pt / SACK_FALL_S));
             const engine::Vec2 ziel{fuss.x, BODEN_Y + 6 - SACK_FALL_PX * fall * fall};
-            bild(c, SANDSACK_BILD, ziel, {sack.x / 2, sack.y}, {SANDSACK_GROESSE.x / sack.x, SANDSACK_GROESSE.y / sack.y}, 0,
-                 deckung);
+            bild(c, SANDSACK_BILD, ziel, {sack.x / 2, sack.y},
+                 {SANDSACK_GROESSE.x / sack.x, SANDSACK_GROESSE.y / sack.y}, 0, deckung);
             break;
         }
-        case DingPhase::Weg: break;
+        case DingPhase::Weg:
+            break;
     }
 }
 

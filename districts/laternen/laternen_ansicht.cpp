@@ -20,12 +20,10 @@ constexpr std::string_view AUFGABEN[4] = {schluessel("A0"), schluessel("A1"), sc
 
 // Keys that are looked up through tables or built at run time.
 [[maybe_unused]] constexpr std::string_view TEXT_SCHLUESSEL[] = {
-    schluessel("INTRO_TITEL"),  schluessel("INTRO_TEXT"),
-    schluessel("INTRO_KNOPF"),  schluessel("HINWEIS"),      schluessel("V_LATERNEN"),
-    schluessel("KISTE_AUF"),    schluessel("GEFANGEN"),     schluessel("MIAU"),
-    schluessel("HUSCH_VOGEL"),  schluessel("GERADE"),       schluessel("GLAENZT"),
-    schluessel("E_KATZE"),      schluessel("E_VOGEL"),      schluessel("E_BALL"),
-    schluessel("E_WIND"),       schluessel("E_SCHWARM"),
+    schluessel("INTRO_TITEL"), schluessel("INTRO_TEXT"), schluessel("INTRO_KNOPF"), schluessel("HINWEIS"),
+    schluessel("V_LATERNEN"),  schluessel("KISTE_AUF"),  schluessel("GEFANGEN"),    schluessel("MIAU"),
+    schluessel("HUSCH_VOGEL"), schluessel("GERADE"),     schluessel("GLAENZT"),     schluessel("E_KATZE"),
+    schluessel("E_VOGEL"),     schluessel("E_BALL"),     schluessel("E_WIND"),      schluessel("E_SCHWARM"),
 };
 
 }  // namespace
@@ -132,8 +130,7 @@ bool LaternenViertel::_klick_laterne(int i, engine::Vec2 pos) {
 void LaternenViertel::_reibe(int i, engine::Vec2 zeiger, double laenge) {
     if (i < 0 || i >= LATERNEN_PRO_STRASSE) return;
     if (abstand(zeiger, _kopf(i)) > KOPF_R + 14 || modell.laternen()[static_cast<size_t>(i)].schmutz <= 0) return;
-    if (zufall.chance(0.3))
-        _schwebe({zeiger.x + static_cast<float>(zufall.uniform(-8, 8)), zeiger.y}, "*", WEISS);
+    if (zufall.chance(0.3)) _schwebe({zeiger.x + static_cast<float>(zufall.uniform(-8, 8)), zeiger.y}, "*", WEISS);
     modell.reibe(i, laenge);
 }
 
@@ -225,11 +222,16 @@ std::string LaternenViertel::knopf_text(int welcher) const {
     const bool blink = std::fmod(zeit, 1.0) < 0.6;
     const Laterne& l = modell.strasse().laternen[static_cast<size_t>(std::clamp(modell.auswahl, 0, 5))];
     switch (welcher) {
-        case 0: return blink && _pflege_vor(true) ? " ! < " : " < ";
-        case 1: return blink && _pflege_vor(false) ? " > ! " : " > ";
-        case 2: return l.led ? trf("HAT_LED", {modell.auswahl + 1}) : trf("KNOPF_LED", {modell.auswahl + 1, static_cast<int>(PREIS_LED)});
+        case 0:
+            return blink && _pflege_vor(true) ? " ! < " : " < ";
+        case 1:
+            return blink && _pflege_vor(false) ? " > ! " : " > ";
+        case 2:
+            return l.led ? trf("HAT_LED", {modell.auswahl + 1})
+                         : trf("KNOPF_LED", {modell.auswahl + 1, static_cast<int>(PREIS_LED)});
         default:
-            return l.funk ? trf("HAT_FUNK", {modell.auswahl + 1}) : trf("KNOPF_FUNK", {modell.auswahl + 1, static_cast<int>(PREIS_FUNK)});
+            return l.funk ? trf("HAT_FUNK", {modell.auswahl + 1})
+                          : trf("KNOPF_FUNK", {modell.auswahl + 1, static_cast<int>(PREIS_FUNK)});
     }
 }
 
@@ -280,7 +282,8 @@ std::string LaternenViertel::_hinweis_text() const {
     const int s = static_cast<int>(std::fmod(zeit, 30.0));
     if (s <= 5) return trf("KASSE", {static_cast<int64_t>(std::llround(modell._einnahmen_pro_h()))});
     if (s >= 15 && s <= 20 && modell.energie_kwh >= 1)
-        return trf("GESPART", {static_cast<int64_t>(modell.energie_kwh), static_cast<int64_t>(modell.energie_kwh * 0.4)});
+        return trf("GESPART",
+                   {static_cast<int64_t>(modell.energie_kwh), static_cast<int64_t>(modell.energie_kwh * 0.4)});
     return tr("HINWEIS");
 }
 
@@ -309,8 +312,7 @@ FensterInhalt LaternenViertel::_fenster_inhalt(const std::string& art) const {
         if (r.bonus > 0) text += "\n\n" + trf("TAGESBONUS", {static_cast<int>(r.bonus)});
         return {tr("ZURUECK_TITEL"), text, tr("OK")};
     }
-    if (art == "smart")
-        return {tr("SMART_TITEL"), trf("SMART_TEXT", {modell.s_idx + 1}), tr("SMART_KNOPF")};
+    if (art == "smart") return {tr("SMART_TITEL"), trf("SMART_TEXT", {modell.s_idx + 1}), tr("SMART_KNOPF")};
     return Viertel::_fenster_inhalt(art);
 }
 

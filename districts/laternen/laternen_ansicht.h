@@ -118,8 +118,10 @@ private:
     void _zeichne_wohnungen(engine::Canvas& c) const;
     void _baue_wohn_fenster();
     void _fuelle_wohn_fenster();
+
 public:
     std::vector<std::pair<WohnHaus, Schild>> schilder_;
+
 private:
     ui::DimLayer* wohn_ebene_ = nullptr;
     ui::Label* wohn_titel_ = nullptr;

@@ -21,11 +21,11 @@ bool mit_eigenen_werten(std::string_view k) {
 
 // Keys the reports store and look up later.
 [[maybe_unused]] constexpr std::string_view FUNK_SCHLUESSEL[] = {
-    schluessel("FUNK_SCHMUTZ"),     schluessel("FUNK_BIRNE"),   schluessel("FUNK_AUS"),
-    schluessel("FUNK_MOTTEN"),      schluessel("FUNK_RISS"),    schluessel("FUNK_SCHIEF"),
-    schluessel("FUNK_EINNAHMEN"),   schluessel("FUNK_HERZ"),    schluessel("FUNK_HERZ_PFLEGE"),
-    schluessel("FUNK_ENERGIE"),     schluessel("FUNK_AUSZUG"),  schluessel("FUNK_W_KLIMA"),
-    schluessel("FUNK_W_ROHR"),      schluessel("FUNK_W_FENSTER"), schluessel("FUNK_W_DACH"),
+    schluessel("FUNK_SCHMUTZ"),   schluessel("FUNK_BIRNE"),     schluessel("FUNK_AUS"),
+    schluessel("FUNK_MOTTEN"),    schluessel("FUNK_RISS"),      schluessel("FUNK_SCHIEF"),
+    schluessel("FUNK_EINNAHMEN"), schluessel("FUNK_HERZ"),      schluessel("FUNK_HERZ_PFLEGE"),
+    schluessel("FUNK_ENERGIE"),   schluessel("FUNK_AUSZUG"),    schluessel("FUNK_W_KLIMA"),
+    schluessel("FUNK_W_ROHR"),    schluessel("FUNK_W_FENSTER"), schluessel("FUNK_W_DACH"),
 };
 
 }  // namespace
@@ -85,7 +85,8 @@ void LaternenModell::_pruefe_stunde() {
 
 void LaternenModell::_lebenszeichen() {
     if (stunden_einnahmen >= 1)
-        _funk_eintrag("FUNK_EINNAHMEN", {static_cast<int64_t>(stunden_einnahmen), static_cast<int64_t>(strassen.size())});
+        _funk_eintrag("FUNK_EINNAHMEN",
+                      {static_cast<int64_t>(stunden_einnahmen), static_cast<int64_t>(strassen.size())});
     stunden_einnahmen = 0;
     for (size_t si = 0; si < strassen.size(); ++si) {
         int funk = 0, pflege = 0;
@@ -112,8 +113,8 @@ void LaternenModell::_tagesbericht() {
     if (bericht_tag == heute) return;
     bericht_tag = heute;
     if (funk_geraete() > 0 && energie_tag_kwh >= 1) {
-        _funk_eintrag("FUNK_ENERGIE", {static_cast<int64_t>(energie_tag_kwh),
-                                       static_cast<int64_t>(energie_tag_kwh * CO2_KG_PRO_KWH)});
+        _funk_eintrag("FUNK_ENERGIE",
+                      {static_cast<int64_t>(energie_tag_kwh), static_cast<int64_t>(energie_tag_kwh * CO2_KG_PRO_KWH)});
     }
     energie_tag_kwh = 0;
 }

@@ -43,7 +43,8 @@ void LaternenViertel::_beschrifte_handel() {
     if (!handel.offen) return;
     handel_titel_->set_text(handel.titel);
     handel_text_->set_text(handel.text);
-    if (!handel_preis_->field().has_focus() && handel_preis_->value() != handel.preis) handel_preis_->set_value(handel.preis);
+    if (!handel_preis_->field().has_focus() && handel_preis_->value() != handel.preis)
+        handel_preis_->set_value(handel.preis);
     handel_anbieten_->set_caption(tr("SH_ANBIETEN"));
     handel_zu_->set_caption(tr("CODE_ZU"));
     handel_anbieten_->set_disabled(!handel.anbieten_aktiv());

@@ -38,17 +38,24 @@ bool LaternenModell::_auftrag_erfuellt(int nr) const {
     if (s_idx != 0 || strassen.empty()) return false;
     const auto& l = strassen[0].laternen;
     switch (nr) {
-        case 0: return l[0].schmutz < 0.1;
-        case 1: return l[3].birne_h > FLACKERN_AB_H;
-        case 2: return l[5].motten.empty();
-        case 3: return std::any_of(l.begin(), l.end(), [](const Laterne& x) { return x.led || x.funk; });
-        default: return false;
+        case 0:
+            return l[0].schmutz < 0.1;
+        case 1:
+            return l[3].birne_h > FLACKERN_AB_H;
+        case 2:
+            return l[5].motten.empty();
+        case 3:
+            return std::any_of(l.begin(), l.end(), [](const Laterne& x) { return x.led || x.funk; });
+        default:
+            return false;
     }
 }
 
 bool LaternenModell::bezahle(engine::Vec2 ueber, double preis) {
     if (muenzen() < preis) {
-        melde({.text = trf("ZU_TEUER", {static_cast<int>(preis)}), .pos = ueber, .farbe = {255, 96, 96, 255},
+        melde({.text = trf("ZU_TEUER", {static_cast<int>(preis)}),
+               .pos = ueber,
+               .farbe = {255, 96, 96, 255},
                .schluessel = "ZU_TEUER"});
         return false;
     }

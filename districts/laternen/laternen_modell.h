@@ -87,21 +87,21 @@ private:
 };
 
 struct Laterne {
-    double schmutz = 0;   // dirt on the glass, 0..1
-    double birne_h = 0;   // bulb hours left; 0 = dark
+    double schmutz = 0;  // dirt on the glass, 0..1
+    double birne_h = 0;  // bulb hours left; 0 = dark
     bool led = false;
-    bool funk = false;    // radio module
+    bool funk = false;  // radio module
     Motten motten;
-    bool riss = false;    // cracked glass
-    double schief = 0;    // lean of the mast, radians
-    double katze = 0;     // seconds a cat still sits there
-    double vogel = 0;     // seconds a pigeon still sits there
+    bool riss = false;  // cracked glass
+    double schief = 0;  // lean of the mast, radians
+    double katze = 0;   // seconds a cat still sits there
+    double vogel = 0;   // seconds a pigeon still sits there
 };
 
 struct Strasse {
     std::array<Laterne, LATERNEN_PRO_STRASSE> laternen;
-    bool gefeiert = false;  // became smart; never cleared
-    int kisten = 0;         // tool boxes opened, 0..2
+    bool gefeiert = false;    // became smart; never cleared
+    int kisten = 0;           // tool boxes opened, 0..2
     WohnungsListe wohnungen;  // apartments by house number, kept by the apartments
     // The id of the market offer this street waits on ("" for none). Not part of its record: a
     // save holds such a street as that open offer instead of as one of the player's streets.
@@ -141,8 +141,7 @@ struct Rueckkehr {
 
 class LaternenModell : public ViertelModell, public StrassenZiel {
 public:
-    LaternenModell(const engine::Clock& uhr, engine::DataFolder& daten,
-                   uint64_t seed = engine::Random::entropy_seed());
+    LaternenModell(const engine::Clock& uhr, engine::DataFolder& daten, uint64_t seed = engine::Random::entropy_seed());
 
     // --- state
     std::vector<Strasse> strassen;
@@ -173,9 +172,7 @@ public:
     // The lanterns of the shown street.
     std::array<Laterne, LATERNEN_PRO_STRASSE>& laternen() { return strasse().laternen; }
     const std::array<Laterne, LATERNEN_PRO_STRASSE>& laternen() const { return strasse().laternen; }
-    std::span<const FunkMeldung> meldungen() const {
-        return {funkmeldungen.data(), static_cast<size_t>(funk_anzahl)};
-    }
+    std::span<const FunkMeldung> meldungen() const { return {funkmeldungen.data(), static_cast<size_t>(funk_anzahl)}; }
     // --- what the frame drives
     void _neu() override { _neues_spiel(); }
     void aus_json(const Json& d) override { _lies_spielstand(d); }
@@ -193,9 +190,7 @@ public:
     bool _auftrag_erfuellt(int nr) const override;
     // Streets bought on the market come in here.
     StrassenZiel* als_strassen_ziel() override { return this; }
-    int strasse_einfuegen(const Json& daten) override {
-        return strasse_aufnehmen ? strasse_aufnehmen(daten) : -1;
-    }
+    int strasse_einfuegen(const Json& daten) override { return strasse_aufnehmen ? strasse_aufnehmen(daten) : -1; }
 
     // --- what clicks buy and what they pay (false: refused, nothing changed)
     // Pays a price; too dear: a floating "too dear" at `ueber` and false.
@@ -220,7 +215,7 @@ public:
     int upgrades() const;                     // LEDs and radio modules of the shown street
     bool kiste_faellig() const;
     bool oeffne_kiste();
-    bool kaufe_led();   // at the selected lantern; false: has one, or too dear
+    bool kaufe_led();  // at the selected lantern; false: has one, or too dear
     bool kaufe_funk();
 
     // --- streets and lanterns

@@ -54,7 +54,9 @@ LaternenModell::KopfKlick LaternenModell::klicke_kopf(int i) {
     if (l.birne_h < FLACKERN_AB_H) {
         if (!bezahle(preis_ueber, PREIS_BIRNE)) return KopfKlick::Abgelehnt;
         l.birne_h = l.led ? zufall.uniform(BIRNE_H_LED[0], BIRNE_H_LED[1]) : zufall.uniform(BIRNE_H[0], BIRNE_H[1]);
-        melde({.text = trf("NEUE_BIRNE", {static_cast<int>(PREIS_BIRNE)}), .pos = ueber_dach(kopf), .farbe = GOLD,
+        melde({.text = trf("NEUE_BIRNE", {static_cast<int>(PREIS_BIRNE)}),
+               .pos = ueber_dach(kopf),
+               .farbe = GOLD,
                .schluessel = "NEUE_BIRNE"});
         speichere();
         return KopfKlick::Birne;
@@ -62,7 +64,9 @@ LaternenModell::KopfKlick LaternenModell::klicke_kopf(int i) {
     if (l.riss) {
         if (!bezahle(preis_ueber, PREIS_GLAS)) return KopfKlick::Abgelehnt;
         l.riss = false;
-        melde({.text = trf("GLAS_NEU", {static_cast<int>(PREIS_GLAS)}), .pos = ueber_dach(kopf), .farbe = GOLD,
+        melde({.text = trf("GLAS_NEU", {static_cast<int>(PREIS_GLAS)}),
+               .pos = ueber_dach(kopf),
+               .farbe = GOLD,
                .schluessel = "GLAS_NEU"});
         speichere();
         return KopfKlick::Glas;

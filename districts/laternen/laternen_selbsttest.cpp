@@ -37,7 +37,8 @@ std::vector<std::string> LaternenViertel::selbsttest() {
     }
     // 20 minutes of street: at least one event, and walkers only ever add coins.
     pruefe(!leben.gesehene_ereignisse.empty(), "keine ereignisse in 20 minuten");
-    pruefe(muenzen() >= vorher, fmt("muenzen %d -> %d", {static_cast<int64_t>(vorher), static_cast<int64_t>(muenzen())}));
+    pruefe(muenzen() >= vorher,
+           fmt("muenzen %d -> %d", {static_cast<int64_t>(vorher), static_cast<int64_t>(muenzen())}));
 
     muenzen() = std::max(muenzen(), 5000.0);
     for (int i = 0; i < LATERNEN_PRO_STRASSE; ++i) {
@@ -75,7 +76,8 @@ std::vector<std::string> LaternenViertel::selbsttest() {
     // Six LEDs burned 26 hours: 6 x 0.07 x 26 kWh at least; after a day away both streets
     // have radio lanterns needing care (dirt or moths).
     pruefe(modell.energie_kwh >= 6 * KWH_PRO_LED_H * 26 - 1e-6, fmt("energie %.2f kWh", {modell.energie_kwh}));
-    pruefe(pflege(0) && pflege(1), fmt("pflege strasse 1 %s, strasse 2 %s", {pflege(0) ? "ja" : "nein", pflege(1) ? "ja" : "nein"}));
+    pruefe(pflege(0) && pflege(1),
+           fmt("pflege strasse 1 %s, strasse 2 %s", {pflege(0) ? "ja" : "nein", pflege(1) ? "ja" : "nein"}));
     _speichere();
     return fehler;
 }

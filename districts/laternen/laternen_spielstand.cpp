@@ -11,8 +11,8 @@ namespace sulvan {
 namespace {
 
 Json laterne_nach_json(const Laterne& l) {
-    return Json{{"schmutz", l.schmutz}, {"birne_h", l.birne_h}, {"led", l.led},    {"funk", l.funk},
-                {"motten", l.motten.size()}, {"riss", l.riss},  {"schief", l.schief}};
+    return Json{{"schmutz", l.schmutz},      {"birne_h", l.birne_h}, {"led", l.led},      {"funk", l.funk},
+                {"motten", l.motten.size()}, {"riss", l.riss},       {"schief", l.schief}};
 }
 
 Json meldung_nach_json(const FunkMeldung& m) {

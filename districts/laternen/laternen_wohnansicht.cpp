@@ -82,14 +82,23 @@ void LaternenViertel::_zeichne_wohnungen(engine::Canvas& c) const {
         engine::Color rand = GOLD;
         float deckung = 1;
         switch (schild.art) {
-            case SchildArt::Gesperrt: rand = {150, 150, 170, 255}; deckung = 0.55f; break;
-            case SchildArt::Frei: rand = GOLD; break;
+            case SchildArt::Gesperrt:
+                rand = {150, 150, 170, 255};
+                deckung = 0.55f;
+                break;
+            case SchildArt::Frei:
+                rand = GOLD;
+                break;
             case SchildArt::Kaputt:
                 // Blinks: bright for 0.6 s of every second.
                 rand = std::fmod(zeit, 1.0) < 0.6 ? engine::Color{255, 96, 96, 255} : engine::Color{120, 40, 40, 255};
                 break;
-            case SchildArt::Suche: rand = {140, 200, 255, 255}; break;
-            case SchildArt::Vermietet: rand = {120, 230, 140, 255}; break;
+            case SchildArt::Suche:
+                rand = {140, 200, 255, 255};
+                break;
+            case SchildArt::Vermietet:
+                rand = {120, 230, 140, 255};
+                break;
         }
         // The board stands on a post down to the pavement.
         const float pfosten_x = r.x + r.w / 2;

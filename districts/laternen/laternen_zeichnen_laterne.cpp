@@ -173,7 +173,8 @@ void LaternenViertel::_zeichne_laterne(engine::Canvas& c, int i) const {
             const float anteil = static_cast<float>(std::clamp(werte[b], 0.0, 1.0));
             const engine::Rect r{dach.x - 30, oben + b * 8.0f, 60, 5};
             c.fill_rect(r, DUNKEL.with_alpha(0.7f), 2);
-            c.fill_rect({r.x, r.y, r.w * anteil, r.h}, werte[b] < 0.3 ? engine::Color::hex("#ff5050") : engine::Color::hex("#6fe07c"), 2);
+            c.fill_rect({r.x, r.y, r.w * anteil, r.h},
+                        werte[b] < 0.3 ? engine::Color::hex("#ff5050") : engine::Color::hex("#6fe07c"), 2);
         }
     }
     if (i == wischt) {

@@ -25,7 +25,9 @@ struct Ball {
     engine::Vec2 start;
 };
 
-inline float abstand(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+inline float abstand(engine::Vec2 a, engine::Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // The head of lantern i.
 inline engine::Vec2 kopf_pos(const Laterne& l, int i) {
@@ -43,9 +45,15 @@ inline engine::Vec2 motte_pos(const Laterne& l, int i, int k) {
 }
 
 // The cat sits on the roof, the pigeon on its right edge; floating texts rise above the roof.
-inline engine::Vec2 katze_pos(engine::Vec2 kopf) { return {kopf.x, kopf.y - DACH - 30}; }
-inline engine::Vec2 vogel_pos(engine::Vec2 kopf) { return {kopf.x + 30, kopf.y - DACH + 30}; }
-inline engine::Vec2 ueber_dach(engine::Vec2 kopf) { return {kopf.x, kopf.y - DACH}; }
+inline engine::Vec2 katze_pos(engine::Vec2 kopf) {
+    return {kopf.x, kopf.y - DACH - 30};
+}
+inline engine::Vec2 vogel_pos(engine::Vec2 kopf) {
+    return {kopf.x + 30, kopf.y - DACH + 30};
+}
+inline engine::Vec2 ueber_dach(engine::Vec2 kopf) {
+    return {kopf.x, kopf.y - DACH};
+}
 
 // The ball on its arc towards the head of the lantern it flies at.
 inline engine::Vec2 ball_pos(const Ball& b, const Laterne& ziel) {

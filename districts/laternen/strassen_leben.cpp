@@ -65,8 +65,8 @@ void StrassenLeben::ereignisse(double delta) {
             if (l.vogel <= 0) {
                 l.vogel = 0;
                 l.schmutz = std::min(1.0, l.schmutz + 0.25);
-                m_.melde({.text = tr("PLATSCH"), .pos = vogel_pos(kopf_pos(l, i)), .farbe = HELL,
-                          .schluessel = "PLATSCH"});
+                m_.melde(
+                    {.text = tr("PLATSCH"), .pos = vogel_pos(kopf_pos(l, i)), .farbe = HELL, .schluessel = "PLATSCH"});
             }
         }
     }

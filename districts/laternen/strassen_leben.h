@@ -31,8 +31,8 @@ public:
 
     std::vector<Laeufer> leute;
     std::optional<Ball> ball;
-    double ereignis_takt = 60;  // seconds to the next event
-    double leute_takt = 3;      // seconds to the next walker
+    double ereignis_takt = 60;                     // seconds to the next event
+    double leute_takt = 3;                         // seconds to the next walker
     std::vector<std::string> gesehene_ereignisse;  // kinds of the events so far, for the self-check
     engine::Random zufall;
 

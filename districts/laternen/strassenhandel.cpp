@@ -127,7 +127,9 @@ void Strassenhandel::oeffne() {
     offen = true;
 }
 
-bool Strassenhandel::anbieten_aktiv() const { return !anfrage_laeuft && Stadt && !Stadt->code.empty(); }
+bool Strassenhandel::anbieten_aktiv() const {
+    return !anfrage_laeuft && Stadt && !Stadt->code.empty();
+}
 
 engine::Async<void> Strassenhandel::_anbieten() {
     // The view starts the offer; it belongs to the trade all the same and goes with it.
@@ -237,8 +239,8 @@ std::vector<std::string> Strassenhandel::selbsttest() {
     const std::vector<WohnHaus> sichtbar = Wohnungen::haeuser(idx);
     for (int nr = 0; nr < wohnung::HAEUSER; ++nr) {
         if (!neu.finde(nr)) continue;
-        const bool steht =
-            std::any_of(sichtbar.begin(), sichtbar.end(), [&](const WohnHaus& h) { return h.haus == nr; });
+        const bool steht = std::any_of(sichtbar.begin(), sichtbar.end(),
+                                       [&](const WohnHaus& h) { return h.haus == nr; });
         if (!steht) fehler.push_back(fmt("Wohnung %s steht an keinem sichtbaren Haus", {std::to_string(nr)}));
     }
 

@@ -19,7 +19,7 @@ namespace sulvan {
 
 namespace handel {
 inline constexpr std::array<int64_t, 4> BAUKOSTEN{0, 100, 250, 550};  // total cost of a level
-inline constexpr int64_t LATERNE_WERT = 180;                           // an LED plus a radio module
+inline constexpr int64_t LATERNE_WERT = 180;                          // an LED plus a radio module
 inline constexpr int LATERNEN_ANZAHL = LATERNEN_PRO_STRASSE;
 inline constexpr int64_t PREIS_MIN = 10;
 inline constexpr int64_t PREIS_MAX = 50000;
@@ -76,7 +76,7 @@ private:
     void _zeige_angeboten(int64_t preis, int64_t erstattet);
     void _geklaert(const OffenesMarktAngebot& a, bool auf_dem_markt);
 
-    bool still_ = false;  // the self-check shows no notice
+    bool still_ = false;          // the self-check shows no notice
     engine::TaskGroup aufgaben_;  // the offer and the settling's questions, cancelled with the trade
 };
 

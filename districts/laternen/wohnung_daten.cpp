@@ -63,7 +63,9 @@ Wohnung* WohnungsListe::finde(int nr) {
     return w ? &*w : nullptr;
 }
 
-const Wohnung* WohnungsListe::finde(int nr) const { return const_cast<WohnungsListe*>(this)->finde(nr); }
+const Wohnung* WohnungsListe::finde(int nr) const {
+    return const_cast<WohnungsListe*>(this)->finde(nr);
+}
 
 Wohnung& WohnungsListe::eintrag(int nr) {
     auto& w = haus[static_cast<size_t>(std::clamp(nr, 0, HAEUSER - 1))];

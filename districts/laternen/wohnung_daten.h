@@ -23,11 +23,11 @@ inline constexpr int STUFE_MAX = 3;
 inline constexpr std::array<Stufe, STUFE_MAX> STUFEN{{{100, 6.0}, {150, 12.0}, {300, 22.0}}};
 
 struct Defekt {
-    std::string_view art;       // as saved
-    std::string_view funk;      // radio report key
-    std::string_view text;      // its name in the texts
-    std::string_view bild;      // sprite of the resource pack
-    double preis;               // repair price
+    std::string_view art;   // as saved
+    std::string_view funk;  // radio report key
+    std::string_view text;  // its name in the texts
+    std::string_view bild;  // sprite of the resource pack
+    double preis;           // repair price
 };
 inline constexpr std::array<Defekt, 4> REPARATUR{{
     {"klima", "FUNK_W_KLIMA", "W_KLIMA", "bilder/sprites/r_klima.png", 15},

@@ -20,7 +20,9 @@ std::string stufe_text(int stufe) {
     return tr(STUFE_TEXT[static_cast<size_t>(std::clamp(stufe, 1, STUFE_MAX) - 1)]);
 }
 
-int64_t gerundet(double v) { return static_cast<int64_t>(std::lround(v)); }
+int64_t gerundet(double v) {
+    return static_cast<int64_t>(std::lround(v));
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ double Wohnungen::_miete(int si, const Wohnung& w) const {
 double Wohnungen::_stufen_miete(size_t si) const {
     double summe = 0;
     for (const auto& w : m_.strassen[si].wohnungen.haus)
-        if (w && w->stufe > 0 && w->leer_h <= 0 && !w->kaputt()) summe += STUFEN[static_cast<size_t>(w->stufe - 1)].miete;
+        if (w && w->stufe > 0 && w->leer_h <= 0 && !w->kaputt())
+            summe += STUFEN[static_cast<size_t>(w->stufe - 1)].miete;
     return summe;
 }
 
@@ -78,7 +81,9 @@ int Wohnungen::defekte() const {
     return n;
 }
 
-double wohnung::strassen_versatz(int si) { return std::fmod(si * 211.0 + 272.0, HG_BREITE * HG_SKALA - 1280.0); }
+double wohnung::strassen_versatz(int si) {
+    return std::fmod(si * 211.0 + 272.0, HG_BREITE * HG_SKALA - 1280.0);
+}
 
 std::vector<WohnHaus> Wohnungen::haeuser(int si) {
     std::vector<WohnHaus> liste;
@@ -98,7 +103,9 @@ std::vector<WohnHaus> Wohnungen::haeuser(int si) {
     return liste;
 }
 
-Wohnung& Wohnungen::_eintrag(int si, int haus) { return m_.strassen[static_cast<size_t>(si)].wohnungen.eintrag(haus); }
+Wohnung& Wohnungen::_eintrag(int si, int haus) {
+    return m_.strassen[static_cast<size_t>(si)].wohnungen.eintrag(haus);
+}
 
 void Wohnungen::_kaputt(int si, int haus, std::string_view art) {
     const Defekt* d = defekt_von(art);

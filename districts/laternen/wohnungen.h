@@ -46,8 +46,8 @@ double strassen_versatz(int si);
 }  // namespace wohnung
 
 struct WohnHaus {
-    int haus = 0;   // house number 0..3
-    double x = 0;   // centre of its sign on screen
+    int haus = 0;  // house number 0..3
+    double x = 0;  // centre of its sign on screen
 };
 
 enum class SchildArt { Gesperrt, Frei, Kaputt, Suche, Vermietet };

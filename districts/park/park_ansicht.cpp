@@ -36,7 +36,7 @@ protected:
     }
     void draw_face(engine::Canvas& c, engine::Rect r, ui::ButtonState s) const override {
         const ui::ButtonStyle& st = style();
-        const engine::Color grund = s == ui::ButtonState::Disabled ? st.disabled
+        const engine::Color grund = s == ui::ButtonState::Disabled  ? st.disabled
                                     : s == ui::ButtonState::Pressed ? st.pressed
                                     : s == ui::ButtonState::Hover   ? st.hover
                                                                     : st.normal;
@@ -188,8 +188,8 @@ bool ParkAnsicht::_klick(engine::Vec2) {
 
 bool ParkAnsicht::_taste(const engine::Event& e) {
     if (e.type != engine::EventType::KeyDown) return false;
-    const bool spiel_taste =
-        e.key == engine::Key::Space || e.key == engine::Key::Up || e.key == engine::key_of_char('w');
+    const bool spiel_taste = e.key == engine::Key::Space || e.key == engine::Key::Up ||
+                             e.key == engine::key_of_char('w');
     if (!spiel_taste) return false;
     if (!e.repeat) modell().taste();
     return true;  // held keys do nothing more, and nothing under the park acts on them

@@ -20,10 +20,14 @@ constexpr engine::Color GOLD = engine::Color::hex("#ffd66b");
 
 std::string_view zustand_text(ParkZustand z) {
     switch (z) {
-        case ParkZustand::Lauf: return "lauf";
-        case ParkZustand::Station: return "station";
-        case ParkZustand::Ende: return "ende";
-        case ParkZustand::Bereit: break;
+        case ParkZustand::Lauf:
+            return "lauf";
+        case ParkZustand::Station:
+            return "station";
+        case ParkZustand::Ende:
+            return "ende";
+        case ParkZustand::Bereit:
+            break;
     }
     return "bereit";
 }
@@ -31,26 +35,39 @@ std::string_view zustand_text(ParkZustand z) {
 std::string_view ding_name(DingArt a) {
     if (ist_hindernis(a)) return HINDERNISSE[static_cast<size_t>(a)].name;
     switch (a) {
-        case DingArt::Reck: return "reck";
-        case DingArt::Ziel: return "ziel";
-        default: return "muenze";
+        case DingArt::Reck:
+            return "reck";
+        case DingArt::Ziel:
+            return "ziel";
+        default:
+            return "muenze";
     }
 }
 
-bool ist_hindernis(DingArt a) { return static_cast<size_t>(a) < HINDERNISSE.size(); }
+bool ist_hindernis(DingArt a) {
+    return static_cast<size_t>(a) < HINDERNISSE.size();
+}
 
-double ding_hoehe(DingArt a) { return ist_hindernis(a) ? HINDERNISSE[static_cast<size_t>(a)].hoehe : 0; }
+double ding_hoehe(DingArt a) {
+    return ist_hindernis(a) ? HINDERNISSE[static_cast<size_t>(a)].hoehe : 0;
+}
 
-ParkModell::ParkModell(uint64_t seed) : zufall(seed) { dinge.reserve(32); }
+ParkModell::ParkModell(uint64_t seed) : zufall(seed) {
+    dinge.reserve(32);
+}
 
 void ParkModell::_schwebe(std::string_view schluessel, std::string text, engine::Color farbe) const {
     const engine::Vec2 ueber_ihr{static_cast<float>(LAEUFER_X), static_cast<float>(BODEN_Y + y - LAEUFER_HOEHE - 24)};
     melde(Meldung{.text = std::move(text), .pos = ueber_ihr, .farbe = farbe, .schluessel = std::string(schluessel)});
 }
 
-int ParkModell::meter() const { return static_cast<int>(std::floor(strecke / PX_PRO_M)); }
+int ParkModell::meter() const {
+    return static_cast<int>(std::floor(strecke / PX_PRO_M));
+}
 
-std::string ParkModell::musik() const { return zustand == ParkZustand::Lauf ? "park_lauf" : ""; }
+std::string ParkModell::musik() const {
+    return zustand == ParkZustand::Lauf ? "park_lauf" : "";
+}
 
 Kasten ParkModell::laeufer_kasten() const {
     const double fuss = BODEN_Y + y;
@@ -106,13 +123,18 @@ bool ParkModell::tippe() {
 
 bool ParkModell::taste() {
     switch (zustand) {
-        case ParkZustand::Lauf: return springe();
-        case ParkZustand::Station: return tippe();
-        default: return starte();
+        case ParkZustand::Lauf:
+            return springe();
+        case ParkZustand::Station:
+            return tippe();
+        default:
+            return starte();
     }
 }
 
-bool ParkModell::klick() { return zustand == ParkZustand::Lauf ? springe() : tippe(); }
+bool ParkModell::klick() {
+    return zustand == ParkZustand::Lauf ? springe() : tippe();
+}
 
 void ParkModell::verstecke() {
     if (im_lauf()) _beende(false);
@@ -160,7 +182,9 @@ void ParkModell::lauf_schritt(double dt) {
     _beruehre();
 }
 
-void ParkModell::_setze_ding(DingArt art, double x, double hoehe) { dinge.push_back(ParkDing{art, x, hoehe, false}); }
+void ParkModell::_setze_ding(DingArt art, double x, double hoehe) {
+    dinge.push_back(ParkDing{art, x, hoehe, false});
+}
 
 // Exactly one placement per step: the finish, a bar, or an obstacle with perhaps a coin arc.
 void ParkModell::_platziere() {
@@ -278,18 +302,24 @@ void ParkModell::_beende(bool im_ziel) {
 
 // --- bottle and map
 
-bool ParkModell::kann_flasche() const { return puste < PUSTE_MAX && muenzen() >= PREIS_FLASCHE; }
+bool ParkModell::kann_flasche() const {
+    return puste < PUSTE_MAX && muenzen() >= PREIS_FLASCHE;
+}
 
 bool ParkModell::flasche() {
     if (!kann_flasche()) return false;
     muenzen() -= PREIS_FLASCHE;
     ++puste;
-    melde(Meldung{.text = tr("P_FLASCHE_GETRUNKEN"), .pos = FLASCHE_TEXT_POS, .farbe = engine::Color::hex("#7fe0ff"),
+    melde(Meldung{.text = tr("P_FLASCHE_GETRUNKEN"),
+                  .pos = FLASCHE_TEXT_POS,
+                  .farbe = engine::Color::hex("#7fe0ff"),
                   .schluessel = "P_FLASCHE_GETRUNKEN"});
     speichere();
     return true;
 }
 
-KartenStatus ParkModell::karten_status() const { return {.pflege = puste >= PUSTE_MAX ? 1 : 0, .ereignis = false}; }
+KartenStatus ParkModell::karten_status() const {
+    return {.pflege = puste >= PUSTE_MAX ? 1 : 0, .ereignis = false};
+}
 
 }  // namespace sulvan

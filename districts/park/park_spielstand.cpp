@@ -106,8 +106,7 @@ std::vector<std::string> ParkModell::selbsttest() {
     puste = 1;
     puste_seit = jetzt() - 2.5 * STUNDE_S;
     fuelle_puste();
-    if (puste != PUSTE_MAX)
-        fehler.push_back("Puste: 1 und 2,5 h gibt " + std::to_string(puste) + " statt 3");
+    if (puste != PUSTE_MAX) fehler.push_back("Puste: 1 und 2,5 h gibt " + std::to_string(puste) + " statt 3");
 
     // A run without a jump, and every bar without a tap, ends by itself.
     puste = PUSTE_MAX;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "districts/park/park_ansicht.h"
 #include "districts/frame/rahmen_leiste.h"
+#include "districts/park/park_ansicht.h"
 
 namespace sulvan {
 
@@ -27,7 +27,9 @@ constexpr engine::Vec2 MOND{250, 130};
 constexpr engine::Vec2 HERZ_ORT{30, 80};
 constexpr float HERZ_ABSTAND = 40;
 
-std::string sprite(std::string_view name) { return "bilder/sprites/" + std::string(name) + ".png"; }
+std::string sprite(std::string_view name) {
+    return "bilder/sprites/" + std::string(name) + ".png";
+}
 
 // A picture standing with its foot line on a point, scaled.
 void stelle(engine::Canvas& c, const std::string& bild, engine::Vec2 fuss, float skala, float fuss_px,
@@ -111,7 +113,8 @@ std::string ParkAnsicht::laeufer_bild() const {
         case ParkZustand::Ende:
             if (m.ende_werte.jubel()) return sprite("j_jubel");
             break;
-        case ParkZustand::Bereit: break;
+        case ParkZustand::Bereit:
+            break;
     }
     return sprite("joggerin_lauf_2");
 }

@@ -24,9 +24,13 @@ constexpr std::string_view RAHMEN_SCHLUESSEL[] = {schluessel("R_INTRO_TITEL"), s
                                                   schluessel("R_INTRO_KNOPF"), schluessel("R_HINWEIS")};
 constexpr std::array<std::string_view, 3> EINWEISUNG{schluessel("RA0"), schluessel("RA1"), schluessel("RA2")};
 
-int64_t taler(double preis) { return static_cast<int64_t>(preis); }
+int64_t taler(double preis) {
+    return static_cast<int64_t>(preis);
+}
 
-int prozent(double anteil) { return static_cast<int>(std::floor(std::clamp(anteil, 0.0, 1.0) * 100 + 1e-9)); }
+int prozent(double anteil) {
+    return static_cast<int>(std::floor(std::clamp(anteil, 0.0, 1.0) * 100 + 1e-9));
+}
 
 std::optional<Druck> druck_aus_taste(engine::Key k) {
     using engine::Key;
@@ -65,9 +69,13 @@ RaketeAnsicht::RaketeAnsicht(engine::Platform& p, uint64_t seed)
                                [this] { m_.booster_kaufen(); });
 
     // The offer board, right of the pad in the sky.
-    auto& tafel = steuerung().add<ui::Panel>(ui::PanelStyle{
-        .fill = {16, 18, 52, 225}, .border = {201, 168, 255, 170}, .border_width = 2, .radius = 14,
-        .shadow = 8, .shadow_offset = {0, 4}, .shadow_color = {0, 0, 0, 110}});
+    auto& tafel = steuerung().add<ui::Panel>(ui::PanelStyle{.fill = {16, 18, 52, 225},
+                                                            .border = {201, 168, 255, 170},
+                                                            .border_width = 2,
+                                                            .radius = 14,
+                                                            .shadow = 8,
+                                                            .shadow_offset = {0, 4},
+                                                            .shadow_color = {0, 0, 0, 110}});
     tafel.set_padding(16);
     tafel.set_fill_children(true);
     tafel.set_rect({TAFEL.x, TAFEL.y, TAFEL.w, 0});
@@ -170,7 +178,9 @@ void RaketeAnsicht::_beschrifte() {
 std::string RaketeAnsicht::_status_zeile() const {
     std::string s;
     if (m_.einweisung >= 0 && m_.einweisung < 3) s = tr(EINWEISUNG[static_cast<size_t>(m_.einweisung)]) + "\n\n";
-    const std::string fenster = m_.startfenster_offen() ? tr("R_FENSTER_OFFEN") : m_._sturm() ? tr("R_STURM") : tr("R_FENSTER_ZU");
+    const std::string fenster = m_.startfenster_offen() ? tr("R_FENSTER_OFFEN")
+                                : m_._sturm()           ? tr("R_STURM")
+                                                        : tr("R_FENSTER_ZU");
     s += trf("R_WIND", {static_cast<int64_t>(m_.wind), fenster});
     if (std::string zeile = _phasen_zeile(); !zeile.empty()) s += "\n" + zeile;
     s += "\n" + _booster_zeile();
@@ -181,11 +191,15 @@ std::string RaketeAnsicht::_status_zeile() const {
 std::string RaketeAnsicht::_phasen_zeile() const {
     const std::string typ = tr(m_.typ().name);
     switch (m_.phase) {
-        case Phase::Aufbau: return trf("R_AUFBAU", {typ, _dauer(m_.rest_h)});
+        case Phase::Aufbau:
+            return trf("R_AUFBAU", {typ, _dauer(m_.rest_h)});
         case Phase::Bereit:
-        case Phase::Betankt: return trf("R_AUF_RAMPE", {typ, m_.auftrag_aktiv ? m_.auftrag_aktiv->lohn : 0});
-        case Phase::Aufstieg: return tr("R_AUFSTIEG_HINWEIS");
-        default: return {};
+        case Phase::Betankt:
+            return trf("R_AUF_RAMPE", {typ, m_.auftrag_aktiv ? m_.auftrag_aktiv->lohn : 0});
+        case Phase::Aufstieg:
+            return tr("R_AUFSTIEG_HINWEIS");
+        default:
+            return {};
     }
 }
 
@@ -207,8 +221,8 @@ FensterInhalt RaketeAnsicht::_fenster_inhalt(const std::string& art) const {
     const int p = prozent(e.anteil);
     if (art == "uebung") {
         return {tr("R_UEBUNG_TITEL"),
-                trf("R_UEBUNG_TEXT", {p}) + "\n" + (e.orbit ? tr("R_UEBUNG_ORBIT") : trf("R_UEBUNG_KEIN_ORBIT", {})) + "\n" +
-                    (e.gelandet ? tr("R_UEBUNG_GELANDET") : tr("R_UEBUNG_ABSTURZ")),
+                trf("R_UEBUNG_TEXT", {p}) + "\n" + (e.orbit ? tr("R_UEBUNG_ORBIT") : trf("R_UEBUNG_KEIN_ORBIT", {})) +
+                    "\n" + (e.gelandet ? tr("R_UEBUNG_GELANDET") : tr("R_UEBUNG_ABSTURZ")),
                 tr("R_OK")};
     }
     if (art == "ergebnis") {
@@ -240,6 +254,8 @@ bool RaketeAnsicht::_taste(const engine::Event& e) {
     return e.key == engine::key_of_char('l');
 }
 
-bool RaketeAnsicht::_escape_erlaubt() const { return !fenster_offen && !m_.im_flug(); }
+bool RaketeAnsicht::_escape_erlaubt() const {
+    return !fenster_offen && !m_.im_flug();
+}
 
 }  // namespace sulvan

@@ -18,9 +18,14 @@ void RaketeModell::flug_schritt(double dt) {
                 t_phase = kurs = kurs_v = im_gruen = 0;
             }
             break;
-        case Phase::Aufstieg: _aufstieg(dt); break;
-        case Phase::Landung: _landung(dt); break;
-        default: break;
+        case Phase::Aufstieg:
+            _aufstieg(dt);
+            break;
+        case Phase::Landung:
+            _landung(dt);
+            break;
+        default:
+            break;
     }
 }
 
@@ -96,8 +101,12 @@ bool RaketeModell::druecke(Druck d) {
     if (autopilot) return false;
     if (phase == Phase::Aufstieg) {
         switch (d) {
-            case Druck::Links: kurs_v -= LENK_IMPULS; break;
-            case Druck::Rechts: kurs_v += LENK_IMPULS; break;
+            case Druck::Links:
+                kurs_v -= LENK_IMPULS;
+                break;
+            case Druck::Rechts:
+                kurs_v += LENK_IMPULS;
+                break;
             case Druck::Mitte:
                 if (kurs == 0) return false;
                 kurs_v += kurs > 0 ? -LENK_IMPULS : LENK_IMPULS;

@@ -14,11 +14,13 @@ using namespace rakete;
 namespace {
 
 constexpr std::array<std::string_view, 8> PHASEN{"frei",      "aufbau",   "bereit",  "betankt",
-                                                  "countdown", "aufstieg", "landung", "ergebnis"};
+                                                 "countdown", "aufstieg", "landung", "ergebnis"};
 
 }  // namespace
 
-std::string_view phase_text(Phase p) { return PHASEN[static_cast<size_t>(p)]; }
+std::string_view phase_text(Phase p) {
+    return PHASEN[static_cast<size_t>(p)];
+}
 
 Phase phase_aus_text(std::string_view s) {
     for (size_t i = 0; i < PHASEN.size(); ++i)
@@ -26,7 +28,9 @@ Phase phase_aus_text(std::string_view s) {
     return Phase::Frei;
 }
 
-RaketeModell::RaketeModell(uint64_t seed) : zufall(seed) { _neu(); }
+RaketeModell::RaketeModell(uint64_t seed) : zufall(seed) {
+    _neu();
+}
 
 void RaketeModell::_neu() {
     phase = Phase::Frei;
@@ -58,9 +62,13 @@ void RaketeModell::neue_tafel() {
     angebote_h = ANGEBOTE_H;
 }
 
-const Typ& RaketeModell::typ() const { return TYPEN[static_cast<size_t>(auftrag_aktiv ? auftrag_aktiv->typ : 0)]; }
+const Typ& RaketeModell::typ() const {
+    return TYPEN[static_cast<size_t>(auftrag_aktiv ? auftrag_aktiv->typ : 0)];
+}
 
-bool RaketeModell::_sturm() const { return wetter_ && (wetter_->_sturm() || wetter_->_warnung()); }
+bool RaketeModell::_sturm() const {
+    return wetter_ && (wetter_->_sturm() || wetter_->_warnung());
+}
 
 void RaketeModell::_klang(const std::string& id) const {
     if (bei_klang) bei_klang(id);
@@ -84,7 +92,8 @@ void RaketeModell::basis_schritt(double stunden) {
     }
     if (!booster.da || booster.rest_h > 0) {
         booster.rest_h = std::max(0.0, booster.rest_h - stunden);
-        if (booster.rest_h <= 0 && booster.bestellt) booster = {.da = true, .rest_h = 0, .fluege = 0, .bestellt = false};
+        if (booster.rest_h <= 0 && booster.bestellt)
+            booster = {.da = true, .rest_h = 0, .fluege = 0, .bestellt = false};
     }
     angebote_h -= stunden;
     if (angebote_h <= 0 && phase == Phase::Frei) neue_tafel();
@@ -129,7 +138,9 @@ bool RaketeModell::angebot_nehmen(size_t i) {
     return true;
 }
 
-bool RaketeModell::kann_tanken() const { return phase == Phase::Bereit && muenzen() >= PREIS_TANK; }
+bool RaketeModell::kann_tanken() const {
+    return phase == Phase::Bereit && muenzen() >= PREIS_TANK;
+}
 
 bool RaketeModell::tanken() {
     if (!kann_tanken()) return false;
@@ -153,7 +164,9 @@ bool RaketeModell::starten() {
     return true;
 }
 
-bool RaketeModell::kann_autopilot() const { return kann_starten() && muenzen() >= PREIS_AUTOPILOT; }
+bool RaketeModell::kann_autopilot() const {
+    return kann_starten() && muenzen() >= PREIS_AUTOPILOT;
+}
 
 bool RaketeModell::starten_mit_autopilot() {
     if (!kann_autopilot()) return false;
@@ -164,7 +177,9 @@ bool RaketeModell::starten_mit_autopilot() {
     return true;
 }
 
-bool RaketeModell::kann_ueben() const { return !im_flug() && phase != Phase::Ergebnis; }
+bool RaketeModell::kann_ueben() const {
+    return !im_flug() && phase != Phase::Ergebnis;
+}
 
 bool RaketeModell::ueben(int t) {
     if (!kann_ueben() || t < 0 || t >= static_cast<int>(TYPEN.size())) return false;
@@ -176,9 +191,13 @@ bool RaketeModell::ueben(int t) {
     return true;
 }
 
-bool RaketeModell::booster_kaufbar() const { return !booster.da && !booster.bestellt && phase == Phase::Frei; }
+bool RaketeModell::booster_kaufbar() const {
+    return !booster.da && !booster.bestellt && phase == Phase::Frei;
+}
 
-bool RaketeModell::kann_booster_kaufen() const { return booster_kaufbar() && muenzen() >= PREIS_BOOSTER; }
+bool RaketeModell::kann_booster_kaufen() const {
+    return booster_kaufbar() && muenzen() >= PREIS_BOOSTER;
+}
 
 bool RaketeModell::booster_kaufen() {
     if (!kann_booster_kaufen()) return false;
@@ -203,7 +222,9 @@ bool RaketeModell::fenster_zu() {
     return true;
 }
 
-std::string RaketeModell::nimm_fenster_wunsch() { return std::exchange(fenster_wunsch_, {}); }
+std::string RaketeModell::nimm_fenster_wunsch() {
+    return std::exchange(fenster_wunsch_, {});
+}
 
 // --- contract values
 

@@ -41,18 +41,18 @@ inline constexpr double ORBIT_ANTEIL = 0.6;         // share of the ascent in th
 inline constexpr double BOE_STAERKE = 1.1;
 inline constexpr double BOE_TAKT_MIN_S = 0.7, BOE_TAKT_MAX_S = 1.4;
 inline constexpr double LENK_IMPULS = 0.4;
-inline constexpr double ZUENDUNG_TEMPO = 0.45;      // a fired booster sinks at this share of free fall
-inline constexpr double ZUENDUNG_ABBRUCH = 0.2;     // a burn fired too high ends this far below it
+inline constexpr double ZUENDUNG_TEMPO = 0.45;   // a fired booster sinks at this share of free fall
+inline constexpr double ZUENDUNG_ABBRUCH = 0.2;  // a burn fired too high ends this far below it
 inline constexpr double AUTOPILOT_ZUENDUNG = 0.16;
 inline constexpr double AUTOPILOT_ZUENDUNG_MIN = 0.13, AUTOPILOT_ZUENDUNG_MAX = 0.19;
 inline constexpr double WIND_START = 12, WIND_MIN = 3, WIND_MAX = 40;
-inline constexpr double WIND_LADE_MAX = 27;          // a saved gale loads calmer
+inline constexpr double WIND_LADE_MAX = 27;  // a saved gale loads calmer
 inline constexpr double WIND_TAKT_MIN_H = 0.05, WIND_TAKT_MAX_H = 0.15;
 inline constexpr double ANGEBOTE_H = 2.0;
 inline constexpr int ANGEBOTE = 3;
 
 struct Typ {
-    std::string_view name;  // text key
+    std::string_view name;   // text key
     int lohn_min, lohn_max;  // both ends possible
     double gruen;            // half width of the green corridor
 };
@@ -87,10 +87,10 @@ struct Mission {
 };
 
 struct Booster {
-    bool da = true;        // at the base
-    double rest_h = 0;     // hours of refurbishing or delivery left
-    int fluege = 0;        // flights of this booster
-    bool bestellt = false; // a new one is on order
+    bool da = true;         // at the base
+    double rest_h = 0;      // hours of refurbishing or delivery left
+    int fluege = 0;         // flights of this booster
+    bool bestellt = false;  // a new one is on order
     bool bereit() const { return da && rest_h <= 0; }
     bool in_aufbereitung() const { return da && rest_h > 0; }
     bool verloren() const { return !da && !bestellt; }
@@ -99,8 +99,8 @@ struct Booster {
 
 struct Ergebnis {
     bool orbit = false;
-    double anteil = 0;   // share of the ascent in the corridor
-    int lohn = 0;        // coins paid
+    double anteil = 0;  // share of the ascent in the corridor
+    int lohn = 0;       // coins paid
     bool gelandet = false;
 };
 

@@ -119,10 +119,16 @@ void RaketeModell::aus_json(const Json& d) {
     // The base never writes a flight; a file that holds one loads on the pad or free.
     switch (gespeichert) {
         case Phase::Countdown:
-        case Phase::Aufstieg: phase = Phase::Betankt; break;
+        case Phase::Aufstieg:
+            phase = Phase::Betankt;
+            break;
         case Phase::Landung:
-        case Phase::Ergebnis: phase = Phase::Frei; break;
-        default: phase = gespeichert; break;
+        case Phase::Ergebnis:
+            phase = Phase::Frei;
+            break;
+        default:
+            phase = gespeichert;
+            break;
     }
     // A rocket on the pad needs its mission, and a free pad has none.
     if (phase == Phase::Frei)
@@ -155,7 +161,8 @@ std::vector<std::string> RaketeModell::selbsttest() {
     wind = 5;
     wind_takt = 1;
     starten();
-    if (!pruefe(phase == Phase::Countdown, "Start bei Wind 5: Phase " + std::string(phase_text(phase)) + " statt countdown"))
+    if (!pruefe(phase == Phase::Countdown,
+                "Start bei Wind 5: Phase " + std::string(phase_text(phase)) + " statt countdown"))
         return fehler;
 
     constexpr double SCHRITT = 1.0 / 60.0;

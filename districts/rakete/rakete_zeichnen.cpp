@@ -83,7 +83,8 @@ engine::Vec2 gedreht(engine::Vec2 p, engine::Vec2 m, float a) {
 
 // A gold arrow head pointing down at tip, on a dark rim.
 void pfeilspitze(engine::Canvas& c, engine::Vec2 spitze) {
-    const engine::Vec2 rand[3] = {{spitze.x - 15, spitze.y - 21}, {spitze.x + 15, spitze.y - 21}, {spitze.x, spitze.y + 3}};
+    const engine::Vec2 rand[3] = {
+        {spitze.x - 15, spitze.y - 21}, {spitze.x + 15, spitze.y - 21}, {spitze.x, spitze.y + 3}};
     c.fill_polygon(rand, {20, 14, 40, 200});
     const engine::Vec2 dreieck[3] = {{spitze.x - 12, spitze.y - 18}, {spitze.x + 12, spitze.y - 18}, spitze};
     c.fill_polygon(dreieck, GOLD);
@@ -109,7 +110,8 @@ void RaketeAnsicht::_zeichne(engine::Canvas& c) const {
     // The harbour's storm darkens the base too, with its clouds, rain and rough sea.
     engine::ImageDraw hg;
     const float s = sturm_.staerke();
-    hg.tint = {static_cast<uint8_t>(255 - 100 * s), static_cast<uint8_t>(255 - 100 * s), static_cast<uint8_t>(255 - 80 * s), 255};
+    hg.tint = {static_cast<uint8_t>(255 - 100 * s), static_cast<uint8_t>(255 - 100 * s),
+               static_cast<uint8_t>(255 - 80 * s), 255};
     c.image(HINTERGRUND, hg);
     // The rocket and the gantry stand in front of the low clouds; the rain falls in front of all.
     sturm_.zeichne_see(c, zeit, STURM_ORT);
@@ -153,7 +155,8 @@ void RaketeAnsicht::_zeichne_rakete(engine::Canvas& c) const {
                 // Vapour of the cold fuel drifting off the rocket's side: soft white puffs.
                 for (int i = 0; i < 4; ++i) {
                     const auto lauf = static_cast<float>(std::fmod(zeit * 0.45 + i * 0.25, 1.0));
-                    const engine::Vec2 ort{RAMPE.x + 34 + lauf * 46, RAMPE.y - 70 - 62.0f * static_cast<float>(i) - lauf * 24};
+                    const engine::Vec2 ort{RAMPE.x + 34 + lauf * 46,
+                                           RAMPE.y - 70 - 62.0f * static_cast<float>(i) - lauf * 24};
                     const float r = 9 + 14 * lauf;
                     const engine::Color dampf = engine::Color::hex("#e8e4f4").with_alpha(0.32f * (1 - lauf));
                     c.fill_circle(ort, r, dampf);
@@ -166,27 +169,35 @@ void RaketeAnsicht::_zeichne_rakete(engine::Canvas& c) const {
             zeichne_bild(c, RAKETE, {.pos = RAMPE});
             if (t < FLAMME_AB_S) return;
             const float an = std::clamp((t - static_cast<float>(FLAMME_AB_S)) / 0.8f, 0.0f, 1.0f);
-            zeichne_bild(c, FLAMME, {.pos = {RAMPE.x, RAMPE.y - 10}, .anker = {0.5f, 0.0f}, .groesse = (0.3f + 0.7f * an) * flacker});
+            zeichne_bild(
+                c, FLAMME,
+                {.pos = {RAMPE.x, RAMPE.y - 10}, .anker = {0.5f, 0.0f}, .groesse = (0.3f + 0.7f * an) * flacker});
             for (int seite : {-1, 1})
-                zeichne_bild(c, RAUCH, {.pos = {RAMPE.x + seite * (60 + 70 * an), RAMPE.y + 34},
-                                        .groesse = 0.35f + 0.65f * an, .deckung = 0.9f});
+                zeichne_bild(c, RAUCH,
+                             {.pos = {RAMPE.x + seite * (60 + 70 * an), RAMPE.y + 34},
+                              .groesse = 0.35f + 0.65f * an,
+                              .deckung = 0.9f});
             return;
         }
         case Phase::Aufstieg: {
             // Smoke left behind on the pad, drifting apart and fading.
             const float a = std::clamp(t / static_cast<float>(AUFSTIEG_S), 0.0f, 1.0f);
             for (int seite : {-1, 1})
-                zeichne_bild(c, RAUCH, {.pos = {RAMPE.x + seite * (130 + 90 * a), RAMPE.y + 34},
-                                        .groesse = 1.0f + 0.3f * a, .deckung = 0.9f * (1 - a)});
+                zeichne_bild(c, RAUCH,
+                             {.pos = {RAMPE.x + seite * (130 + 90 * a), RAMPE.y + 34},
+                              .groesse = 1.0f + 0.3f * a,
+                              .deckung = 0.9f * (1 - a)});
             const engine::Vec2 fuss = raketen_fuss();
             const float neigung = raketen_neigung();
             const engine::Vec2 mitte{fuss.x, fuss.y - RAKETE_HOEHE / 2};
             const engine::Vec2 duese = gedreht({fuss.x, fuss.y - 10}, mitte, neigung);
-            zeichne_bild(c, FLAMME, {.pos = duese, .anker = {0.5f, 0.0f}, .groesse = 1.1f * flacker, .drehung = neigung});
+            zeichne_bild(c, FLAMME,
+                         {.pos = duese, .anker = {0.5f, 0.0f}, .groesse = 1.1f * flacker, .drehung = neigung});
             zeichne_bild(c, RAKETE, {.pos = mitte, .anker = {0.5f, 0.5f}, .drehung = neigung});
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -259,8 +270,7 @@ void RaketeAnsicht::_zeichne_hinweise(engine::Canvas& c) const {
         const int zahl = std::clamp(3 - static_cast<int>(m_.t_phase), 1, 3);
         c.text(std::to_string(zahl), {640, 150}, gross_stil(120, GOLD));
     }
-    if (m_.im_flug() && m_.autopilot)
-        c.text(tr("R_AUTOPILOT_AKTIV"), {640, 340}, gross_stil(34, VIOLETT));
+    if (m_.im_flug() && m_.autopilot) c.text(tr("R_AUTOPILOT_AKTIV"), {640, 340}, gross_stil(34, VIOLETT));
     if (p == Phase::Landung && m_.landezuendung < 0 && !m_.autopilot)
         c.text(tr("R_LANDE_HINWEIS"), {640, 300}, gross_stil(36, GOLD));
 }

@@ -17,18 +17,27 @@ using namespace ranch;
 namespace {
 
 // Keys the frame builds from the ranch's prefixes.
-constexpr std::string_view RAHMEN_SCHLUESSEL[] = {
-    schluessel("RA_INTRO_TITEL"), schluessel("RA_INTRO_TEXT"),   schluessel("RA_INTRO_KNOPF"),
-    schluessel("RA_ZURUECK_TITEL"), schluessel("RA_ZURUECK_TEXT"), schluessel("RA_OK"),
-    schluessel("RA_HINWEIS"),     schluessel("RAA0"),            schluessel("RAA1"),
-    schluessel("RAA2")};
+constexpr std::string_view RAHMEN_SCHLUESSEL[] = {schluessel("RA_INTRO_TITEL"),
+                                                  schluessel("RA_INTRO_TEXT"),
+                                                  schluessel("RA_INTRO_KNOPF"),
+                                                  schluessel("RA_ZURUECK_TITEL"),
+                                                  schluessel("RA_ZURUECK_TEXT"),
+                                                  schluessel("RA_OK"),
+                                                  schluessel("RA_HINWEIS"),
+                                                  schluessel("RAA0"),
+                                                  schluessel("RAA1"),
+                                                  schluessel("RAA2")};
 
 constexpr std::array<std::string_view, 4> KAUF_ARTEN{"huhn", "kuh", "kalb", "automat"};
 constexpr double HUNGER_MELDEN_AB_MIN = 5;  // the welcome-back window tells of hunger from here
 
-int64_t ganz(double v) { return static_cast<int64_t>(v); }
+int64_t ganz(double v) {
+    return static_cast<int64_t>(v);
+}
 // Minutes shown on a countdown: rounded up, at least 1.
-int64_t minuten_bis(double min) { return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(min - 1e-9))); }
+int64_t minuten_bis(double min) {
+    return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(min - 1e-9)));
+}
 
 }  // namespace
 
@@ -60,7 +69,9 @@ RanchAnsicht::RanchAnsicht(engine::Platform& p, uint64_t seed)
     lager_->set_mouse_filter(ui::MouseFilter::Ignore);
 }
 
-void RanchAnsicht::_nach_start() { m_.klaere_markt(); }
+void RanchAnsicht::_nach_start() {
+    m_.klaere_markt();
+}
 
 void RanchAnsicht::_ansicht_update(double dt) {
     // The hens walk only where someone sees them, and stand still with the world while a
@@ -107,8 +118,8 @@ void RanchAnsicht::_beschrifte() {
     const ui::Panel& box = leiste().aufgabe_box();
     const float unter = box.visible() ? box.rect().y + box.rect().h : LEISTE_H;
     kauf_reihe_->set_rect({12, std::max(unter, LEISTE_H + 40) + 8, 0, 0});
-    lager_->set_text(trf("RA_LAGER", {m_.lager[EI], m_.preis[EI], m_.lager[MILCH], m_.preis[MILCH], m_.lager[RIND],
-                                      m_.preis[RIND]}));
+    lager_->set_text(trf(
+        "RA_LAGER", {m_.lager[EI], m_.preis[EI], m_.lager[MILCH], m_.preis[MILCH], m_.lager[RIND], m_.preis[RIND]}));
 }
 
 std::string RanchAnsicht::_status_zeile() const {
@@ -118,10 +129,14 @@ std::string RanchAnsicht::_status_zeile() const {
 
 std::optional<engine::Vec2> RanchAnsicht::_hilfe_ziel() const {
     switch (auftrag) {
-        case 0: return NEST - engine::Vec2{0, 140};
-        case 1: return engine::Vec2{KUH_X[0], 470};
-        case 2: return TROG - engine::Vec2{0, 80};
-        default: return std::nullopt;
+        case 0:
+            return NEST - engine::Vec2{0, 140};
+        case 1:
+            return engine::Vec2{KUH_X[0], 470};
+        case 2:
+            return TROG - engine::Vec2{0, 80};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -135,6 +150,8 @@ FensterInhalt RanchAnsicht::_fenster_inhalt(const std::string& art) const {
     return f;
 }
 
-bool RanchAnsicht::_klick(engine::Vec2 pos) { return m_.klick(pos); }
+bool RanchAnsicht::_klick(engine::Vec2 pos) {
+    return m_.klick(pos);
+}
 
 }  // namespace sulvan

@@ -37,7 +37,9 @@ RanchModell::~RanchModell() = default;
 
 // ---------------------------------------------------------------- the store
 
-std::vector<std::string> RanchModell::waren() const { return {WAREN.begin(), WAREN.end()}; }
+std::vector<std::string> RanchModell::waren() const {
+    return {WAREN.begin(), WAREN.end()};
+}
 
 int64_t RanchModell::menge(std::string_view ware) const {
     const int g = gut_von(ware);
@@ -327,10 +329,14 @@ bool RanchModell::klick(engine::Vec2 pos) {
 
 bool RanchModell::_auftrag_erfuellt(int nr) const {
     switch (nr) {
-        case 0: return lager[EI] > 0;
-        case 1: return lager[MILCH] > 0;
-        case 2: return futter > 0.5;
-        default: return false;
+        case 0:
+            return lager[EI] > 0;
+        case 1:
+            return lager[MILCH] > 0;
+        case 2:
+            return futter > 0.5;
+        default:
+            return false;
     }
 }
 

@@ -65,11 +65,11 @@ inline constexpr std::array<int, GUETER> START_PREIS{1, 3, 7};
 inline constexpr double PREIS_TAKT_START = 0.4;
 inline constexpr double PREIS_TAKT_MIN = 0.3, PREIS_TAKT_MAX = 0.7;
 
-inline constexpr double TROG_LEER_BIS = 0.05;   // the trough picture shows empty from here down
-inline constexpr double TROG_KNAPP = 0.15;      // level bar and caption turn red from here down
-inline constexpr double TROG_NACHFUELLEN = 0.1; // the bot refills, the map calls for care
-inline constexpr double TROG_FAST_VOLL = 0.95;  // the player's filling refuses from here up
-inline constexpr int NEST_PFLEGE_AB = 3;        // eggs that call for the player (and the "!")
+inline constexpr double TROG_LEER_BIS = 0.05;    // the trough picture shows empty from here down
+inline constexpr double TROG_KNAPP = 0.15;       // level bar and caption turn red from here down
+inline constexpr double TROG_NACHFUELLEN = 0.1;  // the bot refills, the map calls for care
+inline constexpr double TROG_FAST_VOLL = 0.95;   // the player's filling refuses from here up
+inline constexpr int NEST_PFLEGE_AB = 3;         // eggs that call for the player (and the "!")
 
 // Screen geometry the rules use.
 inline constexpr engine::Vec2 NEST{170, 520};
@@ -124,11 +124,11 @@ struct Rind {
 
 // What one simulation step did; the catch-up adds these up for the welcome-back window.
 struct RanchBericht {
-    int eier = 0;          // laid into the nest
-    int kuehe_bereit = 0;  // cows that became ready to milk
-    int gewachsen = 0;     // calves grown up
-    int nachgefuellt = 0;  // refills by the automaton
-    double hunger_min = 0; // minutes the animals stood at an empty trough
+    int eier = 0;           // laid into the nest
+    int kuehe_bereit = 0;   // cows that became ready to milk
+    int gewachsen = 0;      // calves grown up
+    int nachgefuellt = 0;   // refills by the automaton
+    double hunger_min = 0;  // minutes the animals stood at an empty trough
 };
 
 // Where the welcome-back totals sit in the frame's record.
@@ -202,8 +202,8 @@ public:
     bool klick(engine::Vec2 pos);
 
     // --- what the screen and the map read
-    int64_t lager_wert() const;         // the store at its prices
-    double verbrauch_pro_h() const;     // share of a trough eaten per hour
+    int64_t lager_wert() const;      // the store at its prices
+    double verbrauch_pro_h() const;  // share of a trough eaten per hour
     bool hungrig() const { return futter <= 0; }
     static bool ausgewachsen(const Rind& r) { return r.wachs >= 1.0; }
     KartenStatus karten_status() const override;

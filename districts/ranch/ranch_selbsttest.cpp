@@ -91,7 +91,8 @@ std::vector<std::string> RanchModell::selbsttest() {
     leere_ranch();
     eier_im_nest = 2;
     schritt(jetzt() + 2 * 3600);
-    if (eier_im_nest != 2) fehler.push_back("Bot nach Mietende: " + std::to_string(eier_im_nest) + " Eier im Nest statt 2");
+    if (eier_im_nest != 2)
+        fehler.push_back("Bot nach Mietende: " + std::to_string(eier_im_nest) + " Eier im Nest statt 2");
 
     bot_bericht = std::move(stadt_bericht);
     return fehler;

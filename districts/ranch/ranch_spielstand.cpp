@@ -13,7 +13,9 @@ namespace {
 
 constexpr int64_t LAGER_MAX = int64_t{1} << 40;  // far beyond play, far from overflow
 
-double endlich(double v, double def) { return std::isfinite(v) ? v : def; }
+double endlich(double v, double def) {
+    return std::isfinite(v) ? v : def;
+}
 
 double real_in(const Json& j, std::string_view key, double def, double lo, double hi) {
     return std::clamp(endlich(lies_real(j, key, def), def), lo, hi);
@@ -83,8 +85,8 @@ void RanchModell::aus_json(const Json& d) {
     for (size_t i = 0; i < GUETER; ++i) {
         const std::string ware(WAREN[i]);
         lager[i] = std::clamp<int64_t>(lies_ganz(lager_j, ware, 0), 0, LAGER_MAX);
-        preis[i] = static_cast<int>(std::clamp<int64_t>(lies_ganz(preis_j, ware, START_PREIS[i]),
-                                                        PREIS_SPANNE[i].min, PREIS_SPANNE[i].max));
+        preis[i] = static_cast<int>(
+            std::clamp<int64_t>(lies_ganz(preis_j, ware, START_PREIS[i]), PREIS_SPANNE[i].min, PREIS_SPANNE[i].max));
     }
     verkauft = std::clamp<int64_t>(lies_ganz(d, "verkauft", 0), 0, LAGER_MAX);
     markt_offen.clear();
@@ -94,7 +96,8 @@ void RanchModell::aus_json(const Json& d) {
         const std::string kennung = g >= 0 ? lies_text(o, "kennung") : std::string();
         if (menge <= 0 || kennung.empty() || markt_offen.size() >= ANGEBOTE_OFFEN_MAX) continue;
         const Spanne sp = PREIS_SPANNE[static_cast<size_t>(g)];
-        markt_offen.push_back({kennung, g, menge, static_cast<int>(std::clamp<int64_t>(lies_ganz(o, "preis", sp.min), sp.min, sp.max))});
+        markt_offen.push_back(
+            {kennung, g, menge, static_cast<int>(std::clamp<int64_t>(lies_ganz(o, "preis", sp.min), sp.min, sp.max))});
     }
     preis_takt = PREIS_TAKT_START;
     auf_markt = false;

@@ -14,14 +14,14 @@ using namespace ranch;
 
 namespace {
 
-constexpr float HUHN_Y = 590;            // the hens' ground line (their feet)
+constexpr float HUHN_Y = 590;  // the hens' ground line (their feet)
 // The animal pictures have their feet this far above their bottom edge.
 constexpr float TIER_FUSS_RAND = 7, RIND_FUSS_RAND = 6;
 constexpr float RIND_MIN_H = 70, RIND_MAX_H = 115;
 constexpr float KUH_H = 150;
-constexpr engine::Vec2 AUTOMAT{TROG.x + 110, TROG.y - 4};     // bottom centre of its picture
+constexpr engine::Vec2 AUTOMAT{TROG.x + 110, TROG.y - 4};  // bottom centre of its picture
 constexpr engine::Vec2 AUTOMAT_LAMPE{AUTOMAT.x + 21, AUTOMAT.y - 100};
-constexpr engine::Vec2 NEST_MULDE{NEST.x, NEST.y - 50};        // where the eggs lie
+constexpr engine::Vec2 NEST_MULDE{NEST.x, NEST.y - 50};  // where the eggs lie
 constexpr float PEGEL_BREITE = 120, PEGEL_HOEHE = 9;
 
 constexpr engine::Color HELL{240, 246, 255, 255};
@@ -31,7 +31,9 @@ constexpr engine::Color ROT{255, 96, 96, 255};
 constexpr engine::Color SCHALE{255, 246, 228, 255};
 constexpr engine::Color TINTE{42, 40, 88, 255};
 
-bool blinkt(double zeit, double takt, double an) { return std::fmod(zeit, takt) < an; }
+bool blinkt(double zeit, double takt, double an) {
+    return std::fmod(zeit, takt) < an;
+}
 
 // Draws a picture with its bottom centre at pos, scaled to a height if one is given.
 void bild_unten(engine::Canvas& c, const std::string& pfad, engine::Vec2 pos, float hoehe = 0, bool spiegeln = false,
@@ -64,7 +66,8 @@ void zeile(engine::Canvas& c, const std::string& text, engine::Vec2 oben_mitte, 
     if (text.empty()) return;
     const engine::TextStyle st = zeilen_stil(farbe);
     const engine::Vec2 mass = c.measure_text(text, st);
-    c.fill_rect({oben_mitte.x - mass.x / 2 - 10, oben_mitte.y - 4, mass.x + 20, mass.y + 8}, engine::Color{12, 16, 44, 190}, 10);
+    c.fill_rect({oben_mitte.x - mass.x / 2 - 10, oben_mitte.y - 4, mass.x + 20, mass.y + 8},
+                engine::Color{12, 16, 44, 190}, 10);
     c.text(text, oben_mitte, st);
 }
 
@@ -108,7 +111,9 @@ void RanchAnsicht::_zeichne(engine::Canvas& c) const {
         const float h = RIND_MIN_H + (RIND_MAX_H - RIND_MIN_H) * static_cast<float>(r.wachs);
         const bool gross = RanchModell::ausgewachsen(r);
         zeile(c, rind_zeile(static_cast<int>(i)), {RIND_X[i], RIND_Y - h - 30},
-              gross ? GOLD : m_.hungrig() ? HUNGER : HELL);
+              gross          ? GOLD
+              : m_.hungrig() ? HUNGER
+                             : HELL);
     }
     for (size_t i = 0; i < m_.kuehe.size() && i < KUH_X.size(); ++i) {
         const Kuh& k = m_.kuehe[i];
@@ -125,8 +130,8 @@ void RanchAnsicht::_zeichne(engine::Canvas& c) const {
 void RanchAnsicht::_zeichne_nest(engine::Canvas& c) const {
     bild_unten(c, "bilder/sprites/huhn_nest.png", NEST);
     // Up to eight eggs in the hollow, back row first; more wait under them.
-    static constexpr std::array<engine::Vec2, 8> LAGE{{{-30, -2}, {-10, -4}, {10, -4}, {30, -2},
-                                                       {-20, 6}, {0, 5}, {20, 6}, {-40, 6}}};
+    static constexpr std::array<engine::Vec2, 8> LAGE{
+        {{-30, -2}, {-10, -4}, {10, -4}, {30, -2}, {-20, 6}, {0, 5}, {20, 6}, {-40, 6}}};
     const int sichtbar = std::min<int>(m_.eier_im_nest, static_cast<int>(LAGE.size()));
     for (int i = 0; i < sichtbar; ++i) ei(c, NEST_MULDE + LAGE[static_cast<size_t>(i)]);
 }
@@ -138,8 +143,7 @@ void RanchAnsicht::_zeichne_trog(engine::Canvas& c) const {
     const engine::Rect pegel{TROG.x - PEGEL_BREITE / 2, TROG.y - 92, PEGEL_BREITE, PEGEL_HOEHE};
     c.fill_rect({pegel.x - 2, pegel.y - 2, pegel.w + 4, pegel.h + 4}, engine::Color{12, 16, 44, 210}, 6);
     const float anteil = static_cast<float>(std::clamp(m_.futter, 0.0, 1.0));
-    if (anteil > 0)
-        c.fill_rect({pegel.x, pegel.y, pegel.w * anteil, pegel.h}, m_.futter > TROG_KNAPP ? GRUEN : ROT, 4);
+    if (anteil > 0) c.fill_rect({pegel.x, pegel.y, pegel.w * anteil, pegel.h}, m_.futter > TROG_KNAPP ? GRUEN : ROT, 4);
     if (m_.automat) {
         const bool an = blinkt(zeit, 1.6, 0.25);
         c.fill_circle(AUTOMAT_LAMPE, 4.5f, an ? engine::Color{120, 255, 140, 255} : engine::Color{30, 80, 44, 255});

@@ -19,10 +19,14 @@ constexpr engine::Color STATUS{200, 204, 232, 255};
 
 engine::Color zeilen_farbe(ZeilenArt art) {
     switch (art) {
-        case ZeilenArt::Leer: return GRAU;
-        case ZeilenArt::Eigen: return GOLD;
-        case ZeilenArt::Strasse: return GRUEN;
-        case ZeilenArt::Waren: break;
+        case ZeilenArt::Leer:
+            return GRAU;
+        case ZeilenArt::Eigen:
+            return GOLD;
+        case ZeilenArt::Strasse:
+            return GRUEN;
+        case ZeilenArt::Waren:
+            break;
     }
     return HELL;
 }

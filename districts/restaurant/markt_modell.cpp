@@ -21,12 +21,18 @@ namespace {
 // Keys put together from a ware name the server sends; listed so the text check finds them.
 [[maybe_unused]] constexpr std::string_view SERVER_WAREN_SCHLUESSEL[] = {schluessel("RS_WARE_STRASSE")};
 
-engine::Async<ServerAntwort> keine_antwort() { co_return ServerAntwort{}; }
+engine::Async<ServerAntwort> keine_antwort() {
+    co_return ServerAntwort{};
+}
 
 // A name from the server, as one line of plain text.
-std::string klar(const std::string& name) { return ui::utf8::sanitize_line(name); }
+std::string klar(const std::string& name) {
+    return ui::utf8::sanitize_line(name);
+}
 
-bool ist_objekt(const ServerAntwort& a) { return a.ok() && a.daten.is_object(); }
+bool ist_objekt(const ServerAntwort& a) {
+    return a.ok() && a.daten.is_object();
+}
 
 // Status texts built anew in every frame, so they follow a language switch. (Made outside the
 // coroutines: lambdas that capture inside one trip up some compilers.)
@@ -97,14 +103,18 @@ void Markt::_status(std::string_view key, std::function<std::string()> text) {
 
 // ---------------------------------------------------------------- list
 
-void Markt::zeige() { aufgaben_.spawn(_zeige()); }
+void Markt::zeige() {
+    aufgaben_.spawn(_zeige());
+}
 
 engine::Async<void> Markt::_zeige() {
     co_await _hole_erloese();
     co_await _lade(false);
 }
 
-void Markt::lade() { aufgaben_.spawn(_lade(false)); }
+void Markt::lade() {
+    aufgaben_.spawn(_lade(false));
+}
 
 engine::Async<void> Markt::_lade(bool status_behalten) {
     const std::string c = code();
@@ -143,8 +153,8 @@ MarktZeile Markt::_zeile(const MarktAngebot& a) const {
     } else if (a.strasse()) {
         z.art = ZeilenArt::Strasse;
         const bool ziel = rest.strassen() != nullptr;
-        z.knoepfe.push_back({MarktAktion::KaufStrasse, trf("M_KAUF_STRASSE", {a.preis}),
-                             ziel && geld >= static_cast<double>(a.preis)});
+        z.knoepfe.push_back(
+            {MarktAktion::KaufStrasse, trf("M_KAUF_STRASSE", {a.preis}), ziel && geld >= static_cast<double>(a.preis)});
         if (geld < static_cast<double>(a.preis)) {
             const int64_t an = anzahlung(a.preis);
             z.knoepfe.push_back({MarktAktion::KaufKredit, trf("M_KAUF_KREDIT", {an}),
@@ -152,10 +162,12 @@ MarktZeile Markt::_zeile(const MarktAngebot& a) const {
         }
     } else {
         z.art = ZeilenArt::Waren;
-        z.knoepfe.push_back({MarktAktion::KaufEins, trf("M_KAUF_EINS", {a.preis}), geld >= static_cast<double>(a.preis)});
+        z.knoepfe.push_back(
+            {MarktAktion::KaufEins, trf("M_KAUF_EINS", {a.preis}), geld >= static_cast<double>(a.preis)});
         if (a.menge > 1) {
             const int64_t alle = a.menge * a.preis;
-            z.knoepfe.push_back({MarktAktion::KaufAlle, trf("M_KAUF_ALLE", {a.menge, alle}), geld >= static_cast<double>(alle)});
+            z.knoepfe.push_back(
+                {MarktAktion::KaufAlle, trf("M_KAUF_ALLE", {a.menge, alle}), geld >= static_cast<double>(alle)});
         }
     }
     return z;
@@ -170,7 +182,9 @@ void Markt::fuelle() {
 
 // ---------------------------------------------------------------- offering goods
 
-bool Markt::kann_anbieten(std::string_view ware) const { return rest.bestand(ware) > 0 && !laedt && !code().empty(); }
+bool Markt::kann_anbieten(std::string_view ware) const {
+    return rest.bestand(ware) > 0 && !laedt && !code().empty();
+}
 
 bool Markt::anbieten(std::string_view ware, int64_t menge, int64_t preis) {
     if (menge <= 0 || preis < markt::PREIS_MIN || preis > markt::PREIS_MAX) return false;
@@ -180,7 +194,8 @@ bool Markt::anbieten(std::string_view ware, int64_t menge, int64_t preis) {
     // open offer, never as still in store.
     std::optional<Herkunft> woher = rest.nimm_mit_herkunft(ware, menge, true);
     if (!woher) return false;
-    OffenesMarktAngebot a = rest.markt_offen.eroeffne(std::string(ware), menge, preis, rest.zufall, herkunft_nach_json(*woher));
+    OffenesMarktAngebot a = rest.markt_offen.eroeffne(std::string(ware), menge, preis, rest.zufall,
+                                                      herkunft_nach_json(*woher));
     rest.speichere();
     laedt = true;
     aufgaben_.spawn(_biete_an(std::move(a)));
@@ -299,7 +314,9 @@ engine::Async<void> Markt::_zurueck(MarktAngebot a) {
 
 // ---------------------------------------------------------------- proceeds
 
-void Markt::hole_erloese() { aufgaben_.spawn(_hole_erloese()); }
+void Markt::hole_erloese() {
+    aufgaben_.spawn(_hole_erloese());
+}
 
 engine::Async<void> Markt::_hole_erloese() {
     const std::string c = code();
@@ -315,8 +332,8 @@ engine::Async<void> Markt::_hole_erloese() {
         const int64_t taler = std::max<int64_t>(0, lies_ganz(e, "taler", 0));
         summe += taler;
         if (!zeilen.empty()) zeilen += " · ";
-        zeilen += trf("M_ERLOES_ZEILE", {klar(lies_text(e, "von")), lies_ganz(e, "menge", 0),
-                                         ware_name(lies_text(e, "ware")), taler});
+        zeilen += trf("M_ERLOES_ZEILE",
+                      {klar(lies_text(e, "von")), lies_ganz(e, "menge", 0), ware_name(lies_text(e, "ware")), taler});
     }
     if (summe <= 0) co_return;
     rest.muenzen() += static_cast<double>(summe);
@@ -327,9 +344,13 @@ engine::Async<void> Markt::_hole_erloese() {
 
 // ---------------------------------------------------------------- name
 
-bool Markt::namen_zeile_sichtbar() const { return Stadt && Stadt->spielername.empty() && !code().empty(); }
+bool Markt::namen_zeile_sichtbar() const {
+    return Stadt && Stadt->spielername.empty() && !code().empty();
+}
 
-std::string Markt::namen_text() const { return mein_name.empty() ? tr("RL_NAME") : trf("M_DU_BIST", {klar(mein_name)}); }
+std::string Markt::namen_text() const {
+    return mein_name.empty() ? tr("RL_NAME") : trf("M_DU_BIST", {klar(mein_name)});
+}
 
 bool Markt::setze_namen(std::string_view getippt) {
     std::string name = name_bereinigen(getippt);

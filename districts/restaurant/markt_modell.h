@@ -27,8 +27,8 @@ struct OffenesMarktAngebot;
 namespace markt {
 inline constexpr int ZEILEN = 10;
 // The wares that can be offered from the window, one row each, with their start prices.
-inline constexpr std::array<std::string_view, ZEILEN> WAREN{"tomate", "melone",  "orange", "krabbe", "makrele",
-                                                            "snapper", "tang", "ei",     "milch",  "rind"};
+inline constexpr std::array<std::string_view, ZEILEN> WAREN{"tomate",  "melone", "orange", "krabbe", "makrele",
+                                                            "snapper", "tang",   "ei",     "milch",  "rind"};
 inline constexpr std::array<int, ZEILEN> STARTPREIS{2, 8, 3, 4, 3, 6, 1, 2, 4, 8};
 inline constexpr int64_t PREIS_MIN = 1, PREIS_MAX = 99;
 inline constexpr int64_t MENGE_START = 5;
@@ -37,9 +37,9 @@ inline constexpr int64_t MENGE_START = 5;
 // An offer as the server lists it.
 struct MarktAngebot {
     int64_t id = 0;
-    std::string ware;       // a ware name, or "strasse" for a lantern street
-    int64_t menge = 0;      // 1 for a street
-    int64_t preis = 0;      // per piece; a street's whole price
+    std::string ware;   // a ware name, or "strasse" for a lantern street
+    int64_t menge = 0;  // 1 for a street
+    int64_t preis = 0;  // per piece; a street's whole price
     bool eigen = false;
     std::string name;       // the seller's player name, plain text
     int64_t wohnungen = 0;  // apartments in a street

@@ -44,11 +44,17 @@ bool RestaurantAnsicht::oeffne(std::string_view ziel) {
     return true;
 }
 
-bool RestaurantAnsicht::markt_offen() const { return markt_fenster_->visible(); }
+bool RestaurantAnsicht::markt_offen() const {
+    return markt_fenster_->visible();
+}
 
-void RestaurantAnsicht::oeffne_markt() { markt_fenster_->zeige(); }
+void RestaurantAnsicht::oeffne_markt() {
+    markt_fenster_->zeige();
+}
 
-void RestaurantAnsicht::_nach_start() { m_.klaere_markt(); }
+void RestaurantAnsicht::_nach_start() {
+    m_.klaere_markt();
+}
 
 void RestaurantAnsicht::_bei_aktiv(bool an) {
     if (an) {
@@ -105,8 +111,12 @@ bool RestaurantAnsicht::_klick(engine::Vec2 pos) {
     return m_.klick(pos);
 }
 
-bool RestaurantAnsicht::_taste(const engine::Event&) { return markt_offen(); }
+bool RestaurantAnsicht::_taste(const engine::Event&) {
+    return markt_offen();
+}
 
-bool RestaurantAnsicht::_escape_erlaubt() const { return !markt_offen(); }
+bool RestaurantAnsicht::_escape_erlaubt() const {
+    return !markt_offen();
+}
 
 }  // namespace sulvan

@@ -24,7 +24,10 @@ const ViertelBeschreibung& restaurant_beschreibung() {
                   .auftraege = 0,
                   .titel = "V_RESTAURANT",
                   .text_praefix = "RS_"},
-        .pin = KartenPin{.name = "V_RESTAURANT", .rechteck = {935, 300, 130, 70}, .farbe = engine::Color::hex("#ffb08a"), .zeichen_rang = 7},
+        .pin = KartenPin{.name = "V_RESTAURANT",
+                         .rechteck = {935, 300, 130, 70},
+                         .farbe = engine::Color::hex("#ffb08a"),
+                         .zeichen_rang = 7},
         .pflege_schluessel = "K_PFLEGE_FARM",
         .musik = "restaurant",
         .enten_orte = {{1235, 660}, {720, 600}, {1000, 450}},
@@ -34,7 +37,9 @@ const ViertelBeschreibung& restaurant_beschreibung() {
         .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> {
             return std::make_unique<RestaurantModell>(seed);
         },
-        .ansicht = [](engine::Platform& p) -> std::unique_ptr<Viertel> { return std::make_unique<RestaurantAnsicht>(p); },
+        .ansicht = [](engine::Platform& p) -> std::unique_ptr<Viertel> {
+            return std::make_unique<RestaurantAnsicht>(p);
+        },
     };
     return b;
 }

@@ -85,7 +85,9 @@ int64_t RestaurantModell::_lager_menge(std::string_view ware) const {
     return n;
 }
 
-int64_t RestaurantModell::bestand(std::string_view ware) const { return eigener_bestand(ware) + _lager_menge(ware); }
+int64_t RestaurantModell::bestand(std::string_view ware) const {
+    return eigener_bestand(ware) + _lager_menge(ware);
+}
 
 std::optional<Herkunft> RestaurantModell::nimm_mit_herkunft(std::string_view ware, int64_t n, bool zuerst_lager) {
     const int i = ware_nr(ware);
@@ -140,7 +142,8 @@ void RestaurantModell::lege_zurueck(std::string_view ware, const Herkunft& herku
         int64_t zurueck = 0;
         if (id != EIGENES_LAGER) {
             auto it = std::find_if(lager_.begin(), lager_.end(), [&id](const auto& p) { return p.first == id; });
-            if (it != lager_.end() && it->second) zurueck = std::clamp<int64_t>(it->second->lege_zurueck(ware, n), 0, n);
+            if (it != lager_.end() && it->second)
+                zurueck = std::clamp<int64_t>(it->second->lege_zurueck(ware, n), 0, n);
         }
         vorrat[static_cast<size_t>(i)] += n - zurueck;  // a district gone meanwhile: the own store keeps them
     }
@@ -269,8 +272,7 @@ bool RestaurantModell::koche(int tisch) {
             fehlt += std::to_string(zt.n - da) + " " + ware_name(zt.ware);
         }
         _schwebe(trf("RS_FEHLT", {fehlt}), ueber_tisch(tisch), VERLUST, "RS_FEHLT");
-        if (!leise())
-            melde({.text = tr("RS_TIPP_MARKT"), .ansage = true, .schluessel = "RS_TIPP_MARKT"});
+        if (!leise()) melde({.text = tr("RS_TIPP_MARKT"), .ansage = true, .schluessel = "RS_TIPP_MARKT"});
         return false;
     }
     for (int z = 0; z < gericht.zutaten_anzahl; ++z) {

@@ -30,13 +30,13 @@ std::vector<std::string> RestaurantModell::selbsttest() {
                              {eigener_bestand("krabbe"), eigener_bestand("tomate")}));
     if (muenzen() - geld_vorher < salat.preis)
         fehler.push_back(fmt("Krabbensalat zahlte %.0f statt mindestens %d", {muenzen() - geld_vorher, salat.preis}));
-    if (bestand("tomate") - eigener_bestand("tomate") != farm_tomaten)
-        fehler.push_back("Tomaten der Farm angerührt");
+    if (bestand("tomate") - eigener_bestand("tomate") != farm_tomaten) fehler.push_back("Tomaten der Farm angerührt");
     if (tische[0].zustand != GastZustand::Isst) fehler.push_back("Gast isst nach dem Servieren nicht");
 
     // 2. The sundae needs one of each ice cream.
     vorrat = {};
-    for (std::string_view eis : {"eis_vanille", "eis_schoko", "eis_erdbeere"}) vorrat[static_cast<size_t>(ware_nr(eis))] = 1;
+    for (std::string_view eis : {"eis_vanille", "eis_schoko", "eis_erdbeere"})
+        vorrat[static_cast<size_t>(ware_nr(eis))] = 1;
     if (!kann_kochen(becher)) fehler.push_back("Eisbecher nicht kochbar mit je einem Eis");
     if (!nimm("eis_vanille", 1)) fehler.push_back("Vanilleeis nicht genommen");
     if (kann_kochen(becher)) fehler.push_back("Eisbecher kochbar ohne Vanilleeis");

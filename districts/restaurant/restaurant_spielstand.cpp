@@ -48,8 +48,7 @@ void RestaurantModell::nach_json(Json& d) const {
 
 void RestaurantModell::aus_json(const Json& d) {
     const Json v = lies_objekt(d, "vorrat");
-    for (size_t i = 0; i < WAREN.size(); ++i)
-        vorrat[i] = std::clamp<int64_t>(lies_ganz(v, WAREN[i], 0), 0, MENGE_MAX);
+    for (size_t i = 0; i < WAREN.size(); ++i) vorrat[i] = std::clamp<int64_t>(lies_ganz(v, WAREN[i], 0), 0, MENGE_MAX);
     gerichte_verkauft = std::clamp<int64_t>(lies_ganz(d, "verkauft", 0), 0, MENGE_MAX);
     einnahmen = std::clamp<int64_t>(lies_ganz(d, "einnahmen", 0), 0, MENGE_MAX);
     markt_offen.aus_json(d, "", [](OffenesMarktAngebot& a) {

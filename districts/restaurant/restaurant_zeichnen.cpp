@@ -92,7 +92,8 @@ void RestaurantAnsicht::_zeichne_tisch(engine::Canvas& c, int tisch) const {
     const float x = TISCHE_X[static_cast<size_t>(tisch)];
     const Gast& g = m_.tische[static_cast<size_t>(tisch)];
     if (g.zustand != GastZustand::Frei)
-        bild_unten(c, GAST_BILDER[static_cast<size_t>(std::clamp(g.bild, 0, 3))], {x - GAST_VERSATZ, BODEN_Y + 4}, 165, 220);
+        bild_unten(c, GAST_BILDER[static_cast<size_t>(std::clamp(g.bild, 0, 3))], {x - GAST_VERSATZ, BODEN_Y + 4}, 165,
+                   220);
     bild_unten(c, TISCH_BILD, {x, BODEN_Y}, 200, 137);
     if (g.zustand == GastZustand::Isst && g.gericht)
         bild_unten(c, g.gericht->bild, {x - 18, BODEN_Y - TISCH_PLATTE + 6}, GERICHT_TISCH * 1.3f, GERICHT_TISCH);

@@ -11,13 +11,20 @@ using namespace strand;
 namespace {
 
 // Keys the frame builds from the beach's prefixes.
-constexpr std::string_view RAHMEN_SCHLUESSEL[] = {
-    schluessel("S_INTRO_TITEL"),   schluessel("S_INTRO_TEXT"),   schluessel("S_INTRO_KNOPF"),
-    schluessel("S_ZURUECK_TITEL"), schluessel("S_ZURUECK_TEXT"), schluessel("S_OK"),
-    schluessel("S_HINWEIS"),       schluessel("SA0"),            schluessel("SA1"),
-    schluessel("SA2")};
+constexpr std::string_view RAHMEN_SCHLUESSEL[] = {schluessel("S_INTRO_TITEL"),
+                                                  schluessel("S_INTRO_TEXT"),
+                                                  schluessel("S_INTRO_KNOPF"),
+                                                  schluessel("S_ZURUECK_TITEL"),
+                                                  schluessel("S_ZURUECK_TEXT"),
+                                                  schluessel("S_OK"),
+                                                  schluessel("S_HINWEIS"),
+                                                  schluessel("SA0"),
+                                                  schluessel("SA1"),
+                                                  schluessel("SA2")};
 
-int64_t ganz(double taler) { return static_cast<int64_t>(taler); }
+int64_t ganz(double taler) {
+    return static_cast<int64_t>(taler);
+}
 
 }  // namespace
 
@@ -33,9 +40,12 @@ StrandAnsicht::StrandAnsicht(engine::Platform& p, uint64_t seed)
 std::string StrandAnsicht::kauf_text() const {
     const Angebot a = m_.angebot();
     switch (a.art) {
-        case AuswahlArt::Nest: return trf("S_KNOPF_ZAUN", {ganz(a.preis)});
-        case AuswahlArt::Lampe: return trf("S_KNOPF_FUNK", {a.lampe + 1, ganz(a.preis)});
-        case AuswahlArt::Keine: break;
+        case AuswahlArt::Nest:
+            return trf("S_KNOPF_ZAUN", {ganz(a.preis)});
+        case AuswahlArt::Lampe:
+            return trf("S_KNOPF_FUNK", {a.lampe + 1, ganz(a.preis)});
+        case AuswahlArt::Keine:
+            break;
     }
     return {};
 }
@@ -55,8 +65,12 @@ std::string StrandAnsicht::_status_zeile() const {
     return trf("S_BILANZ", {m_.gerettet, m_.verirrt, m_.weisse_lampen()});
 }
 
-std::optional<engine::Vec2> StrandAnsicht::_hilfe_ziel() const { return m_.hilfe_ziel(); }
+std::optional<engine::Vec2> StrandAnsicht::_hilfe_ziel() const {
+    return m_.hilfe_ziel();
+}
 
-bool StrandAnsicht::_klick(engine::Vec2 pos) { return m_.klick(pos); }
+bool StrandAnsicht::_klick(engine::Vec2 pos) {
+    return m_.klick(pos);
+}
 
 }  // namespace sulvan

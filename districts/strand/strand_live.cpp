@@ -12,7 +12,9 @@ using namespace strand;
 
 namespace {
 
-float abstand(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float abstand(engine::Vec2 a, engine::Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // Moves toward ziel by at most weg; true once there.
 bool gehe(engine::Vec2& pos, engine::Vec2 ziel, float weg) {
@@ -25,7 +27,9 @@ bool gehe(engine::Vec2& pos, engine::Vec2 ziel, float weg) {
     return false;
 }
 
-int64_t ganz(double taler) { return static_cast<int64_t>(taler); }
+int64_t ganz(double taler) {
+    return static_cast<int64_t>(taler);
+}
 
 }  // namespace
 
@@ -164,7 +168,8 @@ bool StrandModell::klick(engine::Vec2 pos) {
         Lampe& l = lampen[static_cast<size_t>(s)];
         if (l.funk) {
             l.amber = !l.amber;
-            _melde(l.amber ? schluessel("S_AMBER") : schluessel("S_WEISS"), {}, lampen_kopf(s) - engine::Vec2{0, 14}, l.amber ? FARBE_AMBER : FARBE_WEISS);
+            _melde(l.amber ? schluessel("S_AMBER") : schluessel("S_WEISS"), {}, lampen_kopf(s) - engine::Vec2{0, 14},
+                   l.amber ? FARBE_AMBER : FARBE_WEISS);
         }
         return true;
     }

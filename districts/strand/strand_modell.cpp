@@ -15,12 +15,18 @@ using namespace strand;
 
 namespace {
 
-engine::Vec2 ueber_nest(int platz) { return NEST_ORT[static_cast<size_t>(platz)] - engine::Vec2{0, 46}; }
-engine::Vec2 ueber_lampe(int slot) { return lampen_kopf(slot) - engine::Vec2{0, 14}; }
+engine::Vec2 ueber_nest(int platz) {
+    return NEST_ORT[static_cast<size_t>(platz)] - engine::Vec2{0, 46};
+}
+engine::Vec2 ueber_lampe(int slot) {
+    return lampen_kopf(slot) - engine::Vec2{0, 14};
+}
 
 }  // namespace
 
-StrandModell::StrandModell(uint64_t seed) : zufall(seed) { _reserviere(); }
+StrandModell::StrandModell(uint64_t seed) : zufall(seed) {
+    _reserviere();
+}
 
 // The catch-up adds nests and litter but must not allocate: room for the most there can be.
 void StrandModell::_reserviere() {
@@ -57,9 +63,13 @@ int StrandModell::weisse_lampen() const {
     return static_cast<int>(std::count_if(lampen.begin(), lampen.end(), [](const Lampe& l) { return !l.amber; }));
 }
 
-double StrandModell::meer_chance() const { return 1.0 - 0.25 * weisse_lampen(); }
+double StrandModell::meer_chance() const {
+    return 1.0 - 0.25 * weisse_lampen();
+}
 
-int StrandModell::muell_grenze() const { return _sturm() ? STURM_MUELL_MAX : MUELL_MAX; }
+int StrandModell::muell_grenze() const {
+    return _sturm() ? STURM_MUELL_MAX : MUELL_MAX;
+}
 
 engine::Vec2 StrandModell::von_lampen_weg(engine::Vec2 p) {
     for (float x : LAMPE_X) {
@@ -96,15 +106,23 @@ const Nest* StrandModell::nest(uint64_t kennung) const {
     return nullptr;
 }
 
-Nest* StrandModell::_nest(uint64_t kennung) { return const_cast<Nest*>(std::as_const(*this).nest(kennung)); }
+Nest* StrandModell::_nest(uint64_t kennung) {
+    return const_cast<Nest*>(std::as_const(*this).nest(kennung));
+}
 
 // ---------------------------------------------------------------- simulation step
 
-void StrandModell::_simuliere(double h) { _schritt(h, nullptr); }
+void StrandModell::_simuliere(double h) {
+    _schritt(h, nullptr);
+}
 
-void StrandModell::_vor_aufholen(double) { muenzen_vorher_ = muenzen(); }
+void StrandModell::_vor_aufholen(double) {
+    muenzen_vorher_ = muenzen();
+}
 
-void StrandModell::_aufhol_schritt(double h, AufholSummen& s) { _schritt(h, &s); }
+void StrandModell::_aufhol_schritt(double h, AufholSummen& s) {
+    _schritt(h, &s);
+}
 
 std::vector<double> StrandModell::_aufhol_summen(const AufholSummen& s) {
     const double gewonnen = std::trunc(muenzen() - muenzen_vorher_);
@@ -139,7 +157,8 @@ void StrandModell::_neues_nest(double rest_h) {
     std::array<int, PLAETZE> frei{};
     int anzahl = 0;
     for (int p = 0; p < PLAETZE; ++p)
-        if (std::none_of(nester.begin(), nester.end(), [p](const Nest& n) { return n.platz == p; })) frei[static_cast<size_t>(anzahl++)] = p;
+        if (std::none_of(nester.begin(), nester.end(), [p](const Nest& n) { return n.platz == p; }))
+            frei[static_cast<size_t>(anzahl++)] = p;
     if (anzahl == 0) return;
     _lege_nest(frei[static_cast<size_t>(zufall.range(0, anzahl))], rest_h);
     _ansage(schluessel("S_NEUES_NEST"));
@@ -163,7 +182,8 @@ void StrandModell::_schluepft(const Nest& n, AufholSummen* aufholen) {
     const double chance = meer_chance();
     for (int j = 0; j < n.eier; ++j) {
         Baby b;
-        b.pos = ort + engine::Vec2{static_cast<float>(zufall.uniform(-30, 30)), static_cast<float>(zufall.uniform(-10, 5))};
+        b.pos = ort +
+                engine::Vec2{static_cast<float>(zufall.uniform(-30, 30)), static_cast<float>(zufall.uniform(-10, 5))};
         b.warte = j * BABY_WARTE_S;
         b.phase = zufall.uniform(0, 4);
         std::optional<int> lampe;
@@ -171,13 +191,15 @@ void StrandModell::_schluepft(const Nest& n, AufholSummen* aufholen) {
             // The white lamp nearest to the nest, the lower slot on a tie.
             for (int s = 0; s < LAMPEN; ++s) {
                 if (lampen[static_cast<size_t>(s)].amber) continue;
-                if (!lampe || std::fabs(LAMPE_X[static_cast<size_t>(s)] - ort.x) < std::fabs(LAMPE_X[static_cast<size_t>(*lampe)] - ort.x))
+                if (!lampe || std::fabs(LAMPE_X[static_cast<size_t>(s)] - ort.x) <
+                                  std::fabs(LAMPE_X[static_cast<size_t>(*lampe)] - ort.x))
                     lampe = s;
             }
         }
         if (lampe) {
             b.verirrt = true;
-            b.ziel = {LAMPE_X[static_cast<size_t>(*lampe)] + static_cast<float>(zufall.uniform(-BABY_LAMPE_STREU, BABY_LAMPE_STREU)),
+            b.ziel = {LAMPE_X[static_cast<size_t>(*lampe)] +
+                          static_cast<float>(zufall.uniform(-BABY_LAMPE_STREU, BABY_LAMPE_STREU)),
                       BABY_LAMPE_Y};
         } else {
             b.ziel = {ort.x + static_cast<float>(zufall.uniform(-BABY_MEER_STREU, BABY_MEER_STREU)), BABY_MEER_Y};
@@ -242,10 +264,14 @@ bool StrandModell::kaufen() {
 
 bool StrandModell::_auftrag_erfuellt(int nr) const {
     switch (nr) {
-        case 0: return muell.size() <= 2;
-        case 1: return std::any_of(nester.begin(), nester.end(), [](const Nest& n) { return n.zaun; });
-        case 2: return std::any_of(lampen.begin(), lampen.end(), [](const Lampe& l) { return l.funk && l.amber; });
-        default: return false;
+        case 0:
+            return muell.size() <= 2;
+        case 1:
+            return std::any_of(nester.begin(), nester.end(), [](const Nest& n) { return n.zaun; });
+        case 2:
+            return std::any_of(lampen.begin(), lampen.end(), [](const Lampe& l) { return l.funk && l.amber; });
+        default:
+            return false;
     }
 }
 
@@ -257,15 +283,18 @@ std::optional<engine::Vec2> StrandModell::hilfe_ziel() const {
         case 1:
             if (nester.empty()) return std::nullopt;
             return NEST_ORT[static_cast<size_t>(nester.front().platz)] - engine::Vec2{0, 30};
-        case 2: return ueber_lampe(1) + engine::Vec2{0, 4};
-        default: return std::nullopt;
+        case 2:
+            return ueber_lampe(1) + engine::Vec2{0, 4};
+        default:
+            return std::nullopt;
     }
 }
 
 KartenStatus StrandModell::karten_status() const {
     KartenStatus k;
     k.pflege = static_cast<int>(muell.size()) >= PFLEGE_MUELL ? 1 : 0;
-    k.pflege += static_cast<int>(std::count_if(nester.begin(), nester.end(), [](const Nest& n) { return n.rest_h < PFLEGE_NEST_H; }));
+    k.pflege += static_cast<int>(
+        std::count_if(nester.begin(), nester.end(), [](const Nest& n) { return n.rest_h < PFLEGE_NEST_H; }));
     k.ereignis = (krabbe && !krabbe->geht) || !babys.empty() || _sturm();
     return k;
 }

@@ -39,9 +39,9 @@ inline constexpr int MUELL_START = 5;
 inline constexpr double PREIS_ZAUN = 15;
 inline constexpr double PREIS_FUNK = 60;
 inline constexpr double LOHN_BABY = 2;
-inline constexpr double LOHN_NEST = 5;         // every egg of a nest reached the sea (catch-up)
-inline constexpr double LOHN_KRABBE = 2;       // crab shooed off
-inline constexpr double LOHN_MUELL = 1;        // a piece picked up, by hand or by the bot
+inline constexpr double LOHN_NEST = 5;    // every egg of a nest reached the sea (catch-up)
+inline constexpr double LOHN_KRABBE = 2;  // crab shooed off
+inline constexpr double LOHN_MUELL = 1;   // a piece picked up, by hand or by the bot
 inline constexpr double MAX_WEG_H = sulvan::MAX_WEG_H;
 inline constexpr int AUFTRAEGE = 3;
 inline constexpr int AUFTRAG_KRABBE = 2;       // the crab comes from this task on
@@ -57,7 +57,9 @@ inline constexpr int PLAETZE = 4;
 inline constexpr std::array<engine::Vec2, PLAETZE> NEST_ORT{{{330, 610}, {520, 575}, {790, 615}, {960, 570}}};
 inline constexpr float NEST_KLICK_R = 50;
 // Top of a lamp's clickable height, where its head and its floating texts are.
-constexpr engine::Vec2 lampen_kopf(int slot) { return {LAMPE_X[static_cast<size_t>(slot)], LAMPE_FUSS_Y - LAMPE_HOEHE}; }
+constexpr engine::Vec2 lampen_kopf(int slot) {
+    return {LAMPE_X[static_cast<size_t>(slot)], LAMPE_FUSS_Y - LAMPE_HOEHE};
+}
 
 // Litter: where it may lie and how far it keeps from the lamps' feet.
 inline constexpr float MUELL_X_MIN = 60, MUELL_X_MAX = 1220, MUELL_Y_MIN = 493, MUELL_Y_MAX = 690;
@@ -93,11 +95,11 @@ inline constexpr engine::Color FARBE_WEISS = engine::Color::hex("#e8fbff");
 }  // namespace strand
 
 struct Nest {
-    int platz = 0;        // nest place 0 to 3
+    int platz = 0;  // nest place 0 to 3
     int eier = strand::EIER;
-    double rest_h = 0;    // hours to hatching
+    double rest_h = 0;  // hours to hatching
     bool zaun = false;
-    uint64_t kennung = 0; // identity while the model lives (not saved)
+    uint64_t kennung = 0;  // identity while the model lives (not saved)
 };
 
 struct Muell {
@@ -186,7 +188,7 @@ public:
     // --- rules the screen shows
     double meer_chance() const;  // 1.0 - 0.25 per white lamp
     int weisse_lampen() const;
-    int muell_grenze() const;    // cap of the moment
+    int muell_grenze() const;  // cap of the moment
     const Nest* nest(uint64_t kennung) const;
     const Nest* gewaehltes_nest() const;
     std::optional<int> gewaehlte_lampe() const;
@@ -226,7 +228,7 @@ private:
     const Wetter* wetter_ = nullptr;
     bool sturm_bekannt_ = false;  // war_sturm was taken from a linked harbour once
     uint64_t naechste_kennung_ = 1;
-    double muenzen_vorher_ = 0;   // the balance before a catch-up
+    double muenzen_vorher_ = 0;  // the balance before a catch-up
 };
 
 }  // namespace sulvan

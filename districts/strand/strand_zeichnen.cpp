@@ -24,7 +24,7 @@ constexpr const char* KEGEL = "bilder/sprites/strand_lichtkegel.png";
 constexpr const char* SCHEIN = "bilder/sprites/strand_lichtschein.png";
 
 // The background's tint: a cool night, much darker while the storm rages.
-constexpr engine::Color NACHT{217, 217, 242, 255};       // 0.85, 0.85, 0.95
+constexpr engine::Color NACHT{217, 217, 242, 255};        // 0.85, 0.85, 0.95
 constexpr engine::Color STURM_NACHT{128, 133, 158, 255};  // 0.5, 0.52, 0.62
 // What stands on the sand loses some of its colour under the storm too, less than the ground.
 constexpr engine::Color STURM_DING{180, 186, 210, 255};
@@ -57,7 +57,8 @@ void ellipse_linie(engine::Canvas& c, engine::Vec2 m, float rx, float ry, engine
     const float pi = std::numbers::pi_v<float>;
     for (int i = 0; i < N; ++i) {
         const float a = 2 * pi * static_cast<float>(i) / N, b = 2 * pi * static_cast<float>(i + 1) / N;
-        c.line({m.x + rx * std::cos(a), m.y + ry * std::sin(a)}, {m.x + rx * std::cos(b), m.y + ry * std::sin(b)}, farbe, breite);
+        c.line({m.x + rx * std::cos(a), m.y + ry * std::sin(a)}, {m.x + rx * std::cos(b), m.y + ry * std::sin(b)},
+               farbe, breite);
     }
 }
 
@@ -72,7 +73,9 @@ engine::TextStyle zeilen_stil() {
     return st;
 }
 
-bool blinkt(double zeit, double takt, double an) { return std::fmod(zeit, takt) < an; }
+bool blinkt(double zeit, double takt, double an) {
+    return std::fmod(zeit, takt) < an;
+}
 
 }  // namespace
 
@@ -85,7 +88,8 @@ void StrandAnsicht::_zeichne(engine::Canvas& c) const {
     // Litter over the nests: a click takes the piece before the nest under it.
     for (const Nest& n : m_.nester) _zeichne_nest(c, n);
     for (const Muell& x : m_.muell)
-        bild(c, MUELL_BILD[std::clamp(x.art, 0, MUELL_ARTEN - 1)], x.pos, {24, 24}, static_cast<float>(x.dreh), _farbe());
+        bild(c, MUELL_BILD[std::clamp(x.art, 0, MUELL_ARTEN - 1)], x.pos, {24, 24}, static_cast<float>(x.dreh),
+             _farbe());
     _zeichne_babys(c);
     _zeichne_krabbe(c);
     _zeichne_lampen(c);
@@ -131,7 +135,8 @@ void StrandAnsicht::_zeichne_zaun(engine::Canvas& c, engine::Vec2 ort, bool vorn
 void StrandAnsicht::_zeichne_nest(engine::Canvas& c, const Nest& n) const {
     const engine::Vec2 ort = NEST_ORT[static_cast<size_t>(std::clamp(n.platz, 0, PLAETZE - 1))];
     const Nest* gewaehlt = m_.gewaehltes_nest();
-    if (gewaehlt && gewaehlt->kennung == n.kennung) ellipse_linie(c, {ort.x, ort.y + 6}, 66, 30, GOLD.with_alpha(0.9f), 4);
+    if (gewaehlt && gewaehlt->kennung == n.kennung)
+        ellipse_linie(c, {ort.x, ort.y + 6}, 66, 30, GOLD.with_alpha(0.9f), 4);
     if (n.zaun) _zeichne_zaun(c, ort, false);
 
     const char* pfad = "bilder/sprites/nest_offen.png";
@@ -194,6 +199,8 @@ void StrandAnsicht::_zeichne_lampen(engine::Canvas& c) const {
     }
 }
 
-engine::Color StrandAnsicht::_farbe() const { return m_._sturm() ? STURM_DING : engine::Color{}; }
+engine::Color StrandAnsicht::_farbe() const {
+    return m_._sturm() ? STURM_DING : engine::Color{};
+}
 
 }  // namespace sulvan

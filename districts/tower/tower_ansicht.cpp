@@ -34,9 +34,13 @@ TowerAnsicht::TowerAnsicht(engine::Platform& p, uint64_t seed)
     lauf_->set_color(engine::Color::hex("#8fd8ff"));
 
     // The board in the middle, whenever no shift runs: what a shift is, or how the last went.
-    auto& tafel = steuerung().add<ui::Panel>(ui::PanelStyle{
-        .fill = {14, 20, 50, 230}, .border = {143, 216, 255, 170}, .border_width = 2, .radius = 16,
-        .shadow = 10, .shadow_offset = {0, 5}, .shadow_color = {0, 0, 0, 120}});
+    auto& tafel = steuerung().add<ui::Panel>(ui::PanelStyle{.fill = {14, 20, 50, 230},
+                                                            .border = {143, 216, 255, 170},
+                                                            .border_width = 2,
+                                                            .radius = 16,
+                                                            .shadow = 10,
+                                                            .shadow_offset = {0, 5},
+                                                            .shadow_color = {0, 0, 0, 120}});
     tafel.set_padding(22);
     tafel.set_fill_children(true);
     tafel.set_min_size({TAFEL_BREITE, 0});
@@ -63,7 +67,8 @@ TowerAnsicht::TowerAnsicht(engine::Platform& p, uint64_t seed)
 
 std::string TowerAnsicht::lauf_text() const {
     const int rest = m_.rest_s();
-    return trf("L_LAUF", {rest / 60, rest % 60, m_.gelandet, static_cast<int64_t>(m_.gebuehren), m_.durchstarten, m_.maydays});
+    return trf("L_LAUF",
+               {rest / 60, rest % 60, m_.gelandet, static_cast<int64_t>(m_.gebuehren), m_.durchstarten, m_.maydays});
 }
 
 std::string TowerAnsicht::tarif_text() const {
@@ -132,6 +137,8 @@ bool TowerAnsicht::_taste(const engine::Event& e) {
     return true;
 }
 
-bool TowerAnsicht::_escape_erlaubt() const { return !fenster_offen && m_.escape_erlaubt(); }
+bool TowerAnsicht::_escape_erlaubt() const {
+    return !fenster_offen && m_.escape_erlaubt();
+}
 
 }  // namespace sulvan

@@ -22,11 +22,16 @@ const ViertelBeschreibung& tower_beschreibung() {
                   .auftraege = 0,
                   .titel = "V_TOWER",
                   .text_praefix = "L_"},
-        .pin = KartenPin{.name = "V_TOWER", .rechteck = {150, 770, 330, 220}, .farbe = engine::Color::hex("#8fd8ff"), .zeichen_rang = 9},
+        .pin = KartenPin{.name = "V_TOWER",
+                         .rechteck = {150, 770, 330, 220},
+                         .farbe = engine::Color::hex("#8fd8ff"),
+                         .zeichen_rang = 9},
         .pflege_schluessel = "K_PFLEGE_TOWER",
         .selbsttest = {{.id = "tower", .rang = 9}},
         .bietet = {Schnittstelle::Funk},
-        .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> { return std::make_unique<TowerModell>(seed); },
+        .modell = [](engine::Platform&, uint64_t seed) -> std::unique_ptr<ViertelModell> {
+            return std::make_unique<TowerModell>(seed);
+        },
         .ansicht = [](engine::Platform& p) -> std::unique_ptr<Viertel> { return std::make_unique<TowerAnsicht>(p); },
     };
     return b;

@@ -23,7 +23,9 @@ const engine::Color ORANGE = engine::Color::hex("#ffa53a");
 const engine::Color BLASSGELB = engine::Color::hex("#fff3c4");
 const engine::Color FALSCH = engine::Color::hex("#ff8a8a");
 
-double abstand(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double abstand(engine::Vec2 a, engine::Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // The unit vector along d, or `sonst` where d has no length.
 engine::Vec2 einheit(engine::Vec2 d, engine::Vec2 sonst) {
@@ -36,16 +38,28 @@ engine::Vec2 in_rechteck(engine::Vec2 p, const engine::Rect& r) {
     return {std::clamp(p.x, r.x, r.x + r.w), std::clamp(p.y, r.y, r.y + r.h)};
 }
 
-size_t index(Piste p) { return static_cast<size_t>(p); }
+size_t index(Piste p) {
+    return static_cast<size_t>(p);
+}
 
 }  // namespace
 
-const PistenDaten& piste_daten(Piste p) { return PISTEN[index(p)]; }
-std::string_view ziel_name(Piste p) { return piste_daten(p).ziel_name; }
-std::string_view flug_zustand_text(FlugZustand z) { return FLUG_ZUSTAENDE[static_cast<size_t>(z)]; }
-std::string_view tower_zustand_text(TowerZustand z) { return TOWER_ZUSTAENDE[static_cast<size_t>(z)]; }
+const PistenDaten& piste_daten(Piste p) {
+    return PISTEN[index(p)];
+}
+std::string_view ziel_name(Piste p) {
+    return piste_daten(p).ziel_name;
+}
+std::string_view flug_zustand_text(FlugZustand z) {
+    return FLUG_ZUSTAENDE[static_cast<size_t>(z)];
+}
+std::string_view tower_zustand_text(TowerZustand z) {
+    return TOWER_ZUSTAENDE[static_cast<size_t>(z)];
+}
 
-TowerModell::TowerModell(uint64_t seed) : zufall(seed) { _neu(); }
+TowerModell::TowerModell(uint64_t seed) : zufall(seed) {
+    _neu();
+}
 
 void TowerModell::_neu() {
     rekord = 0;
@@ -104,9 +118,15 @@ void TowerModell::_neuer_flieger() {
     const double r = zufall.uniform();
     f.typ = r < 0.35 ? PROPELLER : r < 0.65 ? WASSER : r < 0.82 ? HELI : ZWEIMOT;
     switch (zufall.range(0, 3)) {
-        case 0: f.pos = {static_cast<float>(zufall.uniform(300, 1200)), -30}; break;
-        case 1: f.pos = {1310, static_cast<float>(zufall.uniform(60, 560))}; break;
-        default: f.pos = {static_cast<float>(zufall.uniform(500, 1250)), 750}; break;
+        case 0:
+            f.pos = {static_cast<float>(zufall.uniform(300, 1200)), -30};
+            break;
+        case 1:
+            f.pos = {1310, static_cast<float>(zufall.uniform(60, 560))};
+            break;
+        default:
+            f.pos = {static_cast<float>(zufall.uniform(500, 1250)), 750};
+            break;
     }
     const engine::Vec2 ziel{static_cast<float>(zufall.uniform(450, 850)), static_cast<float>(zufall.uniform(250, 500))};
     f.richtung = einheit(ziel - f.pos, {-1, 0});

@@ -26,13 +26,13 @@ enum class Piste { Bahn, Wasser, Heli };
 inline constexpr int PISTEN_ANZAHL = 3;
 
 namespace tower {
-inline constexpr double SCHICHT_S = 120;     // aircraft arrive during this long
-inline constexpr double NACHLAUF_S = 25;     // the longest run-out after it
-inline constexpr double SPRIT_S = 45;        // mean fuel of a new aircraft
-inline constexpr int VOLLE_SCHICHTEN = 3;    // full-pay shifts per hour
+inline constexpr double SCHICHT_S = 120;           // aircraft arrive during this long
+inline constexpr double NACHLAUF_S = 25;           // the longest run-out after it
+inline constexpr double SPRIT_S = 45;              // mean fuel of a new aircraft
+inline constexpr int VOLLE_SCHICHTEN = 3;          // full-pay shifts per hour
 inline constexpr double UEBERSTUNDEN = 1.0 / 3.0;  // pay factor beyond them
 inline constexpr double BONUS_SAUBER = 10;
-inline constexpr int SAUBER_AB = 5;          // landings a clean shift needs
+inline constexpr int SAUBER_AB = 5;  // landings a clean shift needs
 inline constexpr double STUNDE_S = 3600;
 inline constexpr double MAYDAY_KOSTEN = 3;
 
@@ -44,7 +44,7 @@ inline constexpr double SPRIT_STREUUNG_MIN = 0.85, SPRIT_STREUUNG_MAX = 1.15;
 
 // Screen geometry of the airspace (1280 x 720 canvas).
 inline constexpr engine::Vec2 MITTE{640, 380};
-inline constexpr double ANFLUG_RADIUS = 160;   // an approach turns into holding this close
+inline constexpr double ANFLUG_RADIUS = 160;                // an approach turns into holding this close
 inline constexpr engine::Rect GEBIET{-80, -80, 1440, 880};  // leaving it ends the approach too
 // Where an aircraft that left the area circles instead, so it stays in sight and can be called.
 inline constexpr engine::Rect SICHTBAR{80, 120, 1120, 480};
@@ -57,8 +57,8 @@ inline constexpr double BELEGT_S = 4.0;        // a place stays occupied after a
 inline constexpr double BELEGT_HELI_S = 2.5;
 inline constexpr double HELI_LANDUNG_S = 2.2;
 inline constexpr double AUSROLLEN_S = 3.6;
-inline constexpr double WARN_SPRIT_S = 15;     // the fuel bar turns red from here
-inline constexpr double GEBUEHR_HOEHE = 20;    // the fee's text shows this far above it
+inline constexpr double WARN_SPRIT_S = 15;   // the fuel bar turns red from here
+inline constexpr double GEBUEHR_HOEHE = 20;  // the fee's text shows this far above it
 
 struct Typ {
     std::string_view name;
@@ -78,13 +78,18 @@ inline constexpr int PROPELLER = 0, ZWEIMOT = 1, WASSER = 2, HELI = 3;
 struct PistenDaten {
     std::string_view name;
     engine::Vec2 von, bis;
-    engine::Rect zone;  // where a click sends the selected aircraft
-    std::string_view ziel_name;   // text key
-    std::string_view falsch;      // text key shown when an aircraft of another place is sent here
+    engine::Rect zone;           // where a click sends the selected aircraft
+    std::string_view ziel_name;  // text key
+    std::string_view falsch;     // text key shown when an aircraft of another place is sent here
 };
 inline constexpr std::array<PistenDaten, PISTEN_ANZAHL> PISTEN{{
     {"bahn", {90, 384}, {1020, 384}, {60, 340, 990, 88}, schluessel("L_ZIEL_BAHN"), schluessel("L_FALSCH_BAHN")},
-    {"wasser", {390, 162}, {1100, 162}, {360, 118, 760, 86}, schluessel("L_ZIEL_WASSER"), schluessel("L_FALSCH_WASSER")},
+    {"wasser",
+     {390, 162},
+     {1100, 162},
+     {360, 118, 760, 86},
+     schluessel("L_ZIEL_WASSER"),
+     schluessel("L_FALSCH_WASSER")},
     {"heli", {145, 241}, {145, 241}, {95, 190, 100, 100}, schluessel("L_ZIEL_HELI"), schluessel("L_FALSCH_HELI")},
 }};
 }  // namespace tower
@@ -132,17 +137,17 @@ public:
     explicit TowerModell(uint64_t seed = engine::Random::entropy_seed());
 
     // --- saved
-    int64_t rekord = 0;                  // most landings in one shift
+    int64_t rekord = 0;  // most landings in one shift
     int64_t landungen_gesamt = 0;
     std::vector<double> schichten_stunde;  // Unix times of recent shift starts
 
     // --- the shift (not saved)
     TowerZustand zustand = TowerZustand::Bereit;
     std::vector<Flieger> flieger;
-    std::optional<int> auswahl;          // nr of the selected aircraft
+    std::optional<int> auswahl;                  // nr of the selected aircraft
     std::array<double, PISTEN_ANZAHL> belegt{};  // seconds each place stays occupied
     double t_schicht = 0;
-    double spawn_in = 0;                 // seconds to the next aircraft
+    double spawn_in = 0;  // seconds to the next aircraft
     int gelandet = 0;
     int durchstarten = 0;
     int maydays = 0;

@@ -111,8 +111,10 @@ std::vector<std::string> TowerModell::selbsttest() {
             fehler.push_back("Schicht endet nicht");
             _schicht_ende();
         }
-        if (ergebnis.gelandet < PRUEF_MIN_LANDUNGEN) fehler.push_back(fmt("guter Lotse landet nur %d Maschinen", {ergebnis.gelandet}));
-        if (ergebnis.maydays > PRUEF_MAX_MAYDAYS) fehler.push_back(fmt("guter Lotse hat %d Maydays", {ergebnis.maydays}));
+        if (ergebnis.gelandet < PRUEF_MIN_LANDUNGEN)
+            fehler.push_back(fmt("guter Lotse landet nur %d Maschinen", {ergebnis.gelandet}));
+        if (ergebnis.maydays > PRUEF_MAX_MAYDAYS)
+            fehler.push_back(fmt("guter Lotse hat %d Maydays", {ergebnis.maydays}));
         rahmen().pruef_zeile(fmt("gelandet=%d durchstarten=%d mayday=%d lohn=%d",
                                  {ergebnis.gelandet, ergebnis.durchstarten, ergebnis.maydays, ergebnis.lohn}));
         if (fehler.empty()) break;

@@ -18,20 +18,20 @@ namespace {
 constexpr const char* HINTERGRUND = "bilder/tower_hintergrund.png";
 constexpr const char* WARNUNG = "bilder/sprites/flug_warnung.png";
 
-constexpr float GROESSE = 70;          // an aircraft on its picture's longer side
+constexpr float GROESSE = 70;  // an aircraft on its picture's longer side
 constexpr float GROESSE_ZWEIMOT = 84;
 constexpr float HELI_SCHRUMPFT = 0.35f;  // a landing helicopter, by the end of its 2.2 s
 constexpr engine::Vec2 SCHATTEN_VERSATZ{14, 14};
 constexpr float SCHATTEN_DECKUNG = 0.25f;
 constexpr float RING_RADIUS = 44;
 constexpr engine::Vec2 BALKEN{44, 5};
-constexpr float BALKEN_UNTER = 30;      // below the aircraft's centre
+constexpr float BALKEN_UNTER = 30;  // below the aircraft's centre
 constexpr engine::Vec2 WARNUNG_VERSATZ{26, -26};
 constexpr float WARNUNG_GROESSE = 0.12f;
 constexpr double BLINK_TAKT = 3, BLINK_AN = 0.6;
 
-const engine::Color BELEGT{255, 77, 51, 255};   // (1, 0.3, 0.2)
-const engine::Color FREI{77, 255, 102, 255};    // (0.3, 1, 0.4)
+const engine::Color BELEGT{255, 77, 51, 255};  // (1, 0.3, 0.2)
+const engine::Color FREI{77, 255, 102, 255};   // (0.3, 1, 0.4)
 const engine::Color SPRIT_VOLL = engine::Color::hex("#6ec3ff");
 const engine::Color SPRIT_KNAPP = engine::Color::hex("#ff6b6b");
 const engine::Color TINTE{10, 8, 30, 235};

@@ -140,7 +140,9 @@ void CurlHttp::poll() {
         if (cb) cb(std::move(r));
 }
 
-int CurlHttp::running() const { return static_cast<int>(impl_->transfers.size()); }
+int CurlHttp::running() const {
+    return static_cast<int>(impl_->transfers.size());
+}
 
 void CurlHttp::beacon(const std::string& url, const std::string& body) {
     // Blocking on purpose: it is sent while the program ends, with a short limit. Same content

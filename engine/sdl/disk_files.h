@@ -29,9 +29,7 @@ private:
 // the temporary files that killed writes left behind.
 class SaveFolder {
 public:
-    explicit SaveFolder(std::string dir) : disk_(std::move(dir)), guarded_(disk_) {
-        disk_.remove_stale_temporaries();
-    }
+    explicit SaveFolder(std::string dir) : disk_(std::move(dir)), guarded_(disk_) { disk_.remove_stale_temporaries(); }
     SaveFolder(const SaveFolder&) = delete;
     SaveFolder& operator=(const SaveFolder&) = delete;
     DataFolder& folder() { return guarded_; }

@@ -34,8 +34,12 @@ OffscreenCanvas::~OffscreenCanvas() {
     if (impl_->surface) SDL_FreeSurface(impl_->surface);
 }
 
-int OffscreenCanvas::width() const { return impl_->surface ? impl_->surface->w : 0; }
-int OffscreenCanvas::height() const { return impl_->surface ? impl_->surface->h : 0; }
+int OffscreenCanvas::width() const {
+    return impl_->surface ? impl_->surface->w : 0;
+}
+int OffscreenCanvas::height() const {
+    return impl_->surface ? impl_->surface->h : 0;
+}
 
 Color OffscreenCanvas::pixel(int x, int y) const {
     SDL_Surface* s = impl_->surface;
@@ -79,12 +83,18 @@ void OffscreenCanvas::set_shortcuts(bool on) {
 Vec2 OffscreenCanvas::image_size(const std::string& path) {
     return impl_->canvas ? impl_->canvas->image_size(path) : Vec2{};
 }
-void OffscreenCanvas::image(const std::string& path, const ImageDraw& how) { SULVAN_FORWARD(image(path, how)); }
-void OffscreenCanvas::fill_rect(Rect r, Color c, float radius) { SULVAN_FORWARD(fill_rect(r, c, radius)); }
+void OffscreenCanvas::image(const std::string& path, const ImageDraw& how) {
+    SULVAN_FORWARD(image(path, how));
+}
+void OffscreenCanvas::fill_rect(Rect r, Color c, float radius) {
+    SULVAN_FORWARD(fill_rect(r, c, radius));
+}
 void OffscreenCanvas::stroke_rect(Rect r, Color c, float width, float radius) {
     SULVAN_FORWARD(stroke_rect(r, c, width, radius));
 }
-void OffscreenCanvas::fill_circle(Vec2 center, float radius, Color c) { SULVAN_FORWARD(fill_circle(center, radius, c)); }
+void OffscreenCanvas::fill_circle(Vec2 center, float radius, Color c) {
+    SULVAN_FORWARD(fill_circle(center, radius, c));
+}
 void OffscreenCanvas::stroke_circle(Vec2 center, float radius, Color c, float width) {
     SULVAN_FORWARD(stroke_circle(center, radius, c, width));
 }
@@ -94,8 +104,12 @@ void OffscreenCanvas::arc(Vec2 center, float radius, float a0, float a1, Color c
 void OffscreenCanvas::fill_pie(Vec2 center, float radius, float a0, float a1, Color c) {
     SULVAN_FORWARD(fill_pie(center, radius, a0, a1, c));
 }
-void OffscreenCanvas::fill_polygon(std::span<const Vec2> points, Color c) { SULVAN_FORWARD(fill_polygon(points, c)); }
-void OffscreenCanvas::line(Vec2 a, Vec2 b, Color c, float width) { SULVAN_FORWARD(line(a, b, c, width)); }
+void OffscreenCanvas::fill_polygon(std::span<const Vec2> points, Color c) {
+    SULVAN_FORWARD(fill_polygon(points, c));
+}
+void OffscreenCanvas::line(Vec2 a, Vec2 b, Color c, float width) {
+    SULVAN_FORWARD(line(a, b, c, width));
+}
 void OffscreenCanvas::dashed_line(Vec2 a, Vec2 b, Color c, float width, float dash, float gap) {
     SULVAN_FORWARD(dashed_line(a, b, c, width, dash, gap));
 }
@@ -105,10 +119,18 @@ void OffscreenCanvas::text(std::string_view utf8, Vec2 pos, const TextStyle& sty
 Vec2 OffscreenCanvas::measure_text(std::string_view utf8, const TextStyle& style) {
     return impl_->canvas ? impl_->canvas->measure_text(utf8, style) : Vec2{};
 }
-void OffscreenCanvas::push_clip(Rect r) { SULVAN_FORWARD(push_clip(r)); }
-void OffscreenCanvas::pop_clip() { SULVAN_FORWARD(pop_clip()); }
-void OffscreenCanvas::push_offset(Vec2 d) { SULVAN_FORWARD(push_offset(d)); }
-void OffscreenCanvas::pop_offset() { SULVAN_FORWARD(pop_offset()); }
+void OffscreenCanvas::push_clip(Rect r) {
+    SULVAN_FORWARD(push_clip(r));
+}
+void OffscreenCanvas::pop_clip() {
+    SULVAN_FORWARD(pop_clip());
+}
+void OffscreenCanvas::push_offset(Vec2 d) {
+    SULVAN_FORWARD(push_offset(d));
+}
+void OffscreenCanvas::pop_offset() {
+    SULVAN_FORWARD(pop_offset());
+}
 #undef SULVAN_FORWARD
 
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions options) : clock_(options.now, options.utc_offset_s) {

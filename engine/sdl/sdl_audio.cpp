@@ -105,7 +105,9 @@ private:
     uint64_t clock_ = 0;
 };
 
-MixerVoice::~MixerVoice() { audio_.release(channel_); }
+MixerVoice::~MixerVoice() {
+    audio_.release(channel_);
+}
 
 void MixerVoice::play(const std::string& path, bool loop) {
     Mix_HaltChannel(channel_);
@@ -115,8 +117,12 @@ void MixerVoice::play(const std::string& path, bool loop) {
     }
 }
 
-void MixerVoice::stop() { Mix_HaltChannel(channel_); }
-bool MixerVoice::playing() const { return Mix_Playing(channel_) != 0; }
+void MixerVoice::stop() {
+    Mix_HaltChannel(channel_);
+}
+bool MixerVoice::playing() const {
+    return Mix_Playing(channel_) != 0;
+}
 
 void MixerVoice::set_volume_db(float db) {
     db_ = db;

@@ -18,7 +18,8 @@ constexpr float PI = std::numbers::pi_v<float>;
 bool covers_fully(SDL_Surface* argb) {
     if (!argb || SDL_MUSTLOCK(argb)) return false;
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                            y * argb->pitch);
         for (int x = 0; x < argb->w; ++x)
             if ((row[x] >> 24) != 0xff) return false;
     }
@@ -40,9 +41,7 @@ Rect intersect(Rect a, Rect b) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const ResourcePack& resources)
-    : renderer_(renderer),
-      resources_(resources),
-      text_(std::make_unique<SdlText>(renderer, resources)) {
+    : renderer_(renderer), resources_(resources), text_(std::make_unique<SdlText>(renderer, resources)) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
@@ -181,9 +180,10 @@ bool SdlCanvas::shape_copy(const std::string& kind, Rect bounds, Vec2 anchor, Co
     const SDL_Rect area{bx, by, static_cast<int>(std::ceil(ax + bounds.w)) + MARGIN - bx,
                         static_cast<int>(std::ceil(ay + bounds.h)) + MARGIN - by};
     const float fx = anchor.x + off.x, fy = anchor.y + off.y;
-    const std::string key = kind + exact(fx - std::floor(fx)) + exact(fy - std::floor(fy)) + exact(ax - static_cast<float>(bx)) +
-                            exact(ay - static_cast<float>(by)) + ' ' + std::to_string(c.r) + ' ' + std::to_string(c.g) + ' ' +
-                            std::to_string(c.b) + ' ' + std::to_string(c.a);
+    const std::string key = kind + exact(fx - std::floor(fx)) + exact(fy - std::floor(fy)) +
+                            exact(ax - static_cast<float>(bx)) + exact(ay - static_cast<float>(by)) + ' ' +
+                            std::to_string(c.r) + ' ' + std::to_string(c.g) + ' ' + std::to_string(c.b) + ' ' +
+                            std::to_string(c.a);
     Copies::Entry& e = copies_.at(key);
     const size_t bytes = static_cast<size_t>(area.w) * static_cast<size_t>(area.h) * 4;
     if (!e.texture && !e.failed)
@@ -195,8 +195,8 @@ bool SdlCanvas::shape_copy(const std::string& kind, Rect bounds, Vec2 anchor, Co
         SDL_RenderCopy(renderer_, e.texture, nullptr, &area);
         return true;
     }
-    const SDL_Rect strips[] = {{0, 0, area.w, t}, {0, area.h - t, area.w, t}, {0, t, t, area.h - 2 * t},
-                               {area.w - t, t, t, area.h - 2 * t}};
+    const SDL_Rect strips[] = {
+        {0, 0, area.w, t}, {0, area.h - t, area.w, t}, {0, t, t, area.h - 2 * t}, {area.w - t, t, t, area.h - 2 * t}};
     for (const SDL_Rect& from : strips) {
         const SDL_Rect to{area.x + from.x, area.y + from.y, from.w, from.h};
         SDL_RenderCopy(renderer_, e.texture, &from, &to);
@@ -244,8 +244,8 @@ bool SdlCanvas::see_through_rect(const SDL_Rect& px, Color c) {
     // a copy filled with it takes the blitter's fast path. Small ones stay as they are.
     constexpr int64_t LARGE = 64 * 64;
     if (int64_t{px.w} * px.h < LARGE) return false;
-    const std::string key = "pr " + std::to_string(px.w) + ' ' + std::to_string(px.h) + ' ' + std::to_string(c.r) + ' ' +
-                            std::to_string(c.g) + ' ' + std::to_string(c.b) + ' ' + std::to_string(c.a);
+    const std::string key = "pr " + std::to_string(px.w) + ' ' + std::to_string(px.h) + ' ' + std::to_string(c.r) +
+                            ' ' + std::to_string(c.g) + ' ' + std::to_string(c.b) + ' ' + std::to_string(c.a);
     Copies::Entry& e = copies_.at(key);
     const size_t bytes = static_cast<size_t>(px.w) * static_cast<size_t>(px.h) * 4;
     if (!e.texture && !e.failed) {
@@ -318,15 +318,22 @@ void SdlCanvas::soft(std::span<const Vec2> outline, Color c, bool outward) {
 }
 
 namespace {
-bool axis_aligned(Vec2 a, Vec2 b) { return a.x == b.x || a.y == b.y; }
+bool axis_aligned(Vec2 a, Vec2 b) {
+    return a.x == b.x || a.y == b.y;
+}
 }  // namespace
 
 void SdlCanvas::fill_rect(Rect r, Color c, float radius) {
     if (r.w <= 0 || r.h <= 0) return;
     if (radius <= 0) {
         if (plain_rect(r, c)) return;
-        triangles({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h},
-                   {r.x, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, c);
+        triangles({{r.x, r.y},
+                   {r.x + r.w, r.y},
+                   {r.x + r.w, r.y + r.h},
+                   {r.x, r.y},
+                   {r.x + r.w, r.y + r.h},
+                   {r.x, r.y + r.h}},
+                  c);
         return;
     }
     auto rim = shapes::rounded_rect_outline(r, radius);
@@ -422,7 +429,9 @@ void SdlCanvas::text(std::string_view utf8, Vec2 pos, const TextStyle& style) {
     text_->draw(utf8, pos + off, style);
 }
 
-Vec2 SdlCanvas::measure_text(std::string_view utf8, const TextStyle& style) { return text_->measure(utf8, style); }
+Vec2 SdlCanvas::measure_text(std::string_view utf8, const TextStyle& style) {
+    return text_->measure(utf8, style);
+}
 
 void SdlCanvas::push_clip(Rect r) {
     Vec2 off = offsets_.empty() ? Vec2{} : offsets_.back();
@@ -436,7 +445,9 @@ void SdlCanvas::pop_clip() {
     apply_clip();
 }
 
-void SdlCanvas::push_offset(Vec2 d) { offsets_.push_back(offsets_.empty() ? d : offsets_.back() + d); }
+void SdlCanvas::push_offset(Vec2 d) {
+    offsets_.push_back(offsets_.empty() ? d : offsets_.back() + d);
+}
 
 void SdlCanvas::pop_offset() {
     if (!offsets_.empty()) offsets_.pop_back();

@@ -74,8 +74,8 @@ private:
     const ResourcePack& resources_;
     std::unique_ptr<SdlText> text_;
     std::map<std::string, Picture> pictures_;
-    std::vector<Rect> clips_;     // absolute, already intersected
-    std::vector<Vec2> offsets_;   // absolute
+    std::vector<Rect> clips_;    // absolute, already intersected
+    std::vector<Vec2> offsets_;  // absolute
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Rect> rects_;
     bool software_ = false;

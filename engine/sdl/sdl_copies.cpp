@@ -15,7 +15,8 @@ void Copies::keep(Entry& e, SDL_Texture* texture, size_t bytes, bool short_lived
     while (bytes_ + bytes > MAX_BYTES) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->second.texture && (oldest == entries_.end() || it->second.frame < oldest->second.frame)) oldest = it;
+            if (it->second.texture && (oldest == entries_.end() || it->second.frame < oldest->second.frame))
+                oldest = it;
         if (oldest == entries_.end()) break;
         drop(oldest);
     }
@@ -57,7 +58,9 @@ void modulate_pixels(SDL_Surface* s, SDL_Color m) {
 }
 
 namespace {
-bool identity(SDL_Color m) { return m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255; }
+bool identity(SDL_Color m) {
+    return m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255;
+}
 
 SDL_Texture* make_scaled(SDL_Renderer* renderer, SDL_Surface* src, const SDL_Rect& part, int w, int h, SDL_Color mod) {
     // The same steps as the blitter's own scaled blit: the picture's pixels as they are (no

@@ -20,9 +20,9 @@ class Copies {
 public:
     struct Entry {
         SDL_Texture* texture = nullptr;
-        uint64_t frame = 0;      // last frame it was asked for
+        uint64_t frame = 0;  // last frame it was asked for
         bool short_lived = false;
-        bool failed = false;     // too large or out of memory: not tried again
+        bool failed = false;  // too large or out of memory: not tried again
         size_t bytes = 0;
     };
 

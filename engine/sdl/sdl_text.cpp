@@ -17,8 +17,12 @@ constexpr size_t MAX_CACHED_LINES = 768;
 // stay inside a line of 1.2 x size.
 constexpr float BASELINE_BELOW_MIDDLE = 0.35f;
 
-int pixel_size(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, 512); }
-int outline_px(float outline) { return outline > 0 ? std::max(1, static_cast<int>(std::lround(outline))) : 0; }
+int pixel_size(float size) {
+    return std::clamp(static_cast<int>(std::lround(size)), 1, 512);
+}
+int outline_px(float outline) {
+    return outline > 0 ? std::max(1, static_cast<int>(std::lround(outline))) : 0;
+}
 }  // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer, const ResourcePack& resources) : renderer_(renderer), resources_(resources) {

@@ -19,9 +19,7 @@ class WebVoice : public Voice {
 public:
     WebVoice() : id_(next_id_++) {}
     ~WebVoice() override { js_voice_release(id_); }
-    void play(const std::string& path, bool loop) override {
-        js_voice_play(id_, path.c_str(), loop, db_to_gain(db_));
-    }
+    void play(const std::string& path, bool loop) override { js_voice_play(id_, path.c_str(), loop, db_to_gain(db_)); }
     void stop() override { js_voice_stop(id_); }
     bool playing() const override { return js_voice_playing(id_) != 0; }
     void set_volume_db(float db) override {
@@ -38,6 +36,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Voice> WebAudio::new_voice() { return std::make_unique<WebVoice>(); }
+std::unique_ptr<Voice> WebAudio::new_voice() {
+    return std::make_unique<WebVoice>();
+}
 
 }  // namespace engine::web

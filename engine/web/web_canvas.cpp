@@ -66,8 +66,12 @@ unsigned pack(Color c) {
 }
 
 // Sizes in whole pixels, as the desktop renders them, so both measure alike.
-int pixel_size(float size) { return std::clamp(int(std::lround(size)), 1, 512); }
-int outline_px(float outline) { return outline > 0 ? std::max(1, int(std::lround(outline))) : 0; }
+int pixel_size(float size) {
+    return std::clamp(int(std::lround(size)), 1, 512);
+}
+int outline_px(float outline) {
+    return outline > 0 ? std::max(1, int(std::lround(outline))) : 0;
+}
 
 struct Face {
     int size, font, bold;
@@ -82,7 +86,9 @@ struct Face {
 
 }  // namespace
 
-WebCanvas::WebCanvas(const char* element_id) { js_canvas_attach(element_id); }
+WebCanvas::WebCanvas(const char* element_id) {
+    js_canvas_attach(element_id);
+}
 
 Letterbox WebCanvas::begin_frame() {
     int size[2] = {0, 0};
@@ -105,9 +111,8 @@ Vec2 WebCanvas::image_size(const std::string& path) {
 }
 
 void WebCanvas::image(const std::string& path, const ImageDraw& how) {
-    js_image(path.c_str(), how.pos.x, how.pos.y, how.scale.x, how.scale.y, how.rotation, how.origin.x,
-             how.origin.y, how.flip_x, how.flip_y, pack(how.tint), how.opacity, how.src.x, how.src.y,
-             how.src.w, how.src.h);
+    js_image(path.c_str(), how.pos.x, how.pos.y, how.scale.x, how.scale.y, how.rotation, how.origin.x, how.origin.y,
+             how.flip_x, how.flip_y, pack(how.tint), how.opacity, how.src.x, how.src.y, how.src.w, how.src.h);
 }
 
 void WebCanvas::fill_rect(Rect r, Color c, float radius) {

@@ -33,11 +33,15 @@ bool plain_name(const std::string& name) {
            name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-std::string key_of(const std::string& name) { return std::string(DATA_PREFIX) + name; }
+std::string key_of(const std::string& name) {
+    return std::string(DATA_PREFIX) + name;
+}
 
 }  // namespace
 
-std::optional<std::string> storage_get(const std::string& key) { return take_js_string(js_storage_get(key.c_str())); }
+std::optional<std::string> storage_get(const std::string& key) {
+    return take_js_string(js_storage_get(key.c_str()));
+}
 
 bool storage_set(const std::string& key, const std::string& value) {
     return js_storage_set(key.c_str(), value.c_str()) != 0;
@@ -71,6 +75,8 @@ std::optional<std::string> WebResourcePack::read(const std::string& path) const 
     return s;
 }
 
-bool WebResourcePack::exists(const std::string& path) const { return js_pack_has(path.c_str()) != 0; }
+bool WebResourcePack::exists(const std::string& path) const {
+    return js_pack_has(path.c_str()) != 0;
+}
 
 }  // namespace engine::web

@@ -30,8 +30,7 @@ void WebHttp::send(HttpRequest request, std::function<void(HttpResponse)> on_don
         headers += name + "\n" + value + "\n";
     }
     double timeout_ms = request.timeout_s > 0 ? request.timeout_s * 1000.0 : 0.0;
-    js_http_send(id, request.method.c_str(), request.url.c_str(), headers.c_str(), request.body.c_str(),
-                 timeout_ms);
+    js_http_send(id, request.method.c_str(), request.url.c_str(), headers.c_str(), request.body.c_str(), timeout_ms);
 }
 
 void WebHttp::poll() {
@@ -50,6 +49,8 @@ void WebHttp::poll() {
         if (callback) callback(std::move(response));
 }
 
-void WebHttp::beacon(const std::string& url, const std::string& body) { js_beacon(url.c_str(), body.c_str()); }
+void WebHttp::beacon(const std::string& url, const std::string& body) {
+    js_beacon(url.c_str(), body.c_str());
+}
 
 }  // namespace engine::web

@@ -91,10 +91,16 @@ bool WebInput::next_event(const Letterbox& box, Event& out) {
     }
 }
 
-void WebInput::release_all() { held_keys_.clear(); }
+void WebInput::release_all() {
+    held_keys_.clear();
+}
 
-void WebInput::start_text_input() { js_text_input(1); }
+void WebInput::start_text_input() {
+    js_text_input(1);
+}
 
-void WebInput::stop_text_input() { js_text_input(0); }
+void WebInput::stop_text_input() {
+    js_text_input(0);
+}
 
 }  // namespace engine::web

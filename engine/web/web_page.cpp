@@ -26,11 +26,17 @@ WebPage::WebPage() {
     flags_.touch = (f & 4) != 0;
 }
 
-std::string WebPage::query() const { return take_js_string(js_page_query()).value_or(""); }
+std::string WebPage::query() const {
+    return take_js_string(js_page_query()).value_or("");
+}
 
-std::string WebPage::origin() const { return take_js_string(js_page_origin()).value_or(""); }
+std::string WebPage::origin() const {
+    return take_js_string(js_page_origin()).value_or("");
+}
 
-void WebPage::replace_address(const std::string& url) { js_page_replace(url.c_str()); }
+void WebPage::replace_address(const std::string& url) {
+    js_page_replace(url.c_str());
+}
 
 std::optional<std::string> WebPage::storage_get(const std::string& key) const {
     return web::storage_get(key);
@@ -40,7 +46,9 @@ void WebPage::storage_set(const std::string& key, const std::string& value) {
     web::storage_set(key, value);  // a full or refused storage is not reported, as the interface says
 }
 
-std::string WebPage::run_js(const std::string& code) { return take_js_string(js_page_run(code.c_str())).value_or(""); }
+std::string WebPage::run_js(const std::string& code) {
+    return take_js_string(js_page_run(code.c_str())).value_or("");
+}
 
 void WebPage::on_hide(std::function<void()> callback) {
     if (callback) on_hide_.push_back(std::move(callback));

@@ -19,8 +19,8 @@
 // server library linked into the tests.
 #include <httplib.h>
 #include <libpq-fe.h>
-#include <nlohmann/json.hpp>
 #include <sqlite3.h>
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -34,8 +34,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -159,7 +159,8 @@ private:
 
     bool _pg(const std::string& statement) const {
         PGconn* c = PQconnectdb(pg_basis_.c_str());
-        PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+        PQsetNoticeProcessor(
+            c, [](void*, const char*) {}, nullptr);
         bool ok = PQstatus(c) == CONNECTION_OK;
         if (ok) {
             PGresult* r = PQexec(c, statement.c_str());
@@ -200,8 +201,9 @@ private:
         int rohr[2];
         if (pipe2(rohr, O_CLOEXEC) != 0) return false;
         // Tests fetch many codes from one address; a test of that limit sets its own after this.
-        std::vector<std::string> args = {SULVAN_SERVER_BIN, "--host", "127.0.0.1", "--port",
-                                         std::to_string(port_), "--db", db(), "--new-code-limit", "1000000"};
+        std::vector<std::string> args = {
+            SULVAN_SERVER_BIN,  "--host", "127.0.0.1", "--port", std::to_string(port_), "--db", db(),
+            "--new-code-limit", "1000000"};
         if (teilen) args.push_back("--reuse-port");
         args.insert(args.end(), extra_.begin(), extra_.end());
         std::vector<char*> argv;  // built before fork: the child only calls exec
@@ -261,9 +263,8 @@ struct HttpAntwort {
 };
 
 // method "GET" or "POST" against a base URL such as server.base_url(); `pfad` starts with "/".
-inline HttpAntwort anfrage(const std::string& basis, const std::string& methode,
-                           const std::string& pfad, const std::string& inhalt = "",
-                           const std::string& typ = "application/json",
+inline HttpAntwort anfrage(const std::string& basis, const std::string& methode, const std::string& pfad,
+                           const std::string& inhalt = "", const std::string& typ = "application/json",
                            httplib::Headers kopf = {}) {
     // Split "http://host:port/prefix" into the client address and the path prefix.
     std::string rest = basis.substr(basis.find("//") + 2);
@@ -287,13 +288,11 @@ inline HttpAntwort anfrage(const std::string& basis, const std::string& methode,
     return a;
 }
 
-inline HttpAntwort hole(const std::string& basis, const std::string& pfad,
-                        httplib::Headers kopf = {}) {
+inline HttpAntwort hole(const std::string& basis, const std::string& pfad, httplib::Headers kopf = {}) {
     return anfrage(basis, "GET", pfad, "", "application/json", std::move(kopf));
 }
 
-inline HttpAntwort sende(const std::string& basis, const std::string& pfad,
-                         const nlohmann::json& inhalt) {
+inline HttpAntwort sende(const std::string& basis, const std::string& pfad, const nlohmann::json& inhalt) {
     return anfrage(basis, "POST", pfad, inhalt.dump());
 }
 

@@ -23,6 +23,8 @@ inline const std::string& ordner() {
 }
 
 // The path for a picture named `name` ("hafen_sturm_de.png").
-inline std::string pfad(const std::string& name) { return ordner() + "/" + name; }
+inline std::string pfad(const std::string& name) {
+    return ordner() + "/" + name;
+}
 
 }  // namespace testbilder

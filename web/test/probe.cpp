@@ -25,7 +25,9 @@ struct CoroResult {
     long long sum = 0;
 };
 
-engine::Async<int> immediately(int i) { co_return i; }
+engine::Async<int> immediately(int i) {
+    co_return i;
+}
 
 engine::Async<int> fetch_status(engine::Http& http, std::string url) {
     co_await engine::next_frame();
@@ -120,18 +122,23 @@ private:
 
     void data_folder() {
         auto& d = p_.data;
-        const std::string content = "{\"name\":\"Gr\xc3\xbc\xc3\x9f" "e\",\"n\":1}";
+        const std::string content =
+            "{\"name\":\"Gr\xc3\xbc\xc3\x9f"
+            "e\",\"n\":1}";
         d.remove("probe.json");
         check("data-missing", !d.read("probe.json") && !d.exists("probe.json"), "a file never written exists");
         check("data-write", d.write("probe.json", content), "write refused");
-        check("data-read", d.read("probe.json").value_or("") == content, "read differs: " + d.read("probe.json").value_or("-"));
-        check("data-prefix", p_.page.storage_get(std::string(engine::web::DATA_PREFIX) + "probe.json").value_or("") == content,
+        check("data-read", d.read("probe.json").value_or("") == content,
+              "read differs: " + d.read("probe.json").value_or("-"));
+        check("data-prefix",
+              p_.page.storage_get(std::string(engine::web::DATA_PREFIX) + "probe.json").value_or("") == content,
               "not stored under the data prefix");
         check("data-replace", d.write("probe.json", "{}") && d.read("probe.json").value_or("") == "{}", "not replaced");
         check("data-remove", d.remove("probe.json") && !d.exists("probe.json") && !d.remove("probe.json"),
               "remove did not remove exactly once");
         bool refused = true;
-        for (const char* bad : {"", "..", "../x.json", "a/b.json", "a\\b.json"}) refused = refused && !d.write(bad, "x");
+        for (const char* bad : {"", "..", "../x.json", "a/b.json", "a\\b.json"})
+            refused = refused && !d.write(bad, "x");
         check("data-plain-names", refused, "a path was taken as a file name");
         // A file far beyond the browser's storage quota is refused and the old one stays.
         d.write("gross.json", "alt");
@@ -148,12 +155,20 @@ private:
         check("page-origin", !pg.origin().empty() && pg.origin() == pg.run_js("location.origin"),
               "origin is \"" + pg.origin() + "\"");
         pg.storage_set("sulvan-city-probe", "de");
-        check("page-storage", pg.storage_get("sulvan-city-probe").value_or("") == "de" &&
-                                  !pg.storage_get("sulvan-city-nie-gesetzt"), "storage round trip");
+        check("page-storage",
+              pg.storage_get("sulvan-city-probe").value_or("") == "de" && !pg.storage_get("sulvan-city-nie-gesetzt"),
+              "storage round trip");
         pg.run_js("localStorage.removeItem('sulvan-city-probe')");
-        struct Js { const char* code; const char* result; };
-        const Js cases[] = {{"1 + 2", "3"}, {"'a' + 'b'", "ab"}, {"null", "null"}, {"undefined", ""},
-                            {"(function () { throw new Error('x'); })()", ""}, {"({a: 1})", "{\"a\":1}"},
+        struct Js {
+            const char* code;
+            const char* result;
+        };
+        const Js cases[] = {{"1 + 2", "3"},
+                            {"'a' + 'b'", "ab"},
+                            {"null", "null"},
+                            {"undefined", ""},
+                            {"(function () { throw new Error('x'); })()", ""},
+                            {"({a: 1})", "{\"a\":1}"},
                             {"window.probeWert = 'gesetzt'; probeWert", "gesetzt"}};
         bool all = true;
         std::string why;
@@ -167,8 +182,9 @@ private:
         check("page-run-js", all, why);
         std::string before = pg.run_js("history.length");
         pg.replace_address("probe.html?probe=1&ersetzt=1");
-        check("page-replace-address", pg.run_js("location.search") == "?probe=1&ersetzt=1" &&
-                                          pg.run_js("history.length") == before, "history changed or address kept");
+        check("page-replace-address",
+              pg.run_js("location.search") == "?probe=1&ersetzt=1" && pg.run_js("history.length") == before,
+              "history changed or address kept");
     }
 
     void pack_and_canvas() {
@@ -209,7 +225,9 @@ private:
     // 78.75 pixels down, so canvas (100, 100) is viewport (78.125, 156.875).
     void check_input() {
         using engine::EventType;
-        auto near = [](engine::Vec2 a, engine::Vec2 b) { return std::fabs(a.x - b.x) < 1.5f && std::fabs(a.y - b.y) < 1.5f; };
+        auto near = [](engine::Vec2 a, engine::Vec2 b) {
+            return std::fabs(a.x - b.x) < 1.5f && std::fabs(a.y - b.y) < 1.5f;
+        };
         const uint32_t left = engine::button_bit(engine::MouseButton::Left);
         const engine::Event* down = nullptr;
         const engine::Event* up = nullptr;
@@ -219,7 +237,8 @@ private:
         std::string typed;
         for (const auto& e : events_) {
             if (e.type == EventType::MouseDown && !down) down = &e;
-            if (e.type == EventType::MouseMove && down && !up && (e.held & left) && near(e.pos, {640, 360})) dragged = true;
+            if (e.type == EventType::MouseMove && down && !up && (e.held & left) && near(e.pos, {640, 360}))
+                dragged = true;
             if (e.type == EventType::MouseUp && down && !up) up = &e;
             if (e.type == EventType::Wheel && e.wheel > 0) wheel_up = true;
             if (e.type == EventType::KeyDown && e.key == engine::key_of_char('m') && !e.repeat) key_down = true;
@@ -227,10 +246,11 @@ private:
             if (e.type == EventType::TextInput) typed += e.text;
             if (e.button == engine::MouseButton::Right && e.type == EventType::MouseDown && e.held == (left | right))
                 chord_down = true;
-            if (e.button == engine::MouseButton::Right && e.type == EventType::MouseUp && e.held == left) chord_up = true;
+            if (e.button == engine::MouseButton::Right && e.type == EventType::MouseUp && e.held == left)
+                chord_up = true;
         }
-        check("input-press", down && down->button == engine::MouseButton::Left && (down->held & left) &&
-                                 near(down->pos, {100, 100}),
+        check("input-press",
+              down && down->button == engine::MouseButton::Left && (down->held & left) && near(down->pos, {100, 100}),
               down ? "pressed at " + std::to_string(down->pos.x) + ", " + std::to_string(down->pos.y) : "no press");
         // A finger's events carry the size of what it hits surely: 44 CSS pixels, here 56.32 canvas
         // pixels; a mouse's carry none.
@@ -238,15 +258,21 @@ private:
         check("input-finger-size", down && std::fabs(down->finger - finger) < 0.5f,
               down ? "finger size " + std::to_string(down->finger) : "no press");
         check("input-drag", dragged, "no move with the button held to 640, 360");
-        check("input-release", up && up->button == engine::MouseButton::Left && up->held == 0 && near(up->pos, {640, 360}),
+        check("input-release",
+              up && up->button == engine::MouseButton::Left && up->held == 0 && near(up->pos, {640, 360}),
               "release wrong or missing");
         check("input-mouse-pos", near(p_.input.mouse_pos(), {640, 360}), "mouse position not followed");
         check("input-wheel", wheel_up, "no wheel event scrolling up");
         check("input-second-button", chord_down && chord_up, "right button under a held left one not seen");
         check("input-key-repeat", key_down && held_at_repeat_, "no first press, or no held key at its repeat");
-        check("input-key-release", key_up && !p_.input.key_held(engine::key_of_char('m')), "key still held after release");
+        check("input-key-release", key_up && !p_.input.key_held(engine::key_of_char('m')),
+              "key still held after release");
         // The held m types twice, as a held key does.
-        check("input-text", typed == "mm\xc3\x84" "1 z", "typed \"" + typed + "\"");
+        check("input-text",
+              typed ==
+                  "mm\xc3\x84"
+                  "1 z",
+              "typed \"" + typed + "\"");
     }
 
     void expect(const std::string& name, HttpRequest req, int status, const std::string& body_part) {

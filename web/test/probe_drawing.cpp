@@ -31,10 +31,10 @@ const Expect EXPECTED[] = {
     {"draw-picture-flip-x", 550, 50, RED},
     {"draw-picture-flip-y", 625, 50, BLUE},
     {"draw-picture-flip-y", 625, 150, RED},
-    {"draw-picture-tint", 850, 50, RED},     // red stays red
-    {"draw-picture-tint", 950, 50, BLACK},   // green has no red in it
-    {"draw-picture-tint", 850, 150, BLACK},  // nor has blue
-    {"draw-picture-tint", 950, 150, RED},    // white takes the tint
+    {"draw-picture-tint", 850, 50, RED},                        // red stays red
+    {"draw-picture-tint", 950, 50, BLACK},                      // green has no red in it
+    {"draw-picture-tint", 850, 150, BLACK},                     // nor has blue
+    {"draw-picture-tint", 950, 150, RED},                       // white takes the tint
     {"draw-picture-opacity", 1025, 125, {132, 132, 147, 255}},  // white at half over the backdrop
     {"draw-picture-part", 1150, 50, GREEN},
     {"draw-picture-part", 1150, 150, GREEN},
@@ -116,15 +116,18 @@ void request_pixels(engine::Page& page) {
     std::string points = "[";
     for (const auto& e : EXPECTED) points += "[" + std::to_string(e.x) + "," + std::to_string(e.y) + "],";
     points += "]";
-    page.run_js("window.probePixels = null; setTimeout(function () {"
-                "  var c = document.getElementById('spiel'), g = c.getContext('2d');"
-                "  var s = Math.min(c.width / 1280, c.height / 720);"
-                "  var ox = (c.width - 1280 * s) / 2, oy = (c.height - 720 * s) / 2;"
-                "  window.probePixels = " + points + ".map(function (p) {"
-                "    var d = g.getImageData(Math.floor(ox + p[0] * s), Math.floor(oy + p[1] * s), 1, 1).data;"
-                "    return d[0] + ',' + d[1] + ',' + d[2];"
-                "  }).join(';');"
-                "}, 0)");
+    page.run_js(
+        "window.probePixels = null; setTimeout(function () {"
+        "  var c = document.getElementById('spiel'), g = c.getContext('2d');"
+        "  var s = Math.min(c.width / 1280, c.height / 720);"
+        "  var ox = (c.width - 1280 * s) / 2, oy = (c.height - 720 * s) / 2;"
+        "  window.probePixels = " +
+        points +
+        ".map(function (p) {"
+        "    var d = g.getImageData(Math.floor(ox + p[0] * s), Math.floor(oy + p[1] * s), 1, 1).data;"
+        "    return d[0] + ',' + d[1] + ',' + d[2];"
+        "  }).join(';');"
+        "}, 0)");
 }
 
 std::optional<std::vector<Finding>> check_scene(engine::Page& page) {

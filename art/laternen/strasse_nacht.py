@@ -11,6 +11,10 @@ stays plain. Run it from anywhere; art/render.sh turns the SVG into the WebP the
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import svg_teile as T  # noqa: E402
 
 W, H = 1921, 740
 HORIZONT = 448      # sea horizon, seen through the gaps between the houses
@@ -18,69 +22,37 @@ HAUS_FUSS = 578     # houses stand on the back edge of the pavement
 BORD = 612          # kerb between pavement and lane
 EG_OBEN = 432       # top of the ground floor
 TRAUFE = 305        # eaves of the two-storey houses
-TINTE = "#10142e"
-UNLIT = "#2a2d5c"
+TINTE = T.TINTE
+UNLIT = T.UNBELEUCHTET
 
 HIMMEL_OBEN = "#0c1238"  # the game fills the sky above the picture with this colour
 
 zufall = random.Random(10)
-teile = []
-
-
-def add(s):
-    teile.append(s)
+bild = T.Szene(W, H)
+add = bild.add
 
 
 def defs():
-    add(f"""<defs>
-  <linearGradient id="himmel" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="{HIMMEL_OBEN}"/><stop offset="0.5" stop-color="#1c1850"/><stop offset="1" stop-color="#3d2c70"/>
-  </linearGradient>
-  <linearGradient id="meer" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#2a3f7a"/><stop offset="0.4" stop-color="#123a68"/><stop offset="1" stop-color="#0d4f74"/>
-  </linearGradient>
-  <linearGradient id="wandlicht" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#ffffff" stop-opacity="0.10"/><stop offset="1" stop-color="#0a1030" stop-opacity="0.22"/>
-  </linearGradient>
-  <linearGradient id="hinten" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#0a1030" stop-opacity="0.35"/><stop offset="1" stop-color="#0a1030" stop-opacity="0.55"/>
-  </linearGradient>
-  <linearGradient id="gasse" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#5e4852"/><stop offset="1" stop-color="#4a3844"/>
-  </linearGradient>
-  <radialGradient id="mond">
-    <stop offset="0" stop-color="#fff8e0" stop-opacity="0.55"/><stop offset="0.3" stop-color="#fff3c4" stop-opacity="0.16"/><stop offset="1" stop-color="#fff3c4" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="birne">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.8"/><stop offset="0.3" stop-color="#ffd66b" stop-opacity="0.35"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <linearGradient id="strahl" x1="1" y1="0" x2="0" y2="0">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.30"/><stop offset="1" stop-color="#fff3c4" stop-opacity="0"/>
-  </linearGradient>
-  <filter id="weich" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="2"/></filter>
-  <filter id="weicher" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="5"/></filter>
-</defs>""")
+    add(T.defs(
+        T.himmel("0.5", oben=HIMMEL_OBEN),
+        T.meer((0, "0.4", 1)),
+        T.WANDLICHT,
+        T.verlauf("hinten", (0, "#0a1030", "0.35"), (1, "#0a1030", "0.55")),
+        T.verlauf("gasse", (0, "#5e4852"), (1, "#4a3844")),
+        T.mondschein("0.55", "0.16"),
+        T.BIRNE,
+        T.strahl("0.30"),
+        T.WEICH,
+        T.weicher(5)))
 
 
 def himmel():
     add(f'<rect width="{W}" height="{HAUS_FUSS}" fill="url(#himmel)"/>')
     # Stars thin out towards the horizon; none right around the moon.
-    sterne = []
-    for _ in range(150):
-        x, y = zufall.uniform(0, W), zufall.uniform(6, 330) ** 1.0
-        if math.hypot(x - 985, y - 205) < 90:
-            continue
-        r = zufall.choice([0.8, 1.0, 1.2, 1.5, 1.8])
-        o = zufall.uniform(0.35, 0.9) * (1 - y / 520)
-        sterne.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r}" opacity="{o:.2f}"/>')
-    add('<g fill="#ffffff">' + "".join(sterne) + "</g>")
+    add(T.sterne(zufall, 150, W, 6, 330, (985, 205), 90, 520))
     for x, y in [(300, 60), (700, 150), (1250, 70), (1600, 130), (130, 200)]:
-        add(f'<path d="M{x} {y - 6} L{x + 1.4} {y - 1.4} L{x + 6} {y} L{x + 1.4} {y + 1.4} L{x} {y + 6} '
-            f'L{x - 1.4} {y + 1.4} L{x - 6} {y} L{x - 1.4} {y - 1.4} Z" fill="#fff3c4" opacity="0.8"/>')
-    add('<circle cx="985" cy="205" r="140" fill="url(#mond)"/>')
-    add('<circle cx="985" cy="205" r="32" fill="#fff3c4"/>')
-    add('<circle cx="975" cy="197" r="6" fill="#e8dcb0" opacity="0.7"/><circle cx="996" cy="215" r="4" fill="#e8dcb0" opacity="0.6"/>'
-        '<circle cx="992" cy="191" r="3" fill="#e8dcb0" opacity="0.5"/>')
+        add(T.funkelstern(x, y))
+    add(*T.mond(985, 205, 140, 32, ((-10, -8, 6, 0.7), (11, 10, 4, 0.6), (7, -14, 3, 0.5))))
 
 
 def meer():
@@ -94,12 +66,7 @@ def meer():
         '<rect x="1065" y="390" width="14" height="8" fill="#ff8a8a"/><rect x="1065" y="410" width="14" height="8" fill="#ff8a8a"/>'
         '<rect x="1061" y="366" width="22" height="11" rx="3" fill="#2e2a52"/>'
         '<circle cx="1072" cy="372" r="4" fill="#fff3c4"/>')
-    wellen = []
-    for _ in range(70):
-        x, y = zufall.uniform(0, W), zufall.uniform(HORIZONT + 8, 520)
-        b = zufall.uniform(14, 34)
-        wellen.append(f'<path d="M{x:.0f} {y:.0f} q{b / 2:.0f} -4 {b:.0f} 0"/>')
-    add('<g stroke="#7fe0ff" stroke-width="1.6" stroke-linecap="round" fill="none" opacity="0.3">' + "".join(wellen) + "</g>")
+    add(T.wellenfeld(zufall, 70, 0, W, HORIZONT + 8, 520, 14, 34))
     # The moon's path on the water.
     add('<g stroke="#fff3c4" stroke-width="3" stroke-linecap="round" opacity="0.35">'
         '<path d="M970 458 h30 M962 470 h46 M974 484 h22 M966 498 h38 M978 510 h16"/></g>')
@@ -122,8 +89,7 @@ def fenster_licht(x, y, w, h, hell):
     # Warm windows: full lamp yellow downstairs, a curtained amber upstairs where the lamp heads
     # shine, so the lanterns stay the brightest thing at their height.
     farbe, deck = ("#ffd66b", 1.0) if hell else ("#e8b45a", 0.78)
-    return (f'<rect x="{x - 1}" y="{y - 1}" width="{w + 2}" height="{h + 2}" rx="3" fill="{farbe}" opacity="{0.6 * deck:.2f}" filter="url(#weich)"/>'
-            f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="3" fill="{farbe}" opacity="{deck}"/>')
+    return T.lichtfenster(x, y, w, h, farbe, deck)
 
 
 def figur(x, y, w, h):
@@ -467,11 +433,7 @@ def main():
     lichterkette(1440, 320, 1544, 320, 18)
     boden()
 
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
-           + "\n".join(teile) + "\n</svg>\n")
-    ziel = os.path.join(os.path.dirname(os.path.abspath(__file__)), "strasse_nacht.svg")
-    with open(ziel, "w", encoding="utf-8") as f:
-        f.write(svg)
+    bild.schreibe(os.path.join(os.path.dirname(os.path.abspath(__file__)), "strasse_nacht.svg"))
 
 
 if __name__ == "__main__":

@@ -9,9 +9,13 @@ the game, so the beds stay empty here. Run from anywhere; art/render.sh renders 
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
 
 W, H = 1280, 720
-TINTE = "#10142e"
+TINTE = T.TINTE
 HORIZONT = 318
 FELD_VORNE = 420  # the fence at the front edge of the fields
 
@@ -19,73 +23,33 @@ HINTEN = [(200, 470), (380, 470), (560, 470), (740, 470), (920, 470), (1100, 470
 VORNE = [(110, 620), (290, 620), (470, 620), (650, 620), (830, 620), (1010, 620)]
 
 zufall = random.Random(13)
-teile = []
-
-
-def add(s):
-    teile.append(s)
+bild = T.Szene(W, H)
+add = bild.add
 
 
 def defs():
-    add(f"""<defs>
-  <linearGradient id="himmel" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#080c2a"/><stop offset="0.55" stop-color="#1c1850"/><stop offset="1" stop-color="#3d2c70"/>
-  </linearGradient>
-  <linearGradient id="boden" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#17263f"/><stop offset="0.45" stop-color="#1b3442"/><stop offset="1" stop-color="#1f3f40"/>
-  </linearGradient>
-  <linearGradient id="feld" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#1a2a3e"/><stop offset="1" stop-color="#22303c"/>
-  </linearGradient>
-  <linearGradient id="weg" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#4a3e4a"/><stop offset="1" stop-color="#5a4a4e"/>
-  </linearGradient>
-  <linearGradient id="erde" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#2a1e24"/><stop offset="1" stop-color="#3e2c2e"/>
-  </linearGradient>
-  <linearGradient id="brett" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#7a5a44"/><stop offset="1" stop-color="#5a3e34"/>
-  </linearGradient>
-  <linearGradient id="wandlicht" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#ffffff" stop-opacity="0.10"/><stop offset="1" stop-color="#0a1030" stop-opacity="0.22"/>
-  </linearGradient>
-  <linearGradient id="silo" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#9a9ab8"/><stop offset="0.35" stop-color="#7e7ea0"/><stop offset="1" stop-color="#4a4a6a"/>
-  </linearGradient>
-  <radialGradient id="mond">
-    <stop offset="0" stop-color="#fff8e0" stop-opacity="0.5"/><stop offset="0.3" stop-color="#fff3c4" stop-opacity="0.14"/><stop offset="1" stop-color="#fff3c4" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="lampe">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.95"/><stop offset="0.2" stop-color="#ffd66b" stop-opacity="0.55"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="lichtfleck">
-    <stop offset="0" stop-color="#ffd66b" stop-opacity="0.42"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="schatten">
-    <stop offset="0" stop-color="#04061a" stop-opacity="0.45"/><stop offset="1" stop-color="#04061a" stop-opacity="0"/>
-  </radialGradient>
-  <filter id="weich" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="2"/></filter>
-</defs>""")
+    add(T.defs(
+        T.himmel(),
+        T.boden(),
+        T.verlauf("feld", (0, "#1a2a3e"), (1, "#22303c")),
+        T.verlauf("weg", (0, "#4a3e4a"), (1, "#5a4a4e")),
+        T.verlauf("erde", (0, "#2a1e24"), (1, "#3e2c2e")),
+        T.verlauf("brett", (0, "#7a5a44"), (1, "#5a3e34")),
+        T.WANDLICHT,
+        T.verlauf("silo", (0, "#9a9ab8"), ("0.35", "#7e7ea0"), (1, "#4a4a6a"), richtung=(0, 0, 1, 0)),
+        T.mondschein(),
+        T.LAMPE,
+        T.fleck("lichtfleck", "#ffd66b", "0.42"),
+        T.fleck("schatten", "#04061a", "0.45"),
+        T.WEICH))
 
 
 def himmel():
     add(f'<rect width="{W}" height="{HORIZONT + 20}" fill="url(#himmel)"/>')
-    sterne = []
-    for _ in range(120):
-        x, y = zufall.uniform(0, W), zufall.uniform(58, 280)
-        if math.hypot(x - 250, y - 150) < 80:
-            continue
-        r = zufall.choice([0.8, 1.0, 1.2, 1.5])
-        o = zufall.uniform(0.35, 0.9) * (1 - (y - 58) / 320)
-        sterne.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r}" opacity="{o:.2f}"/>')
-    add('<g fill="#ffffff">' + "".join(sterne) + "</g>")
+    add(T.sterne(zufall, 120, W, 58, 280, (250, 150), 80, 320, radien=(0.8, 1.0, 1.2, 1.5), ab=58))
     for x, y in [(520, 90), (760, 150), (1180, 110), (60, 230)]:
-        add(f'<path d="M{x} {y - 6} L{x + 1.4} {y - 1.4} L{x + 6} {y} L{x + 1.4} {y + 1.4} L{x} {y + 6} '
-            f'L{x - 1.4} {y + 1.4} L{x - 6} {y} L{x - 1.4} {y - 1.4} Z" fill="#fff3c4" opacity="0.8"/>')
-    add('<circle cx="250" cy="150" r="130" fill="url(#mond)"/>')
-    add('<circle cx="250" cy="150" r="30" fill="#fff3c4"/>')
-    add('<circle cx="241" cy="142" r="6" fill="#e8dcb0" opacity="0.7"/><circle cx="260" cy="160" r="4" fill="#e8dcb0" opacity="0.6"/>'
-        '<circle cx="257" cy="137" r="3" fill="#e8dcb0" opacity="0.5"/>')
+        add(T.funkelstern(x, y))
+    add(*T.mond(250, 150, krater=((-9, -8, 6, 0.7), (10, 10, 4, 0.6), (7, -13, 3, 0.5))))
     # A thin cloud under the moon.
     add('<path d="M120 208 q30 -14 60 -4 q24 -12 52 0 q20 -6 34 6 q-70 10 -146 -2 Z" fill="#3d2c70" opacity="0.7"/>')
 
@@ -353,12 +317,7 @@ def main():
     for x, y in VORNE:
         beet(x, y, 1.0)
     gluehwuermchen()
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">'
-           + "\n".join(teile) + "</svg>\n")
-    os.makedirs(os.path.join(hier, "bilder"), exist_ok=True)
-    with open(os.path.join(hier, "bilder", "farm_hintergrund.svg"), "w") as f:
-        f.write(svg)
-
+    T.schreibe(os.path.join(hier, "bilder", "farm_hintergrund.svg"), T.svg_text(W, H, "\n".join(bild.teile)))
 
 if __name__ == "__main__":
     main()

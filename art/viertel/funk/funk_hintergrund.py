@@ -11,9 +11,13 @@ upper left lie over plain ground and sky. Run from anywhere; art/render.sh rende
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
 
 W, H = 1280, 720
-TINTE = "#10142e"
+TINTE = T.TINTE
 HORIZONT = 452
 KUPPE = 488            # the plateau the mast stands on
 MAST_FUSS = 488
@@ -23,11 +27,8 @@ MAST_OBEN = 100
 ANTENNEN = [(620, 218, -1), (684, 315, 1), (614, 408, -1)]  # centre and side (-1 left)
 
 zufall = random.Random(71)
-teile = []
-
-
-def add(s):
-    teile.append(s)
+bild = T.Szene(W, H)
+add = bild.add
 
 
 def bein_x(bein, y):
@@ -36,72 +37,33 @@ def bein_x(bein, y):
 
 
 def defs():
-    add(f"""<defs>
-  <linearGradient id="himmel" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#080c2a"/><stop offset="0.5" stop-color="#1c1850"/><stop offset="1" stop-color="#3d2c70"/>
-  </linearGradient>
-  <linearGradient id="meer" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#2a3f7a"/><stop offset="0.45" stop-color="#123a68"/><stop offset="1" stop-color="#0d4f74"/>
-  </linearGradient>
-  <linearGradient id="boden" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#17263f"/><stop offset="0.45" stop-color="#1b3442"/><stop offset="1" stop-color="#1f3f40"/>
-  </linearGradient>
-  <linearGradient id="vorne" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#1c3a44"/><stop offset="1" stop-color="#152c36"/>
-  </linearGradient>
-  <linearGradient id="wandlicht" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#ffffff" stop-opacity="0.10"/><stop offset="1" stop-color="#0a1030" stop-opacity="0.22"/>
-  </linearGradient>
-  <linearGradient id="stahl" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#e8e4f4"/><stop offset="1" stop-color="#a9a4d8"/>
-  </linearGradient>
-  <radialGradient id="mond">
-    <stop offset="0" stop-color="#fff8e0" stop-opacity="0.55"/><stop offset="0.3" stop-color="#fff3c4" stop-opacity="0.16"/><stop offset="1" stop-color="#fff3c4" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="lampe">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.95"/><stop offset="0.2" stop-color="#ffd66b" stop-opacity="0.55"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="rot">
-    <stop offset="0" stop-color="#ffe0e0" stop-opacity="0.95"/><stop offset="0.2" stop-color="#ff8a8a" stop-opacity="0.6"/><stop offset="1" stop-color="#ff8a8a" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="stadtschein">
-    <stop offset="0" stop-color="#ffd66b" stop-opacity="0.22"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <linearGradient id="strahl" x1="1" y1="0" x2="0" y2="0">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.45"/><stop offset="1" stop-color="#fff3c4" stop-opacity="0"/>
-  </linearGradient>
-  <linearGradient id="rippe" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#1b3a40"/><stop offset="1" stop-color="#11242e"/>
-  </linearGradient>
-  <radialGradient id="mondfleck">
-    <stop offset="0" stop-color="#8fd8ff" stop-opacity="0.08"/><stop offset="1" stop-color="#8fd8ff" stop-opacity="0"/>
-  </radialGradient>
-  <filter id="weich" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="2"/></filter>
-  <filter id="weicher" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="6"/></filter>
-</defs>""")
+    add(T.defs(
+        T.himmel("0.5"),
+        T.meer((0, "0.45", 1)),
+        T.boden(),
+        T.verlauf("vorne", (0, "#1c3a44"), (1, "#152c36")),
+        T.WANDLICHT,
+        T.verlauf("stahl", (0, "#e8e4f4"), (1, "#a9a4d8"), richtung=(0, 0, 1, 0)),
+        T.mondschein("0.55", "0.16"),
+        T.LAMPE,
+        T.glut("rot", "#ffe0e0", "#ff8a8a", mitte_deckung="0.6"),
+        T.fleck("stadtschein", "#ffd66b", "0.22"),
+        T.strahl(),
+        T.verlauf("rippe", (0, "#1b3a40"), (1, "#11242e")),
+        T.fleck("mondfleck", "#8fd8ff", "0.08"),
+        T.WEICH,
+        T.weicher(6)))
 
 
 # --- sky, sea and the city below ------------------------------------------------------------
 
 def himmel():
     add(f'<rect width="{W}" height="{HORIZONT + 20}" fill="url(#himmel)"/>')
-    sterne = []
-    for _ in range(170):
-        x, y = zufall.uniform(0, W), zufall.uniform(56, 380)
-        if math.hypot(x - 530, y - 100) < 80 or abs(x - 650) < 70:
-            continue
-        r = zufall.choice([0.8, 1.0, 1.2, 1.5, 1.8])
-        o = zufall.uniform(0.35, 0.9) * (1 - y / 560)
-        sterne.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r}" opacity="{o:.2f}"/>')
-    add('<g fill="#ffffff">' + "".join(sterne) + "</g>")
+    add(T.sterne(zufall, 170, W, 56, 380, (530, 100), 80, 560, frei=lambda x, y: abs(x - 650) < 70))
     for x, y in [(380, 250), (880, 90), (1180, 200), (990, 320)]:
-        add(f'<path d="M{x} {y - 6} L{x + 1.4} {y - 1.4} L{x + 6} {y} L{x + 1.4} {y + 1.4} L{x} {y + 6} '
-            f'L{x - 1.4} {y + 1.4} L{x - 6} {y} L{x - 1.4} {y - 1.4} Z" fill="#fff3c4" opacity="0.8"/>')
+        add(T.funkelstern(x, y))
     # The moon between the control panel and the mast, where nothing covers it.
-    add('<circle cx="530" cy="100" r="120" fill="url(#mond)"/>')
-    add('<circle cx="530" cy="100" r="26" fill="#fff3c4"/>')
-    add('<circle cx="522" cy="93" r="5" fill="#e8dcb0" opacity="0.7"/><circle cx="539" cy="109" r="3.5" fill="#e8dcb0" opacity="0.6"/>'
-        '<circle cx="535" cy="88" r="2.6" fill="#e8dcb0" opacity="0.5"/>')
+    add(*T.mond(530, 100, 120, 26, ((-8, -7, 5, 0.7), (9, 9, 3.5, 0.6), (5, -12, 2.6, 0.5))))
     # Soft night clouds drifting past the mast's middle.
     for cx, cy, s in [(890, 170, 1.0), (250, 300, 0.8), (1130, 300, 0.7)]:
         add(f'<g opacity="0.35" fill="#5a4a90" transform="translate({cx} {cy}) scale({s})">'
@@ -112,12 +74,7 @@ def himmel():
 def meer_und_stadt():
     # The sea at the right, the far hills, and the lit city down in the valley at the left.
     add(f'<rect x="0" y="{HORIZONT - 30}" width="{W}" height="{H - HORIZONT + 30}" fill="url(#meer)"/>')
-    wellen = []
-    for _ in range(40):
-        x, y = zufall.uniform(820, W), zufall.uniform(HORIZONT - 20, 560)
-        b = zufall.uniform(14, 30)
-        wellen.append(f'<path d="M{x:.0f} {y:.0f} q{b / 2:.0f} -4 {b:.0f} 0"/>')
-    add('<g stroke="#7fe0ff" stroke-width="1.6" stroke-linecap="round" fill="none" opacity="0.3">' + "".join(wellen) + "</g>")
+    add(T.wellenfeld(zufall, 40, 820, W, HORIZONT - 20, 560, 14, 30))
     add(f'<path d="M0 {HORIZONT - 20} Q120 396 260 414 T520 404 T760 418 L820 {HORIZONT - 12} L820 {HORIZONT + 40} L0 {HORIZONT + 40} Z" fill="#2a2758"/>')
     # The lighthouse on its headland, far out.
     add(f'<path d="M1090 {HORIZONT - 18} Q1140 {HORIZONT - 40} 1200 {HORIZONT - 20} L1210 {HORIZONT - 10} H1084 Z" fill="#1e2a4a"/>')
@@ -338,13 +295,7 @@ def main():
     generator()
     mast()
     huette()
-    ziel = os.path.join(os.path.dirname(os.path.abspath(__file__)), "bilder", "funk_hintergrund.svg")
-    os.makedirs(os.path.dirname(ziel), exist_ok=True)
-    with open(ziel, "w", encoding="utf-8") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n')
-        f.write("\n".join(teile))
-        f.write("\n</svg>\n")
-
+    bild.schreibe(os.path.join(os.path.dirname(os.path.abspath(__file__)), "bilder", "funk_hintergrund.svg"))
 
 if __name__ == "__main__":
     main()

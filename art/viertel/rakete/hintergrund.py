@@ -11,19 +11,20 @@ stay calm, dark sky. Run it from anywhere; art/render.sh renders the SVG.
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 W, H = 1280, 720
 HORIZONT = 468
 RAMPE_X, RAMPE_Y = 474, 618
-TINTE = "#10142e"
+TINTE = T.TINTE
 MOND = (226, 322)   # upper left, below the status box and clear of the rising rocket
 zufall = random.Random(16)
-teile = []
-
-
-def add(s):
-    teile.append(s)
+bild = T.Szene(W, H)
+add = bild.add
 
 
 def kueste_x(y):
@@ -32,75 +33,34 @@ def kueste_x(y):
 
 
 def defs():
-    add("""<defs>
-  <linearGradient id="himmel" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#080c2a"/><stop offset="0.55" stop-color="#1c1850"/><stop offset="1" stop-color="#3d2c70"/>
-  </linearGradient>
-  <linearGradient id="meer" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#2a3f7a"/><stop offset="0.3" stop-color="#123a68"/><stop offset="0.7" stop-color="#0d4f74"/><stop offset="1" stop-color="#0a6282"/>
-  </linearGradient>
-  <linearGradient id="boden" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#17263f"/><stop offset="0.5" stop-color="#1b3442"/><stop offset="1" stop-color="#1f3f40"/>
-  </linearGradient>
-  <linearGradient id="wandlicht" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#ffffff" stop-opacity="0.10"/><stop offset="1" stop-color="#0a1030" stop-opacity="0.22"/>
-  </linearGradient>
-  <linearGradient id="beton" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#5a5680"/><stop offset="1" stop-color="#3d4266"/>
-  </linearGradient>
-  <radialGradient id="mond">
-    <stop offset="0" stop-color="#fff8e0" stop-opacity="0.5"/><stop offset="0.3" stop-color="#fff3c4" stop-opacity="0.14"/><stop offset="1" stop-color="#fff3c4" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="lampe">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.95"/><stop offset="0.2" stop-color="#ffd66b" stop-opacity="0.55"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="violett">
-    <stop offset="0" stop-color="#f4eaff" stop-opacity="0.95"/><stop offset="0.2" stop-color="#c9a8ff" stop-opacity="0.55"/><stop offset="1" stop-color="#c9a8ff" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="rot">
-    <stop offset="0" stop-color="#ffe0e0" stop-opacity="0.95"/><stop offset="0.2" stop-color="#ff8a8a" stop-opacity="0.55"/><stop offset="1" stop-color="#ff8a8a" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="padlicht" cx="0.5" cy="0.5" r="0.5">
-    <stop offset="0" stop-color="#c9a8ff" stop-opacity="0.32"/><stop offset="1" stop-color="#c9a8ff" stop-opacity="0"/>
-  </radialGradient>
-  <linearGradient id="strahl_l" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#e4d4ff" stop-opacity="0.45"/><stop offset="1" stop-color="#c9a8ff" stop-opacity="0"/>
-  </linearGradient>
-  <linearGradient id="strahl_r" x1="1" y1="0" x2="0" y2="0">
-    <stop offset="0" stop-color="#e4d4ff" stop-opacity="0.45"/><stop offset="1" stop-color="#c9a8ff" stop-opacity="0"/>
-  </linearGradient>
-  <linearGradient id="tank" x1="0" y1="0" x2="1" y2="1">
-    <stop offset="0" stop-color="#e8e4f4"/><stop offset="0.5" stop-color="#a9a4c8"/><stop offset="1" stop-color="#5e5a86"/>
-  </linearGradient>
-  <filter id="weich" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="2"/></filter>
-  <filter id="weicher" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="6"/></filter>
-</defs>""")
+    add(T.defs(
+        T.himmel(),
+        T.meer((0, "0.3", "0.7", 1)),
+        T.boden("0.5"),
+        T.WANDLICHT,
+        T.verlauf("beton", (0, "#5a5680"), (1, "#3d4266")),
+        T.mondschein(),
+        T.LAMPE,
+        T.glut("violett", "#f4eaff", "#c9a8ff"),
+        T.glut("rot", "#ffe0e0", "#ff8a8a"),
+        T.rund("padlicht", (0, "#c9a8ff", "0.32"), (1, "#c9a8ff", 0), lage=' cx="0.5" cy="0.5" r="0.5"'),
+        T.verlauf("strahl_l", (0, "#e4d4ff", "0.45"), (1, "#c9a8ff", 0), richtung=(0, 0, 1, 0)),
+        T.verlauf("strahl_r", (0, "#e4d4ff", "0.45"), (1, "#c9a8ff", 0), richtung=(1, 0, 0, 0)),
+        T.verlauf("tank", (0, "#e8e4f4"), ("0.5", "#a9a4c8"), (1, "#5e5a86"), richtung=(0, 0, 1, 1)),
+        T.WEICH,
+        T.weicher(6)))
 
 
 def himmel():
     add(f'<rect width="{W}" height="{HORIZONT + 2}" fill="url(#himmel)"/>')
-    sterne = []
-    for _ in range(170):
-        x, y = zufall.uniform(0, W), zufall.uniform(4, 420)
-        if math.hypot(x - MOND[0], y - MOND[1]) < 70:
-            continue
-        r = zufall.choice([0.7, 0.9, 1.1, 1.4, 1.7])
-        o = zufall.uniform(0.35, 0.9) * (1 - y / 560)
-        sterne.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r}" opacity="{o:.2f}"/>')
-    add('<g fill="#ffffff">' + "".join(sterne) + "</g>")
+    add(T.sterne(zufall, 170, W, 4, 420, MOND, 70, 560, radien=(0.7, 0.9, 1.1, 1.4, 1.7)))
     for x, y in [(330, 80), (880, 58), (1010, 250), (1230, 40), (150, 300), (760, 300)]:
-        add(f'<path d="M{x} {y - 6} L{x + 1.4} {y - 1.4} L{x + 6} {y} L{x + 1.4} {y + 1.4} L{x} {y + 6} '
-            f'L{x - 1.4} {y + 1.4} L{x - 6} {y} L{x - 1.4} {y - 1.4} Z" fill="#fff3c4" opacity="0.8"/>')
+        add(T.funkelstern(x, y))
     # A satellite crossing high up, a reminder of what the base is for.
     add('<g opacity="0.8"><path d="M1080 96 l-34 10" stroke="#ffffff" stroke-width="1.2" stroke-dasharray="2 5" opacity="0.5"/>'
         '<rect x="1080" y="92" width="6" height="6" fill="#e8e4f4"/><rect x="1072" y="93.5" width="7" height="3" fill="#7fe0ff"/>'
         '<rect x="1087" y="93.5" width="7" height="3" fill="#7fe0ff"/></g>')
-    mx, my = MOND
-    add(f'<circle cx="{mx}" cy="{my}" r="130" fill="url(#mond)"/>')
-    add(f'<circle cx="{mx}" cy="{my}" r="28" fill="#fff3c4"/>')
-    add(f'<circle cx="{mx - 9}" cy="{my - 8}" r="6" fill="#e8dcb0" opacity="0.7"/><circle cx="{mx + 10}" cy="{my + 10}" r="4" fill="#e8dcb0" opacity="0.6"/>'
-        f'<circle cx="{mx + 6}" cy="{my - 14}" r="3" fill="#e8dcb0" opacity="0.5"/>')
-
+    add(*T.mond(*MOND, r=28, krater=((-9, -8, 6, 0.7), (10, 10, 4, 0.6), (6, -14, 3, 0.5))))
 
 def ferne():
     # Far hills with the city's lights at the left, a headland with a lighthouse far out at sea.
@@ -127,7 +87,7 @@ def meer():
         x = zufall.uniform(kueste_x(y) + 20, W)
         b = zufall.uniform(12, 34) * (0.6 + (y - HORIZONT) / 400)
         wellen.append(f'<path d="M{x:.0f} {y:.0f} q{b / 2:.0f} -4 {b:.0f} 0"/>')
-    add('<g stroke="#7fe0ff" stroke-width="1.6" stroke-linecap="round" fill="none" opacity="0.3">' + "".join(wellen) + "</g>")
+    add(T.wellen(wellen))
     # A support boat far out and a buoy with its red lamp.
     add('<g><path d="M940 448 h46 l-6 9 h-34 Z" fill="#1e2a4a"/><rect x="952" y="438" width="16" height="10" rx="2" fill="#2e2a52"/>'
         '<rect x="955" y="441" width="4" height="4" fill="#ffd66b"/><rect x="961" y="441" width="4" height="4" fill="#ffd66b"/>'
@@ -344,12 +304,7 @@ def main():
     geruest()
     palmen()
     vordergrund()
-    os.makedirs(os.path.join(HIER, "bilder"), exist_ok=True)
-    with open(os.path.join(HIER, "bilder", "rakete_hintergrund.svg"), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n')
-        f.write("\n".join(teile))
-        f.write("\n</svg>\n")
-
+    bild.schreibe(os.path.join(HIER, "bilder", "rakete_hintergrund.svg"))
 
 if __name__ == "__main__":
     main()

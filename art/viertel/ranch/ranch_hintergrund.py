@@ -13,72 +13,45 @@ of them. Run it from anywhere; art/render.sh turns the SVG into the PNG the game
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
 
 W, H = 1280, 720
 HORIZONT = 372
-TINTE = "#10142e"
-UNLIT = "#2a2d5c"
+TINTE = T.TINTE
+UNLIT = T.UNBELEUCHTET
 
 zufall = random.Random(14)
-teile = []
-
-
-def add(s):
-    teile.append(s)
+bild = T.Szene(W, H)
+add = bild.add
 
 
 def defs():
-    add("""<defs>
-  <linearGradient id="himmel" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#080c2a"/><stop offset="0.55" stop-color="#1c1850"/><stop offset="1" stop-color="#3d2c70"/>
-  </linearGradient>
-  <linearGradient id="boden" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#17263f"/><stop offset="0.45" stop-color="#1b3442"/><stop offset="1" stop-color="#1f3f40"/>
-  </linearGradient>
-  <linearGradient id="weide" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#24503f"/><stop offset="1" stop-color="#2c5e4c"/>
-  </linearGradient>
-  <linearGradient id="weg" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#3a3852"/><stop offset="1" stop-color="#4a4460"/>
-  </linearGradient>
-  <linearGradient id="wandlicht" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#ffffff" stop-opacity="0.10"/><stop offset="1" stop-color="#0a1030" stop-opacity="0.22"/>
-  </linearGradient>
-  <linearGradient id="innen" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#ffc85a"/><stop offset="1" stop-color="#ffd66b"/>
-  </linearGradient>
-  <radialGradient id="mond">
-    <stop offset="0" stop-color="#fff8e0" stop-opacity="0.5"/><stop offset="0.3" stop-color="#fff3c4" stop-opacity="0.14"/><stop offset="1" stop-color="#fff3c4" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="lampe">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.95"/><stop offset="0.2" stop-color="#ffd66b" stop-opacity="0.55"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="pfuetze">
-    <stop offset="0" stop-color="#ffd66b" stop-opacity="0.4"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="glimm">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.9"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="schatten">
-    <stop offset="0" stop-color="#04061a" stop-opacity="0.42"/><stop offset="1" stop-color="#04061a" stop-opacity="0"/>
-  </radialGradient>
-  <linearGradient id="tor" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#ffd66b" stop-opacity="0.5"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </linearGradient>
-  <filter id="weich" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="2"/></filter>
-  <filter id="weicher" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="6"/></filter>
-</defs>""")
+    add(T.defs(
+        T.himmel(),
+        T.boden(),
+        T.verlauf("weide", (0, "#24503f"), (1, "#2c5e4c")),
+        T.verlauf("weg", (0, "#3a3852"), (1, "#4a4460")),
+        T.WANDLICHT,
+        T.verlauf("innen", (0, "#ffc85a"), (1, "#ffd66b")),
+        T.mondschein(),
+        T.LAMPE,
+        T.fleck("pfuetze", "#ffd66b", "0.4"),
+        T.rund("glimm", (0, "#fff3c4", "0.9"), (1, "#ffd66b", 0)),
+        T.fleck("schatten", "#04061a", "0.42"),
+        T.verlauf("tor", (0, "#ffd66b", "0.5"), (1, "#ffd66b", 0)),
+        T.WEICH,
+        T.weicher(6)))
 
 
 def schatten(cx, cy, rx, ry):
-    add(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="url(#schatten)"/>')
+    add(T.weicher_schatten(cx, cy, rx, ry))
 
 
 def lampenlicht(x, y, r, boden_y=None, boden_r=None):
-    """A lamp's glow around its head and, if given, the flat pool it throws on the ground."""
-    if boden_y is not None:
-        add(f'<ellipse cx="{x}" cy="{boden_y}" rx="{boden_r}" ry="{boden_r * 0.22:.0f}" fill="url(#pfuetze)"/>')
-    add(f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#lampe)"/>')
+    add(*T.lampenschein(x, y, r, boden_y, boden_r))
 
 
 # --- sky and land ---------------------------------------------------------------------------
@@ -86,23 +59,11 @@ def lampenlicht(x, y, r, boden_y=None, boden_r=None):
 def himmel():
     add(f'<rect width="{W}" height="{HORIZONT + 20}" fill="url(#himmel)"/>')
     mond = (860, 128)
-    sterne = []
-    for _ in range(130):
-        x, y = zufall.uniform(0, W), zufall.uniform(58, 320)
-        if math.hypot(x - mond[0], y - mond[1]) < 80:
-            continue
-        r = zufall.choice([0.8, 1.0, 1.2, 1.5, 1.8])
-        o = zufall.uniform(0.35, 0.9) * (1 - y / 460)
-        sterne.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r}" opacity="{o:.2f}"/>')
-    add('<g fill="#ffffff">' + "".join(sterne) + "</g>")
+    add(T.sterne(zufall, 130, W, 58, 320, mond, 80, 460))
     for x, y in [(700, 80), (1010, 200), (1200, 96), (560, 230), (1110, 300)]:
-        add(f'<path d="M{x} {y - 6} L{x + 1.4} {y - 1.4} L{x + 6} {y} L{x + 1.4} {y + 1.4} L{x} {y + 6} '
-            f'L{x - 1.4} {y + 1.4} L{x - 6} {y} L{x - 1.4} {y - 1.4} Z" fill="#fff3c4" opacity="0.8"/>')
-    add(f'<circle cx="{mond[0]}" cy="{mond[1]}" r="130" fill="url(#mond)"/>')
-    add(f'<circle cx="{mond[0]}" cy="{mond[1]}" r="30" fill="#fff3c4"/>'
-        f'<circle cx="{mond[0] - 9}" cy="{mond[1] - 7}" r="6" fill="#e8dcb0" opacity="0.7"/>'
-        f'<circle cx="{mond[0] + 10}" cy="{mond[1] + 9}" r="4" fill="#e8dcb0" opacity="0.6"/>'
-        f'<circle cx="{mond[0] + 6}" cy="{mond[1] - 12}" r="3" fill="#e8dcb0" opacity="0.5"/>')
+        add(T.funkelstern(x, y))
+    schein, scheibe, krater = T.mond(*mond, krater=((-9, -7, 6, 0.7), (10, 9, 4, 0.6), (6, -12, 3, 0.5)))
+    add(schein, scheibe + krater)
     # Two thin violet clouds drifting below the moon.
     add('<g fill="#4a3a80" opacity="0.45">'
         '<path d="M760 188 q20 -14 44 -6 q16 -14 40 -4 q26 -6 34 10 q-60 8 -118 0 Z"/>'
@@ -251,8 +212,7 @@ def baum(x, fuss, r):
 # --- the stable -------------------------------------------------------------------------------
 
 def fenster_licht(x, y, w, h, deck=1.0):
-    return (f'<rect x="{x - 1}" y="{y - 1}" width="{w + 2}" height="{h + 2}" rx="3" fill="#ffd66b" opacity="{0.6 * deck:.2f}" filter="url(#weich)"/>'
-            f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="3" fill="#ffd66b" opacity="{deck}"/>')
+    return T.lichtfenster(x, y, w, h, deckung=deck)
 
 
 def stall():
@@ -436,13 +396,7 @@ def main():
     heuballen(1148, 694, 30)
     gluehwuermchen(12)
 
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
-           + "\n".join(teile) + "\n</svg>\n")
-    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "bilder")
-    os.makedirs(ordner, exist_ok=True)
-    with open(os.path.join(ordner, "ranch_hintergrund.svg"), "w", encoding="utf-8") as f:
-        f.write(svg)
-
+    bild.schreibe(os.path.join(os.path.dirname(os.path.abspath(__file__)), "bilder", "ranch_hintergrund.svg"))
 
 if __name__ == "__main__":
     main()

@@ -15,6 +15,10 @@ PNG the game loads.
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
 
 W, H = 1280, 720
 HORIZONT = 382
@@ -25,78 +29,44 @@ TRAUFE = 190
 LUKE = (872, 318, 1128, 425)   # the serving hatch: x0, y0, x1, sill
 STUEHLE_X = (40, 270, 500)
 STUHL_FUSS = 655
-TINTE = "#10142e"
-FIGUR = "#2a2858"
-UNLIT = "#2a2d5c"
+TINTE = T.TINTE
+FIGUR = T.FIGUR
+UNLIT = T.UNBELEUCHTET
 
 zufall = random.Random(15)
-teile = []
-
-
-def add(s):
-    teile.append(s)
+bild = T.Szene(W, H)
+add = bild.add
 
 
 def defs():
-    add("""<defs>
-  <linearGradient id="himmel" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#080c2a"/><stop offset="0.6" stop-color="#1c1850"/><stop offset="1" stop-color="#3d2c70"/>
-  </linearGradient>
-  <linearGradient id="meer" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#2a3f7a"/><stop offset="0.35" stop-color="#123a68"/><stop offset="0.75" stop-color="#0d4f74"/><stop offset="1" stop-color="#0a6282"/>
-  </linearGradient>
-  <linearGradient id="deck" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#3e3046"/><stop offset="1" stop-color="#5a4250"/>
-  </linearGradient>
-  <linearGradient id="wand" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#9a6478"/><stop offset="1" stop-color="#86566a"/>
-  </linearGradient>
-  <linearGradient id="wandlicht" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#ffffff" stop-opacity="0.10"/><stop offset="1" stop-color="#0a1030" stop-opacity="0.22"/>
-  </linearGradient>
-  <linearGradient id="kueche" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#ffc85a"/><stop offset="0.7" stop-color="#ffd66b"/><stop offset="1" stop-color="#ffe6a0"/>
-  </linearGradient>
-  <linearGradient id="theke" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#8a5a4a"/><stop offset="1" stop-color="#6a4238"/>
-  </linearGradient>
-  <linearGradient id="spiegel" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.45"/><stop offset="1" stop-color="#fff3c4" stop-opacity="0"/>
-  </linearGradient>
-  <linearGradient id="strahl" x1="1" y1="0" x2="0" y2="0">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.45"/><stop offset="1" stop-color="#fff3c4" stop-opacity="0"/>
-  </linearGradient>
-  <radialGradient id="mond">
-    <stop offset="0" stop-color="#fff8e0" stop-opacity="0.5"/><stop offset="0.3" stop-color="#fff3c4" stop-opacity="0.14"/><stop offset="1" stop-color="#fff3c4" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="lampe">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.95"/><stop offset="0.2" stop-color="#ffd66b" stop-opacity="0.55"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="pfuetze">
-    <stop offset="0" stop-color="#ffd66b" stop-opacity="0.4"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="schatten">
-    <stop offset="0" stop-color="#04061a" stop-opacity="0.42"/><stop offset="1" stop-color="#04061a" stop-opacity="0"/>
-  </radialGradient>
-  <filter id="weich" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="2"/></filter>
-  <filter id="weicher" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="6"/></filter>
-</defs>""")
+    add(T.defs(
+        T.himmel("0.6"),
+        T.meer(),
+        T.verlauf("deck", (0, "#3e3046"), (1, "#5a4250")),
+        T.verlauf("wand", (0, "#9a6478"), (1, "#86566a")),
+        T.WANDLICHT,
+        T.verlauf("kueche", (0, "#ffc85a"), ("0.7", "#ffd66b"), (1, "#ffe6a0")),
+        T.verlauf("theke", (0, "#8a5a4a"), (1, "#6a4238")),
+        T.verlauf("spiegel", (0, "#fff3c4", "0.45"), (1, "#fff3c4", 0)),
+        T.strahl(),
+        T.mondschein(),
+        T.LAMPE,
+        T.fleck("pfuetze", "#ffd66b", "0.4"),
+        T.fleck("schatten", "#04061a", "0.42"),
+        T.WEICH,
+        T.weicher(6)))
 
 
 def schatten(cx, cy, rx, ry):
-    add(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="url(#schatten)"/>')
+    add(T.weicher_schatten(cx, cy, rx, ry))
 
 
 def lampenlicht(x, y, r, boden_y=None, boden_r=None):
-    """A lamp's glow around its head and, if given, the flat pool it throws on the ground."""
-    if boden_y is not None:
-        add(f'<ellipse cx="{x}" cy="{boden_y}" rx="{boden_r}" ry="{boden_r * 0.22:.0f}" fill="url(#pfuetze)"/>')
-    add(f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#lampe)"/>')
+    add(*T.lampenschein(x, y, r, boden_y, boden_r))
 
 
 def fenster_licht(x, y, w, h, deck=1.0, rx=3):
-    return (f'<rect x="{x - 1}" y="{y - 1}" width="{w + 2}" height="{h + 2}" rx="{rx}" fill="#ffd66b" opacity="{0.6 * deck:.2f}" filter="url(#weich)"/>'
-            f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="#ffd66b" opacity="{deck}"/>')
+    return T.lichtfenster(x, y, w, h, deckung=deck, rx=rx)
 
 
 # --- sky, sea and the far shore ---------------------------------------------------------------
@@ -106,24 +76,11 @@ MOND = (694, 122)
 
 def himmel():
     add(f'<rect width="{W}" height="{HORIZONT + 10}" fill="url(#himmel)"/>')
-    sterne = []
-    for _ in range(150):
-        x, y = zufall.uniform(0, W), zufall.uniform(56, HORIZONT - 30)
-        if math.hypot(x - MOND[0], y - MOND[1]) < 80:
-            continue
-        r = zufall.choice([0.8, 1.0, 1.2, 1.5, 1.8])
-        o = zufall.uniform(0.35, 0.9) * (1 - y / 520)
-        sterne.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r}" opacity="{o:.2f}"/>')
-    add('<g fill="#ffffff">' + "".join(sterne) + "</g>")
+    add(T.sterne(zufall, 150, W, 56, HORIZONT - 30, MOND, 80, 520))
     for x, y in [(640, 74), (760, 210), (1230, 78), (660, 300), (1100, 96)]:
-        add(f'<path d="M{x} {y - 6} L{x + 1.4} {y - 1.4} L{x + 6} {y} L{x + 1.4} {y + 1.4} L{x} {y + 6} '
-            f'L{x - 1.4} {y + 1.4} L{x - 6} {y} L{x - 1.4} {y - 1.4} Z" fill="#fff3c4" opacity="0.8"/>')
-    mx, my = MOND
-    add(f'<circle cx="{mx}" cy="{my}" r="130" fill="url(#mond)"/>')
-    add(f'<circle cx="{mx}" cy="{my}" r="30" fill="#fff3c4"/>'
-        f'<circle cx="{mx - 9}" cy="{my - 7}" r="6" fill="#e8dcb0" opacity="0.7"/>'
-        f'<circle cx="{mx + 10}" cy="{my + 9}" r="4" fill="#e8dcb0" opacity="0.6"/>'
-        f'<circle cx="{mx + 6}" cy="{my - 12}" r="3" fill="#e8dcb0" opacity="0.5"/>')
+        add(T.funkelstern(x, y))
+    schein, scheibe, krater = T.mond(*MOND, krater=((-9, -7, 6, 0.7), (10, 9, 4, 0.6), (6, -12, 3, 0.5)))
+    add(schein, scheibe + krater)
     add('<g fill="#4a3a80" opacity="0.45">'
         '<path d="M600 196 q20 -14 44 -6 q16 -14 40 -4 q26 -6 34 10 q-60 8 -118 0 Z"/>'
         '<path d="M1010 120 q16 -10 34 -4 q14 -10 32 -2 q20 -2 26 8 q-46 6 -92 -2 Z"/></g>')
@@ -528,13 +485,7 @@ def main():
         stuhl(x)
     pflanze(1250, 560, 0.8)
 
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
-           + "\n".join(teile) + "\n</svg>\n")
-    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "bilder")
-    os.makedirs(ordner, exist_ok=True)
-    with open(os.path.join(ordner, "restaurant_hintergrund.svg"), "w", encoding="utf-8") as f:
-        f.write(svg)
-
+    bild.schreibe(os.path.join(os.path.dirname(os.path.abspath(__file__)), "bilder", "restaurant_hintergrund.svg"))
 
 if __name__ == "__main__":
     main()

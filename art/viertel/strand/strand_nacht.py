@@ -12,89 +12,51 @@ nesting turtles left. Run it from anywhere; art/render.sh renders the SVG.
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
 
 W, H = 1280, 720
 HORIZONT = 300
 WASSER = 468       # the water line; hatchlings reach the sea a little above it
 NASS = 500         # the wet sand ends here
-TINTE = "#10142e"
-FIGUR = "#2a2858"
+TINTE = T.TINTE
+FIGUR = T.FIGUR
 
 zufall = random.Random(21)
-teile = []
-
-
-def add(s):
-    teile.append(s)
+bild = T.Szene(W, H)
+add = bild.add
 
 
 def defs():
-    add(f"""<defs>
-  <linearGradient id="himmel" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#080c2a"/><stop offset="0.55" stop-color="#1c1850"/><stop offset="1" stop-color="#3d2c70"/>
-  </linearGradient>
-  <linearGradient id="meer" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#2a3f7a"/><stop offset="0.35" stop-color="#123a68"/><stop offset="0.75" stop-color="#0d4f74"/><stop offset="1" stop-color="#0a6282"/>
-  </linearGradient>
-  <linearGradient id="sand" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#7a6a74"/><stop offset="1" stop-color="#96817c"/>
-  </linearGradient>
-  <linearGradient id="nass" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#4e5472"/><stop offset="1" stop-color="#6e6274"/>
-  </linearGradient>
-  <linearGradient id="wandlicht" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#ffffff" stop-opacity="0.10"/><stop offset="1" stop-color="#0a1030" stop-opacity="0.22"/>
-  </linearGradient>
-  <linearGradient id="ferne" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#0a1030" stop-opacity="0.15"/><stop offset="1" stop-color="#0a1030" stop-opacity="0.45"/>
-  </linearGradient>
-  <radialGradient id="mond">
-    <stop offset="0" stop-color="#fff8e0" stop-opacity="0.5"/><stop offset="0.3" stop-color="#fff3c4" stop-opacity="0.15"/><stop offset="1" stop-color="#fff3c4" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="lampe">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.95"/><stop offset="0.2" stop-color="#ffd66b" stop-opacity="0.55"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="panzer" cx="0.38" cy="0.32" r="0.8">
-    <stop offset="0" stop-color="#4f9a6e"/><stop offset="0.6" stop-color="#2f6e52"/><stop offset="1" stop-color="#1f4e40"/>
-  </radialGradient>
-  <linearGradient id="strahl" x1="1" y1="0" x2="0" y2="0">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.45"/><stop offset="1" stop-color="#fff3c4" stop-opacity="0"/>
-  </linearGradient>
-  <filter id="weich" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="2"/></filter>
-  <filter id="weicher" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="6"/></filter>
-</defs>""")
+    add(T.defs(
+        T.himmel(),
+        T.meer(),
+        T.verlauf("sand", (0, "#7a6a74"), (1, "#96817c")),
+        T.verlauf("nass", (0, "#4e5472"), (1, "#6e6274")),
+        T.WANDLICHT,
+        T.verlauf("ferne", (0, "#0a1030", "0.15"), (1, "#0a1030", "0.45")),
+        T.mondschein("0.5", "0.15"),
+        T.LAMPE,
+        T.rund("panzer", (0, "#4f9a6e"), ("0.6", "#2f6e52"), (1, "#1f4e40"), lage=' cx="0.38" cy="0.32" r="0.8"'),
+        T.strahl(),
+        T.WEICH,
+        T.weicher(6)))
 
 
 def schatten(cx, cy, rx, ry, o=0.4):
     return f'<ellipse cx="{cx:.0f}" cy="{cy:.0f}" rx="{rx:.0f}" ry="{ry:.0f}" fill="#04061a" opacity="{o}"/>'
 
 
-def lampenlicht(x, y, r):
-    # A small warm lamp: its glow and its bright core.
-    return (f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r * 5:.1f}" fill="url(#lampe)"/>'
-            f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="#fff3c4"/>')
-
-
 # --- sky and sea ----------------------------------------------------------------------------
 
 def himmel():
     add(f'<rect width="{W}" height="{HORIZONT + 2}" fill="url(#himmel)"/>')
-    sterne = []
-    for _ in range(130):
-        x, y = zufall.uniform(0, W), zufall.uniform(4, HORIZONT - 30)
-        if math.hypot(x - 300, y - 135) < 80:
-            continue
-        r = zufall.choice([0.8, 1.0, 1.2, 1.5, 1.8])
-        o = zufall.uniform(0.35, 0.9) * (1 - y / 400)
-        sterne.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r}" opacity="{o:.2f}"/>')
-    add('<g fill="#ffffff">' + "".join(sterne) + "</g>")
+    add(T.sterne(zufall, 130, W, 4, HORIZONT - 30, (300, 135), 80, 400))
     for x, y in [(520, 70), (760, 140), (980, 60), (1180, 120), (90, 190)]:
-        add(f'<path d="M{x} {y - 6} L{x + 1.4} {y - 1.4} L{x + 6} {y} L{x + 1.4} {y + 1.4} L{x} {y + 6} '
-            f'L{x - 1.4} {y + 1.4} L{x - 6} {y} L{x - 1.4} {y - 1.4} Z" fill="#fff3c4" opacity="0.8"/>')
-    add('<circle cx="300" cy="135" r="130" fill="url(#mond)"/>')
-    add('<circle cx="300" cy="135" r="30" fill="#fff3c4"/>')
-    add('<circle cx="291" cy="128" r="6" fill="#e8dcb0" opacity="0.7"/><circle cx="310" cy="145" r="4" fill="#e8dcb0" opacity="0.6"/>'
-        '<circle cx="306" cy="122" r="3" fill="#e8dcb0" opacity="0.5"/>')
+        add(T.funkelstern(x, y))
+    add(*T.mond(300, 135))
     # A thin cloud drifting under the moon.
     add('<path d="M150 178 q30 -14 62 -4 q22 -12 48 0 q26 -6 40 8 z" fill="#3d2c70" opacity="0.55"/>'
         '<path d="M160 176 q30 -12 58 -4" stroke="#fff3c4" stroke-width="1.5" fill="none" opacity="0.25" stroke-linecap="round"/>')
@@ -119,7 +81,7 @@ def ferne_kueste():
     add(f'<g stroke="{TINTE}" stroke-width="1"><path d="M1054 262 L1057 220 H1067 L1070 262 Z" fill="#e8e4f4"/>'
         '<path d="M1055.6 248 H1068.4 L1069 256 H1055 Z M1056.8 230 H1067.2 L1067.8 238 H1056.2 Z" fill="#ff8a8a"/>'
         '<rect x="1053" y="208" width="18" height="12" rx="3" fill="#2e2a52"/></g>')
-    add(lampenlicht(1062, 214, 4))
+    add(T.lampe_mit_kern(1062, 214, 4))
 
 
 def meer():
@@ -131,7 +93,7 @@ def meer():
         x = zufall.uniform(0, W)
         b = 10 + (y - HORIZONT) * 0.18 + zufall.uniform(0, 10)
         wellen.append(f'<path d="M{x:.0f} {y:.0f} q{b / 2:.0f} -{2 + (y - HORIZONT) * 0.02:.1f} {b:.0f} 0"/>')
-    add('<g stroke="#7fe0ff" stroke-width="1.6" stroke-linecap="round" fill="none" opacity="0.3">' + "".join(wellen) + "</g>")
+    add(T.wellen(wellen))
     # The moon's path on the water widens towards the shore.
     pfad = []
     for i, y in enumerate(range(HORIZONT + 8, WASSER - 20, 11)):
@@ -417,7 +379,7 @@ def steg(x_nah, x_fern):
             h = 60 - 38 * t
             k = 1 - 0.6 * t
             s.append(f'<path d="M{x:.1f} {y:.1f} V{y - h:.1f}" stroke="#2e2a52" stroke-width="{4.5 * k:.1f}" stroke-linecap="round"/>')
-            s.append(lampenlicht(x, y - h - 4 * k, 3.5 * k))
+            s.append(T.lampe_mit_kern(x, y - h - 4 * k, 3.5 * k))
             s.append(f'<rect x="{x - 5 * k:.1f}" y="{y - h - 10 * k:.1f}" width="{10 * k:.1f}" height="{12 * k:.1f}" rx="2" fill="none" stroke="{TINTE}" stroke-width="1.2"/>')
             s.append(f'<path d="M{x - 6 * k:.1f} {y - h - 10 * k:.1f} h{12 * k:.1f}" stroke="#2e2a52" stroke-width="{3 * k:.1f}" stroke-linecap="round"/>')
             if y < WASSER - 16:
@@ -515,13 +477,7 @@ def main():
     duenengras(560, 722, 6, 20)
     duenengras(30, 606, 5, 20)
 
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
-           + "\n".join(teile) + "\n</svg>\n")
-    ziel = os.path.join(os.path.dirname(os.path.abspath(__file__)), "bilder", "strand_nacht.svg")
-    os.makedirs(os.path.dirname(ziel), exist_ok=True)
-    with open(ziel, "w", encoding="utf-8") as f:
-        f.write(svg)
-
+    bild.schreibe(os.path.join(os.path.dirname(os.path.abspath(__file__)), "bilder", "strand_nacht.svg"))
 
 if __name__ == "__main__":
     main()

@@ -12,21 +12,22 @@ Run it from anywhere; art/render.sh renders the SVG.
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 W, H = 1280, 720
-TINTE = "#10142e"
+TINTE = T.TINTE
 zufall = random.Random(17)
-teile = []
+bild = T.Szene(W, H)
+add = bild.add
 
 BAHN = (62, 354, 1048, 414)     # left, top, right, bottom of the runway's asphalt
 BAHN_Y = 384
 SPUR_Y = 162
 HELI = (145, 241)
-
-
-def add(s):
-    teile.append(s)
 
 
 def ufer_y(x):
@@ -39,73 +40,32 @@ def ufer_y(x):
 
 
 def defs():
-    add("""<defs>
-  <linearGradient id="meer" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#2a3f7a"/><stop offset="0.35" stop-color="#123a68"/><stop offset="0.75" stop-color="#0d4f74"/><stop offset="1" stop-color="#0a6282"/>
-  </linearGradient>
-  <linearGradient id="boden" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#17263f"/><stop offset="0.5" stop-color="#1b3442"/><stop offset="1" stop-color="#1f3f40"/>
-  </linearGradient>
-  <linearGradient id="sand" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#96817c"/><stop offset="1" stop-color="#7a6a74"/>
-  </linearGradient>
-  <linearGradient id="wandlicht" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#ffffff" stop-opacity="0.10"/><stop offset="1" stop-color="#0a1030" stop-opacity="0.22"/>
-  </linearGradient>
-  <linearGradient id="schaft" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#c9c4e0"/><stop offset="0.25" stop-color="#f4f0ff"/><stop offset="0.55" stop-color="#e8e4f4"/><stop offset="1" stop-color="#8a86a8"/>
-  </linearGradient>
-  <linearGradient id="dach" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#8a88aa"/><stop offset="0.5" stop-color="#6a6a8e"/><stop offset="1" stop-color="#4e4e72"/>
-  </linearGradient>
-  <linearGradient id="beton" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#343a5e"/><stop offset="1" stop-color="#2c3152"/>
-  </linearGradient>
-  <linearGradient id="glas" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#e8fbff"/><stop offset="0.4" stop-color="#8fd8ff"/><stop offset="1" stop-color="#3a8ab8"/>
-  </linearGradient>
-  <radialGradient id="lampe">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.95"/><stop offset="0.2" stop-color="#ffd66b" stop-opacity="0.55"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="cyan">
-    <stop offset="0" stop-color="#e8fbff" stop-opacity="0.95"/><stop offset="0.2" stop-color="#8fd8ff" stop-opacity="0.55"/><stop offset="1" stop-color="#8fd8ff" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="blauweiss">
-    <stop offset="0" stop-color="#ffffff" stop-opacity="0.95"/><stop offset="0.25" stop-color="#bff3ff" stop-opacity="0.5"/><stop offset="1" stop-color="#bff3ff" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="blau">
-    <stop offset="0" stop-color="#e0ecff" stop-opacity="0.9"/><stop offset="0.25" stop-color="#7fa8ff" stop-opacity="0.5"/><stop offset="1" stop-color="#7fa8ff" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="gruen">
-    <stop offset="0" stop-color="#eaffe0" stop-opacity="0.95"/><stop offset="0.25" stop-color="#b6f28a" stop-opacity="0.55"/><stop offset="1" stop-color="#b6f28a" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="rot">
-    <stop offset="0" stop-color="#ffe0e0" stop-opacity="0.95"/><stop offset="0.2" stop-color="#ff8a8a" stop-opacity="0.55"/><stop offset="1" stop-color="#ff8a8a" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="kabinenlicht">
-    <stop offset="0" stop-color="#8fd8ff" stop-opacity="0.45"/><stop offset="1" stop-color="#8fd8ff" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="mondglanz" cx="0.5" cy="0.5" r="0.5">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.28"/><stop offset="1" stop-color="#fff3c4" stop-opacity="0"/>
-  </radialGradient>
-  <linearGradient id="torlicht" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#ffd66b" stop-opacity="0.45"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </linearGradient>
-  <radialGradient id="rand" cx="0.5" cy="0.55" r="0.75">
-    <stop offset="0.6" stop-color="#04061a" stop-opacity="0"/><stop offset="1" stop-color="#04061a" stop-opacity="0.45"/>
-  </radialGradient>
-  <filter id="weich" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="2"/></filter>
-  <filter id="weicher" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="5"/></filter>
-</defs>""")
+    add(T.defs(
+        T.meer(),
+        T.boden("0.5"),
+        T.verlauf("sand", (0, "#96817c"), (1, "#7a6a74")),
+        T.WANDLICHT,
+        T.verlauf("schaft", (0, "#c9c4e0"), ("0.25", "#f4f0ff"), ("0.55", "#e8e4f4"), (1, "#8a86a8"), richtung=(0, 0, 1, 0)),
+        T.verlauf("dach", (0, "#8a88aa"), ("0.5", "#6a6a8e"), (1, "#4e4e72")),
+        T.verlauf("beton", (0, "#343a5e"), (1, "#2c3152")),
+        T.verlauf("glas", (0, "#e8fbff"), ("0.4", "#8fd8ff"), (1, "#3a8ab8")),
+        T.LAMPE,
+        T.glut("cyan", "#e8fbff", "#8fd8ff"),
+        T.glut("blauweiss", "#ffffff", "#bff3ff", mitte="0.25", mitte_deckung="0.5"),
+        T.glut("blau", "#e0ecff", "#7fa8ff", "0.9", "0.25", "0.5"),
+        T.glut("gruen", "#eaffe0", "#b6f28a", mitte="0.25"),
+        T.glut("rot", "#ffe0e0", "#ff8a8a"),
+        T.fleck("kabinenlicht", "#8fd8ff", "0.45"),
+        T.rund("mondglanz", (0, "#fff3c4", "0.28"), (1, "#fff3c4", 0), lage=' cx="0.5" cy="0.5" r="0.5"'),
+        T.verlauf("torlicht", (0, "#ffd66b", "0.45"), (1, "#ffd66b", 0)),
+        T.rund("rand", ("0.6", "#04061a", 0), (1, "#04061a", "0.45"), lage=' cx="0.5" cy="0.55" r="0.75"'),
+        T.WEICH,
+        T.weicher(5)))
 
 
 def licht(x, y, r, verlauf="lampe", kern="#fff3c4", kern_r=1.8, deckung=1.0):
     return (f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r}" fill="url(#{verlauf})" opacity="{deckung}"/>'
             f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{kern_r}" fill="{kern}"/>')
-
-
-def schatten(cx, cy, rx, ry, deckung=0.4):
-    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#04061a" opacity="{deckung}"/>'
 
 
 def fenster(x, y, w, h, an=True, r=2):
@@ -161,7 +121,7 @@ def wasserspur():
 def steg():
     # A floating dock at the lane's end with a hut, a lamp and a moored boat.
     x0, y0 = 1124, 136
-    add(schatten(x0 + 62, y0 + 54, 70, 10, 0.35))
+    add(T.schatten(x0 + 62, y0 + 54, 70, 10, 0.35))
     add(f'<rect x="{x0}" y="{y0}" width="120" height="46" rx="4" fill="#8a6a5a" stroke="{TINTE}" stroke-width="2"/>')
     add('<g stroke="#5e4852" stroke-width="1.4">' + "".join(f'<path d="M{x0 + i} {y0 + 2} V{y0 + 44}"/>' for i in range(10, 120, 10)) + "</g>")
     add(f'<path d="M{x0 + 2} {y0 + 2} H{x0 + 118}" stroke="#ffffff" stroke-width="2" opacity="0.25"/>')
@@ -221,7 +181,7 @@ def land():
 
 def baum(x, y, r):
     # A round crown from above at a slant: shadow down right, dark crown, lit side upper left.
-    return (schatten(x + r * 0.5, y + r * 0.6, r * 1.05, r * 0.55, 0.4)
+    return (T.schatten(x + r * 0.5, y + r * 0.6, r * 1.05, r * 0.55, 0.4)
             + f'<circle cx="{x}" cy="{y}" r="{r}" fill="#174a44" stroke="{TINTE}" stroke-width="1.6"/>'
             + f'<circle cx="{x - r * 0.22:.1f}" cy="{y - r * 0.22:.1f}" r="{r * 0.66:.1f}" fill="#23675a"/>'
             + f'<circle cx="{x - r * 0.38:.1f}" cy="{y - r * 0.4:.1f}" r="{r * 0.28:.1f}" fill="#3a8a70" opacity="0.8"/>')
@@ -251,7 +211,7 @@ def rollwege():
 
 def startbahn():
     l, o, r, u = BAHN
-    add(schatten((l + r) / 2 + 8, u + 6, (r - l) / 2 + 6, 8, 0.35))
+    add(T.schatten((l + r) / 2 + 8, u + 6, (r - l) / 2 + 6, 8, 0.35))
     add(f'<rect x="{l - 4}" y="{o - 4}" width="{r - l + 8}" height="{u - o + 8}" rx="8" fill="#3d4266" stroke="{TINTE}" stroke-width="2"/>')
     add(f'<rect x="{l}" y="{o}" width="{r - l}" height="{u - o}" rx="5" fill="#22263f"/>')
     # Worn patches and tyre marks where the aircraft touch down.
@@ -289,7 +249,7 @@ def startbahn():
 
 def heliport():
     x, y = HELI
-    add(schatten(x + 10, y + 10, 60, 48, 0.35))
+    add(T.schatten(x + 10, y + 10, 60, 48, 0.35))
     add(f'<rect x="{x - 52}" y="{y - 52}" width="104" height="104" rx="10" fill="#3d4266" stroke="{TINTE}" stroke-width="2"/>'
         f'<path d="M{x - 46} {y - 51} H{x + 44}" stroke="#ffffff" stroke-width="2" opacity="0.2"/>')
     add(f'<circle cx="{x}" cy="{y}" r="44" fill="#22263f" stroke="{TINTE}" stroke-width="1.6"/>'
@@ -305,7 +265,7 @@ def heliport():
 def heli_schuppen():
     # A small shed for the helicopter crew beside the pad, with a lit door.
     x, y, w, h = 6, 196, 70, 34
-    add(schatten(x + w / 2 + 10, y + h + 14, w / 2 + 8, 6, 0.4))
+    add(T.schatten(x + w / 2 + 10, y + h + 14, w / 2 + 8, 6, 0.4))
     add(f'<path d="M{x - 2} {y + 2} L{x + 8} {y - 16} H{x + w - 8} L{x + w + 2} {y + 2} Z" fill="#5a2e3e" stroke="{TINTE}" stroke-width="1.8"/>'
         f'<path d="M{x + 10} {y - 13} H{x + w - 10}" stroke="#ffffff" stroke-width="1.6" opacity="0.25"/>')
     add(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="2" fill="#7a5a6e" stroke="{TINTE}" stroke-width="1.8"/>'
@@ -317,7 +277,7 @@ def heli_schuppen():
 
 def windsack(x, y):
     # The orange sock on its pole, blowing to the right, with a red lamp on top.
-    add(schatten(x + 26, y + 4, 26, 4, 0.35))
+    add(T.schatten(x + 26, y + 4, 26, 4, 0.35))
     add(f'<path d="M{x} {y} V{y - 44}" stroke="{TINTE}" stroke-width="5" stroke-linecap="round"/>'
         f'<path d="M{x} {y} V{y - 44}" stroke="#a9a4d8" stroke-width="2.4" stroke-linecap="round"/>')
     teile_sack = []
@@ -333,7 +293,7 @@ def windsack(x, y):
 
 def vorfeld():
     # The apron: concrete panels, stand lines, floodlights throwing warm pools.
-    add(schatten(930, 662, 360, 10, 0.3))
+    add(T.schatten(930, 662, 360, 10, 0.3))
     add(f'<path d="M560 456 H1280 V658 H560 Z" fill="url(#beton)" stroke="{TINTE}" stroke-width="2"/>')
     add('<g stroke="#3d4266" stroke-width="1.2" opacity="0.8">' + "".join(
         f'<path d="M{x} 458 V656"/>' for x in range(600, 1280, 60)) + "".join(
@@ -343,7 +303,7 @@ def vorfeld():
         '<path d="M600 640 Q600 606 636 600 H660"/><path d="M940 640 V560 M1020 640 V560"/></g>')
     for x, y in ((592, 476), (1046, 476)):
         add(f'<ellipse cx="{x + 60}" cy="{y + 90}" rx="110" ry="40" fill="#ffd66b" opacity="0.12"/>')
-        add(schatten(x + 8, y + 40, 10, 3, 0.4))
+        add(T.schatten(x + 8, y + 40, 10, 3, 0.4))
         add(f'<path d="M{x} {y + 40} V{y - 8}" stroke="{TINTE}" stroke-width="5"/><path d="M{x} {y + 40} V{y - 8}" stroke="#6e6a98" stroke-width="2.4"/>'
             f'<rect x="{x - 10}" y="{y - 16}" width="20" height="9" rx="2" fill="#3d4266" stroke="{TINTE}" stroke-width="1.6"/>')
         add(licht(x - 5, y - 12, 14, kern_r=2.2) + licht(x + 5, y - 12, 14, kern_r=2.2))
@@ -354,7 +314,7 @@ def hangar():
     # lit, a small aircraft's nose inside.
     x0, x1 = 640, 900
     dach_o, wand_o, wand_u = 470, 536, 598
-    add(schatten((x0 + x1) / 2 + 24, wand_u + 8, (x1 - x0) / 2 + 20, 12, 0.45))
+    add(T.schatten((x0 + x1) / 2 + 24, wand_u + 8, (x1 - x0) / 2 + 20, 12, 0.45))
     # Roof: a barrel vault, lighter at its crest, with ribs running front to back.
     add(f'<path d="M{x0} {wand_o} V{dach_o + 16} Q{x0} {dach_o} {x0 + 18} {dach_o} H{x1 - 18} Q{x1} {dach_o} {x1} {dach_o + 16} V{wand_o} Z" '
         f'fill="url(#dach)" stroke="{TINTE}" stroke-width="2.2"/>')
@@ -389,7 +349,7 @@ def kontrollturm():
     x = 1164
     fuss, schaft_o = 640, 474
     kab_o, kab_u = 404, 456
-    add(schatten(x + 40, fuss + 6, 70, 10, 0.45))
+    add(T.schatten(x + 40, fuss + 6, 70, 10, 0.45))
     # The base building.
     add(f'<path d="M{x - 74} {fuss - 34} L{x - 66} {fuss - 46} H{x + 66} L{x + 74} {fuss - 34} Z" fill="#2e2a52" stroke="{TINTE}" stroke-width="2"/>'
         f'<rect x="{x - 74}" y="{fuss - 34}" width="148" height="34" rx="2" fill="#4e6a8a" stroke="{TINTE}" stroke-width="2"/>'
@@ -423,7 +383,7 @@ def kontrollturm():
 def terminal():
     # The terminal: a long low hall with a band of lit windows and a glowing cyan name.
     x0, x1, o, u = 34, 500, 570, 640
-    add(schatten((x0 + x1) / 2 + 20, u + 8, (x1 - x0) / 2 + 16, 10, 0.45))
+    add(T.schatten((x0 + x1) / 2 + 20, u + 8, (x1 - x0) / 2 + 16, 10, 0.45))
     add(f'<path d="M{x0 - 6} {o} L{x0 + 10} {o - 22} H{x1 - 10} L{x1 + 6} {o} Z" fill="#24405a" stroke="{TINTE}" stroke-width="2"/>'
         f'<path d="M{x0 + 14} {o - 19} H{x1 - 60}" stroke="#ffffff" stroke-width="2" opacity="0.25"/>')
     for x in (x0 + 60, x0 + 200, x1 - 90):
@@ -449,7 +409,7 @@ def terminal():
 def fahrzeuge():
     # A fuel truck and a baggage train on the apron, seen from above at a slant.
     x, y = 960, 604
-    add(schatten(x + 40, y + 22, 46, 6, 0.4))
+    add(T.schatten(x + 40, y + 22, 46, 6, 0.4))
     add(f'<rect x="{x}" y="{y}" width="62" height="22" rx="8" fill="#ffc85a" stroke="{TINTE}" stroke-width="1.8"/>'
         f'<path d="M{x + 6} {y + 4} H{x + 54}" stroke="#fff3c4" stroke-width="2.5" opacity="0.7" stroke-linecap="round"/>'
         f'<rect x="{x + 62}" y="{y + 2}" width="20" height="18" rx="4" fill="#ff7a5a" stroke="{TINTE}" stroke-width="1.8"/>'
@@ -458,7 +418,7 @@ def fahrzeuge():
     add(licht(x + 30, y - 2, 9, "lampe", "#ffc85a", 1.8))
     bx, by = 760, 630
     for i in range(3):
-        add(schatten(bx + i * 30 + 14, by + 16, 15, 3, 0.35)
+        add(T.schatten(bx + i * 30 + 14, by + 16, 15, 3, 0.35)
             + f'<rect x="{bx + i * 30}" y="{by}" width="24" height="14" rx="3" fill="#6a5a8e" stroke="{TINTE}" stroke-width="1.6"/>'
             f'<rect x="{bx + i * 30 + 4}" y="{by + 3}" width="16" height="6" rx="1" fill="#8a6a5a"/>')
     add(f'<path d="M{bx + 24} {by + 7} h6 M{bx + 54} {by + 7} h6" stroke="{TINTE}" stroke-width="2"/>')
@@ -469,7 +429,7 @@ def parkplatz():
     # Cars before the terminal under two lamps.
     for i, farbe in enumerate(["#ff8a8a", "#8fd8ff", "#f4f0ff", "#b6f28a", "#c9a8ff"]):
         x = 80 + i * 64
-        add(schatten(x + 14, 694, 18, 4, 0.35)
+        add(T.schatten(x + 14, 694, 18, 4, 0.35)
             + f'<rect x="{x}" y="{670}" width="30" height="20" rx="6" fill="{farbe}" stroke="{TINTE}" stroke-width="1.6"/>'
             f'<rect x="{x + 7}" y="{673}" width="16" height="9" rx="2" fill="#2a2d5c" opacity="0.85"/>'
             f'<path d="M{x + 3} {672} h10" stroke="#ffffff" stroke-width="1.4" opacity="0.4"/>')
@@ -500,12 +460,7 @@ def main():
     windsack(1120, 318)
     kontrollturm()
     add(f'<rect width="{W}" height="{H}" fill="url(#rand)"/>')
-    os.makedirs(os.path.join(HIER, "bilder"), exist_ok=True)
-    with open(os.path.join(HIER, "bilder", "tower_hintergrund.svg"), "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n')
-        f.write("\n".join(teile))
-        f.write("\n</svg>\n")
-
+    bild.schreibe(os.path.join(HIER, "bilder", "tower_hintergrund.svg"))
 
 if __name__ == "__main__":
     main()

@@ -128,6 +128,10 @@ def fleck(id_, farbe, deckung):
     return rund(id_, (0, farbe, deckung), (1, farbe, 0))
 
 
+PFUETZE = fleck("pfuetze", LATERNE, "0.4")              # the pool under a lamp (lampenschein)
+SCHATTEN_VERLAUF = fleck("schatten", SCHATTEN, "0.42")  # for weicher_schatten
+
+
 def strahl(deckung="0.45", id_="strahl"):
     """A beam fading out to the left, from its lamp at the right."""
     return verlauf(id_, (0, MONDLICHT, deckung), (1, MONDLICHT, 0), richtung=(1, 0, 0, 0))

@@ -3,70 +3,36 @@ seen from the land): gradients, sky with stars and moon, lamp light, the lightho
 coiled rope, crates and wave lines. Both generators import it; it writes nothing itself.
 """
 import math
+import os
+import sys
 
-TINTE = "#10142e"
-SCHATTEN = "#04061a"
-
-
-class Szene:
-    """Collects SVG pieces in drawing order and writes them as one picture."""
-
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.teile = []
-
-    def add(self, s):
-        self.teile.append(s)
-
-    def schreibe(self, pfad):
-        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-               f'viewBox="0 0 {self.w} {self.h}">\n' + "\n".join(self.teile) + "\n</svg>\n")
-        with open(pfad, "w", encoding="utf-8") as f:
-            f.write(svg)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import svg_teile as T  # noqa: E402
+from svg_teile import SCHATTEN, TINTE, Szene  # noqa: E402,F401  (the scenes import them from here)
 
 
 def defs(extra=""):
-    return f"""<defs>
-  <linearGradient id="himmel" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#080c2a"/><stop offset="0.55" stop-color="#1c1850"/><stop offset="1" stop-color="#3d2c70"/>
-  </linearGradient>
-  <linearGradient id="meer" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#2a3f7a"/><stop offset="0.35" stop-color="#123a68"/><stop offset="0.75" stop-color="#0d4f74"/><stop offset="1" stop-color="#0a6282"/>
-  </linearGradient>
-  <linearGradient id="wandlicht" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#ffffff" stop-opacity="0.10"/><stop offset="1" stop-color="#0a1030" stop-opacity="0.22"/>
-  </linearGradient>
-  <linearGradient id="holz" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#8a6a5a"/><stop offset="1" stop-color="#6e5258"/>
-  </linearGradient>
-  <linearGradient id="balken" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#5e4852"/><stop offset="1" stop-color="#3e2e3a"/>
-  </linearGradient>
-  <radialGradient id="mond">
-    <stop offset="0" stop-color="#fff8e0" stop-opacity="0.5"/><stop offset="0.3" stop-color="#fff3c4" stop-opacity="0.15"/><stop offset="1" stop-color="#fff3c4" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="lampe">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.95"/><stop offset="0.2" stop-color="#ffd66b" stop-opacity="0.55"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="pfuetze">
-    <stop offset="0" stop-color="#ffd66b" stop-opacity="0.45"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="rotlicht">
-    <stop offset="0" stop-color="#ffe0e0" stop-opacity="0.9"/><stop offset="0.2" stop-color="#ff8a8a" stop-opacity="0.5"/><stop offset="1" stop-color="#ff8a8a" stop-opacity="0"/>
-  </radialGradient>
-  <filter id="weich" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="2"/></filter>
-  <filter id="weicher" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="5"/></filter>
-{extra}</defs>"""
+    """The harbour's gradients; extra adds a scene's own (lines ending in a newline)."""
+    return T.defs(
+        T.himmel(),
+        T.meer(),
+        T.WANDLICHT,
+        T.verlauf("holz", (0, "#8a6a5a"), (1, "#6e5258")),
+        T.verlauf("balken", (0, "#5e4852"), (1, "#3e2e3a")),
+        T.mondschein("0.5", "0.15"),
+        T.LAMPE,
+        T.fleck("pfuetze", "#ffd66b", "0.45"),
+        T.glut("rotlicht", "#ffe0e0", "#ff8a8a", "0.9", "0.2", "0.5"),
+        T.WEICH,
+        T.weicher(5),
+        *([extra.rstrip("\n")] if extra else []))
 
 
 def schatten(cx, cy, rx, ry, o=0.4):
     return f'<ellipse cx="{cx:.1f}" cy="{cy:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" fill="{SCHATTEN}" opacity="{o}"/>'
 
 
-def lampenlicht(x, y, r, halo=5):
-    # A warm lamp: its soft glow and its bright core.
-    return (f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r * halo:.1f}" fill="url(#lampe)"/>'
-            f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="#fff3c4"/>')
+lampenlicht = T.lampe_mit_kern
 
 
 def sternenhimmel(s, zufall, breite, unten, mond, frei=()):
@@ -74,15 +40,8 @@ def sternenhimmel(s, zufall, breite, unten, mond, frei=()):
     No star lands within 90 px of the moon or inside a rectangle of `frei` (x0, y0, x1, y1)."""
     mx, my = mond
     s.add(f'<rect width="{breite}" height="{unten + 2}" fill="url(#himmel)"/>')
-    sterne = []
-    for _ in range(140):
-        x, y = zufall.uniform(0, breite), zufall.uniform(56, unten - 30)
-        if math.hypot(x - mx, y - my) < 90 or any(a <= x <= c and b <= y <= d for a, b, c, d in frei):
-            continue
-        r = zufall.choice([0.8, 1.0, 1.2, 1.5, 1.8])
-        o = zufall.uniform(0.35, 0.9) * (1 - y / (unten * 1.35))
-        sterne.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r}" opacity="{o:.2f}"/>')
-    s.add('<g fill="#ffffff">' + "".join(sterne) + "</g>")
+    s.add(T.sterne(zufall, 140, breite, 56, unten - 30, mond, 90, unten * 1.35,
+                   frei=lambda x, y: any(a <= x <= c and b <= y <= d for a, b, c, d in frei)))
     for _ in range(5):
         x, y = zufall.uniform(40, breite - 40), zufall.uniform(70, unten * 0.6)
         if math.hypot(x - mx, y - my) < 120:
@@ -90,11 +49,7 @@ def sternenhimmel(s, zufall, breite, unten, mond, frei=()):
         s.add(f'<path d="M{x:.0f} {y - 6:.0f} L{x + 1.4:.1f} {y - 1.4:.1f} L{x + 6:.0f} {y:.0f} L{x + 1.4:.1f} {y + 1.4:.1f} '
               f'L{x:.0f} {y + 6:.0f} L{x - 1.4:.1f} {y + 1.4:.1f} L{x - 6:.0f} {y:.0f} L{x - 1.4:.1f} {y - 1.4:.1f} Z" '
               f'fill="#fff3c4" opacity="0.8"/>')
-    s.add(f'<circle cx="{mx}" cy="{my}" r="140" fill="url(#mond)"/>')
-    s.add(f'<circle cx="{mx}" cy="{my}" r="30" fill="#fff3c4"/>')
-    s.add(f'<circle cx="{mx - 9}" cy="{my - 7}" r="6" fill="#e8dcb0" opacity="0.7"/>'
-          f'<circle cx="{mx + 10}" cy="{my + 10}" r="4" fill="#e8dcb0" opacity="0.6"/>'
-          f'<circle cx="{mx + 6}" cy="{my - 13}" r="3" fill="#e8dcb0" opacity="0.5"/>')
+    s.add(*T.mond(mx, my, 140))
 
 
 def mondpfad(zufall, x, y0, y1, breite0, breite1, o0=0.45, o1=0.18):

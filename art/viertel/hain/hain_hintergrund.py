@@ -8,53 +8,37 @@ y 612 at x 120, 335, 550, 765, 980) and the crate (at x 1150), so the field in f
 calm: dark soil in furrows, grass only at its edges. Run from anywhere; art/render.sh renders it.
 """
 import math
+import os
 import random
+import sys
 from pathlib import Path
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
 
 W, H = 1280, 720
 BODEN = 612
 PLAETZE = [120, 335, 550, 765, 980]
-INK = "#10142e"
+INK = T.TINTE
 AUS = Path(__file__).resolve().parent / "bilder" / "hain_hintergrund.svg"
 
 z = random.Random(22)
-teile = []
-
-
-def add(s):
-    teile.append(s)
+bild = T.Szene(W, H)
+add = bild.add
 
 
 def defs():
-    add(f"""<defs>
-  <linearGradient id="himmel" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#080c2a"/><stop offset="0.55" stop-color="#1c1850"/><stop offset="1" stop-color="#3d2c70"/>
-  </linearGradient>
-  <linearGradient id="erde" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#2e2838"/><stop offset="0.45" stop-color="#3a2e3a"/><stop offset="1" stop-color="#241c2c"/>
-  </linearGradient>
-  <linearGradient id="wandlicht" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#ffffff" stop-opacity="0.10"/><stop offset="1" stop-color="#0a1030" stop-opacity="0.22"/>
-  </linearGradient>
-  <linearGradient id="dunst" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#3d2c70" stop-opacity="0.55"/><stop offset="1" stop-color="#3d2c70" stop-opacity="0"/>
-  </linearGradient>
-  <linearGradient id="vorne" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#0a0818" stop-opacity="0"/><stop offset="1" stop-color="#0a0818" stop-opacity="0.55"/>
-  </linearGradient>
-  <radialGradient id="mond">
-    <stop offset="0" stop-color="#fff8e0" stop-opacity="0.55"/><stop offset="0.3" stop-color="#fff3c4" stop-opacity="0.16"/><stop offset="1" stop-color="#fff3c4" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="lampe">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.95"/><stop offset="0.2" stop-color="#ffd66b" stop-opacity="0.55"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="birne">
-    <stop offset="0" stop-color="#fff3c4" stop-opacity="0.8"/><stop offset="0.3" stop-color="#ffd66b" stop-opacity="0.35"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <filter id="weich" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="2"/></filter>
-  <filter id="fern" x="-5%" y="-5%" width="110%" height="110%"><feGaussianBlur stdDeviation="0.6"/></filter>
-</defs>
-""")
+    add(T.defs(
+        T.himmel(),
+        T.verlauf("erde", (0, "#2e2838"), ("0.45", "#3a2e3a"), (1, "#241c2c")),
+        T.WANDLICHT,
+        T.verlauf("dunst", (0, "#3d2c70", "0.55"), (1, "#3d2c70", 0)),
+        T.verlauf("vorne", (0, "#0a0818", 0), (1, "#0a0818", "0.55")),
+        T.mondschein("0.55", "0.16"),
+        T.LAMPE,
+        T.BIRNE,
+        T.WEICH,
+        '  <filter id="fern" x="-5%" y="-5%" width="110%" height="110%"><feGaussianBlur stdDeviation="0.6"/></filter>') + "\n")
 
 
 def himmel():
@@ -64,12 +48,9 @@ def himmel():
         r = z.choice((0.8, 1.0, 1.2, 1.6))
         add(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r}" fill="#fff3e8" opacity="{z.uniform(0.35, 0.9):.2f}"/>\n')
     for x, y in ((310, 70), (760, 110), (1010, 60), (560, 200), (1180, 240)):
-        add(f'<path d="M{x} {y - 6} L{x + 1.4} {y - 1.4} L{x + 6} {y} L{x + 1.4} {y + 1.4} L{x} {y + 6} '
-            f'L{x - 1.4} {y + 1.4} L{x - 6} {y} L{x - 1.4} {y - 1.4} Z" fill="#fff3c4" opacity="0.85"/>\n')
-    add('<circle cx="200" cy="150" r="150" fill="url(#mond)"/>\n')
-    add('<circle cx="200" cy="150" r="36" fill="#fff3c4"/>\n')
-    add('<circle cx="188" cy="140" r="7" fill="#f0e0a8" opacity="0.7"/><circle cx="212" cy="162" r="5" fill="#f0e0a8" opacity="0.6"/>'
-        '<circle cx="206" cy="134" r="3.5" fill="#f0e0a8" opacity="0.6"/>\n')
+        add(T.funkelstern(x, y, 0.85) + "\n")
+    for stueck in T.mond(200, 150, 150, 36, ((-12, -10, 7, 0.7), (12, 12, 5, 0.6), (6, -16, 3.5, 0.6)), "#f0e0a8"):
+        add(stueck + "\n")
     # a few soft clouds lit from below by the moon
     for cx, cy, s in ((470, 120, 1.0), (920, 170, 0.8), (1150, 90, 0.6)):
         add(f'<g opacity="0.35" transform="translate({cx} {cy}) scale({s})">'
@@ -274,11 +255,8 @@ def main():
     feld()
     schuppen()
     vignette()
-    AUS.parent.mkdir(parents=True, exist_ok=True)
-    AUS.write_text(f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- The orange grove at night. Written by hain_hintergrund.py. -->\n'
-                   f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
-                   + "".join(teile) + "</svg>\n", encoding="utf-8")
-
+    kopf = T.xml_kopf("The orange grove at night.", "hain_hintergrund.py")
+    T.schreibe(str(AUS), T.svg_text(W, H, "\n" + "".join(bild.teile), kopf=kopf))
 
 if __name__ == "__main__":
     main()

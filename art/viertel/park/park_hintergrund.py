@@ -15,9 +15,13 @@ scrolling park (sprites/p_mond.svg). Run it from anywhere; art/render.sh renders
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
 
 W, H = 2560, 720
-TINTE = "#10142e"
+TINTE = T.TINTE
 BORD = 596          # the near track's kerb
 BAHN = 606          # the near track begins
 FUSS = 652          # the runner's feet, in the middle of her lane
@@ -27,50 +31,37 @@ HIER = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HIER, "bilder", "park_hintergrund.svg")
 
 zufall = random.Random(12)
-teile = []
-
-
-def add(s):
-    teile.append(s)
+bild = T.Szene(W, H)
+add = bild.add
 
 
 def f(v):
     return f"{v:.1f}"
 
 
-def defs():
-    add(f"""<defs>
-  <linearGradient id="himmel" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#080c2a"/><stop offset="0.55" stop-color="#1c1850"/><stop offset="1" stop-color="#3d2c70"/>
-  </linearGradient>
-  <linearGradient id="rasen" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#1f4a3e"/><stop offset="0.35" stop-color="#2c5e4c"/><stop offset="1" stop-color="#24503f"/>
-  </linearGradient>
-  <linearGradient id="bahn" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#94443a"/><stop offset="0.5" stop-color="#84392f"/><stop offset="1" stop-color="#6a2c28"/>
-  </linearGradient>
-  <linearGradient id="fernbahn" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="#6a3036"/><stop offset="1" stop-color="#7a3834"/>
-  </linearGradient>
-  <linearGradient id="wandlicht" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#ffffff" stop-opacity="0.10"/><stop offset="1" stop-color="#0a1030" stop-opacity="0.22"/>
-  </linearGradient>
-  <radialGradient id="lampe">
+# The park writes these two with their stops over two lines; its committed picture keeps that.
+LAMPE = """  <radialGradient id="lampe">
     <stop offset="0" stop-color="#fff3c4" stop-opacity="0.95"/><stop offset="0.2" stop-color="#ffd66b" stop-opacity="0.55"/>
     <stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="lichtfleck">
-    <stop offset="0" stop-color="#ffd66b" stop-opacity="0.42"/><stop offset="1" stop-color="#ffd66b" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="wasserlicht">
+  </radialGradient>"""
+WASSERLICHT = """  <radialGradient id="wasserlicht">
     <stop offset="0" stop-color="#bff3ff" stop-opacity="0.55"/><stop offset="0.3" stop-color="#7fe0ff" stop-opacity="0.22"/>
     <stop offset="1" stop-color="#7fe0ff" stop-opacity="0"/>
-  </radialGradient>
-  <radialGradient id="schatten">
-    <stop offset="0" stop-color="#04061a" stop-opacity="0.42"/><stop offset="1" stop-color="#04061a" stop-opacity="0"/>
-  </radialGradient>
-  <filter id="weich" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="2"/></filter>
-</defs>""")
+  </radialGradient>"""
+
+
+def defs():
+    add(T.defs(
+        T.himmel(),
+        T.verlauf("rasen", (0, "#1f4a3e"), ("0.35", "#2c5e4c"), (1, "#24503f")),
+        T.verlauf("bahn", (0, "#94443a"), ("0.5", "#84392f"), (1, "#6a2c28")),
+        T.verlauf("fernbahn", (0, "#6a3036"), (1, "#7a3834")),
+        T.WANDLICHT,
+        LAMPE,
+        T.fleck("lichtfleck", "#ffd66b", "0.42"),
+        WASSERLICHT,
+        T.SCHATTEN_VERLAUF,
+        T.WEICH))
 
 
 def welle(y0, terme):
@@ -404,13 +395,7 @@ def main():
     bahn()
     for x in laternen:
         add(laterne(x, BORD + 2))
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    with open(OUT, "w", encoding="utf-8") as out:
-        out.write(f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- The park run\'s night park. Written by park_hintergrund.py. -->\n'
-                  f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n')
-        out.write("\n".join(teile))
-        out.write("\n</svg>\n")
-
+    bild.schreibe(OUT, kopf=T.xml_kopf("The park run's night park.", "park_hintergrund.py"))
 
 if __name__ == "__main__":
     main()

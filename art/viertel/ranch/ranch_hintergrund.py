@@ -38,9 +38,9 @@ def defs():
         T.verlauf("innen", (0, "#ffc85a"), (1, "#ffd66b")),
         T.mondschein(),
         T.LAMPE,
-        T.fleck("pfuetze", "#ffd66b", "0.4"),
+        T.PFUETZE,
         T.rund("glimm", (0, "#fff3c4", "0.9"), (1, "#ffd66b", 0)),
-        T.fleck("schatten", "#04061a", "0.42"),
+        T.SCHATTEN_VERLAUF,
         T.verlauf("tor", (0, "#ffd66b", "0.5"), (1, "#ffd66b", 0)),
         T.WEICH,
         T.weicher(6)))

@@ -51,8 +51,8 @@ def defs():
         T.strahl(),
         T.mondschein(),
         T.LAMPE,
-        T.fleck("pfuetze", "#ffd66b", "0.4"),
-        T.fleck("schatten", "#04061a", "0.42"),
+        T.PFUETZE,
+        T.SCHATTEN_VERLAUF,
         T.WEICH,
         T.weicher(6)))
 

@@ -31,9 +31,12 @@ BODEN_FARBEN = ("#17263f", "#1b3442", "#1f3f40")        # ground at night, far t
 
 # --- writing -------------------------------------------------------------------------------
 
+XML = '<?xml version="1.0" encoding="UTF-8"?>\n'
+
+
 def xml_kopf(beschreibung, von):
     """The XML declaration and a comment that says what the picture is and who wrote it."""
-    return f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- {beschreibung} Written by {von}. -->\n'
+    return f'{XML}<!-- {beschreibung} Written by {von}. -->\n'
 
 
 def svg_text(breite, hoehe, inhalt, ansicht=None, kopf=""):
@@ -42,6 +45,19 @@ def svg_text(breite, hoehe, inhalt, ansicht=None, kopf=""):
     vw, vh = ansicht or (breite, hoehe)
     return (f'{kopf}<svg xmlns="http://www.w3.org/2000/svg" width="{breite}" height="{hoehe}" '
             f'viewBox="0 0 {vw} {vh}">{inhalt}</svg>\n')
+
+
+def svg_zeilen(breite, hoehe, *zeilen, ansicht=None, kopf=""):
+    """An SVG document with each piece on a line of its own."""
+    return svg_text(breite, hoehe, "\n" + "\n".join(zeilen) + "\n", ansicht, kopf)
+
+
+def sprite_zeilen(teile, defs=""):
+    """A sprite's pieces indented by two, its <defs> block (if any) in front of the first."""
+    zeilen = ["  " + t for t in teile] or [""]
+    if defs:
+        zeilen[0] = f"<defs>{defs}</defs>\n" + zeilen[0]
+    return zeilen
 
 
 def schreibe(pfad, text):
@@ -62,7 +78,7 @@ class Szene:
         self.teile.extend(stuecke)
 
     def text(self, kopf=""):
-        return svg_text(self.w, self.h, "\n" + "\n".join(self.teile) + "\n", kopf=kopf)
+        return svg_zeilen(self.w, self.h, *self.teile, kopf=kopf)
 
     def schreibe(self, pfad, kopf=""):
         schreibe(pfad, self.text(kopf))

@@ -15,6 +15,10 @@ Run it from anywhere; art/render.sh renders them with the harbour's other sprite
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import svg_teile as T  # noqa: E402
 
 from hafen_teile import TINTE
 
@@ -23,8 +27,7 @@ zufall = random.Random(23)
 
 
 def schreibe(name, w, h, inhalt):
-    with open(os.path.join(HIER, name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{inhalt}\n</svg>\n')
+    T.schreibe(os.path.join(HIER, name + ".svg"), T.svg_zeilen(w, h, inhalt))
 
 
 def wolken():

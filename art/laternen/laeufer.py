@@ -471,22 +471,31 @@ FIGUREN = [
 ]
 
 
-def svg(beschreibung, breite, hoehe, teile, skala):
+def figurenbild(kommentar, breite, hoehe, boden, teile, skala):
+    """A figure's picture: the soft ground shadow (the line boden) and the parts, drawn with
+    y up from the foot line in the middle, scaled by skala."""
     fuss = hoehe - FUSS_RAND
     return f"""<?xml version="1.0" encoding="UTF-8"?>
-<!-- {beschreibung} Written by laeufer.py; feet on the line {FUSS_RAND} px above the bottom. -->
+<!-- {kommentar} -->
 <svg xmlns="http://www.w3.org/2000/svg" width="{breite}" height="{hoehe}" viewBox="0 0 {breite} {hoehe}">
   <defs>
     <radialGradient id="schatten">
       <stop offset="0" stop-color="#04061a" stop-opacity="0.4"/><stop offset="1" stop-color="#04061a" stop-opacity="0"/>
     </radialGradient>
   </defs>
-  <ellipse cx="{breite / 2}" cy="{fuss}" rx="{breite * 0.4:.0f}" ry="{FUSS_RAND}" fill="url(#schatten)"/>
+  {boden}
   <g transform="translate({breite / 2} {fuss}) scale({skala:.4f} {-skala:.4f})">
     {chr(10).join('    ' + t for t in teile).strip()}
   </g>
 </svg>
 """
+
+
+def svg(beschreibung, breite, hoehe, teile, skala):
+    fuss = hoehe - FUSS_RAND
+    boden = f'<ellipse cx="{breite / 2}" cy="{fuss}" rx="{breite * 0.4:.0f}" ry="{FUSS_RAND}" fill="url(#schatten)"/>'
+    return figurenbild(f"{beschreibung} Written by laeufer.py; feet on the line {FUSS_RAND} px above the bottom.",
+                       breite, hoehe, boden, teile, skala)
 
 
 BESCHREIBUNG = {

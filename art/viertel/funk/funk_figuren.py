@@ -8,9 +8,13 @@ antenna faces right (it sends to the right); the game mirrors it for the antenna
 Run from anywhere; art/render.sh renders the SVGs.
 """
 import os
+import sys
 
-TINTE = "#2a2858"     # figure outline
-SZENE = "#10142e"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
+
+TINTE = T.FIGUR
+SZENE = T.TINTE
 ZIEL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sprites")
 
 DEFS = f"""<defs>
@@ -42,10 +46,7 @@ DEFS = f"""<defs>
 
 
 def schreibe(name, w, h, inhalt):
-    os.makedirs(ZIEL, exist_ok=True)
-    with open(os.path.join(ZIEL, name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w * 2}" height="{h * 2}" viewBox="0 0 {w} {h}">\n')
-        f.write(DEFS + "\n" + inhalt + "\n</svg>\n")
+    T.schreibe(os.path.join(ZIEL, name + ".svg"), T.svg_zeilen(w * 2, h * 2, DEFS, inhalt, ansicht=(w, h)))
 
 
 def schatten(cx, cy, rx, ry=None, o=0.4):

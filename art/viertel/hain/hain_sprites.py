@@ -11,12 +11,17 @@ upper left: lit crowns there, soft shadows to the lower right.
 Run from anywhere: python3 art/viertel/hain/hain_sprites.py
 """
 import math
+import os
 import random
+import sys
 from pathlib import Path
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
+
 AUS = Path(__file__).resolve().parent / "sprites"
-INK = "#10142e"   # scene ink for the trees and the crate
-FIGUR = "#2a2858"  # figure ink for the parrot
+INK = T.TINTE      # scene ink for the trees and the crate
+FIGUR = T.FIGUR    # figure ink for the parrot
 
 KRONE_DUNKEL, KRONE, KRONE_LICHT, KRONE_GLANZ = "#0f3a36", "#174a44", "#23675a", "#3a8a70"
 STAMM, STAMM_DUNKEL, STAMM_LICHT = "#5a4040", "#3a2830", "#8a6a60"
@@ -25,10 +30,8 @@ ORANGE, ORANGE_DUNKEL, ORANGE_LICHT = "#ffa53a", "#d9701e", "#ffd08a"
 
 def svg(name, breite, hoehe, inhalt, beschreibung, faktor=1):
     """Writes one sprite; faktor 2 draws small ones at twice their size for finer outlines."""
-    text = (f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- {beschreibung} Written by hain_sprites.py. -->\n'
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{breite}" height="{hoehe}" '
-            f'viewBox="0 0 {breite * faktor} {hoehe * faktor}">\n{inhalt}</svg>\n')
-    (AUS / f"{name}.svg").write_text(text, encoding="utf-8")
+    T.schreibe(str(AUS / f"{name}.svg"),
+               T.svg_text(breite, hoehe, "\n" + inhalt, (breite * faktor, hoehe * faktor), T.xml_kopf(beschreibung, "hain_sprites.py")))
 
 
 def schatten(cx, cy, rx, ry, deckung=0.4):

@@ -11,8 +11,12 @@ match the object table of the drill's model (its widths follow these pictures).
 Run from anywhere; art/render.sh renders the SVGs.
 """
 import os
+import sys
 
-TINTE = "#2a2858"  # figure outline
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
+
+TINTE = T.FIGUR
 ZIEL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sprites")
 
 DEFS = """<defs>
@@ -47,11 +51,8 @@ DEFS = """<defs>
 
 
 def schreibe(name, w, h, inhalt, kommentar):
-    os.makedirs(ZIEL, exist_ok=True)
-    with open(os.path.join(ZIEL, name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- {kommentar} Written by hurrikan_dinge.py. -->\n')
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w * 2}" height="{h * 2}" viewBox="0 0 {w} {h}">\n')
-        f.write(DEFS + "\n" + inhalt + "\n</svg>\n")
+    T.schreibe(os.path.join(ZIEL, name + ".svg"),
+               T.svg_zeilen(w * 2, h * 2, DEFS, inhalt, ansicht=(w, h), kopf=T.xml_kopf(kommentar, "hurrikan_dinge.py")))
 
 
 def schatten(cx, cy, rx, ry):

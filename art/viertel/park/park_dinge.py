@@ -12,10 +12,14 @@ cone 40), since the game's hit boxes use those heights.
 """
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HIER, "sprites")
-TINTE = "#2a2858"   # outline ink of figures and props
+TINTE = T.FIGUR
 RAND = 1.6          # outline width in shown pixels
 FUSS = 4            # ground line above the bottom edge
 
@@ -49,10 +53,8 @@ DEFS = """<defs>
 
 
 def schreibe(name, text, w, h, teile):
-    with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as out:
-        out.write(f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- {text} Written by park_dinge.py. -->\n'
-                  f'<svg xmlns="http://www.w3.org/2000/svg" width="{2 * w}" height="{2 * h}" viewBox="0 0 {w} {h}">\n'
-                  f'{DEFS}\n' + "\n".join(teile) + "\n</svg>\n")
+    T.schreibe(os.path.join(OUT, name + ".svg"),
+               T.svg_zeilen(2 * w, 2 * h, DEFS, *teile, ansicht=(w, h), kopf=T.xml_kopf(text, "park_dinge.py")))
 
 
 def form(d, farbe, breite=RAND, extra=""):

@@ -105,20 +105,9 @@ def svg(beschreibung, breite, hoehe, teile, schatten=True, vorn=()):
     fuss = hoehe - L.FUSS_RAND
     boden = (f'<ellipse cx="{breite / 2}" cy="{fuss}" rx="{breite * 0.32:.0f}" ry="{L.FUSS_RAND}" '
              f'fill="url(#schatten)"/>') if schatten else ""
-    return f"""<?xml version="1.0" encoding="UTF-8"?>
-<!-- {beschreibung} Written by park_figuren.py; feet on the line {L.FUSS_RAND} px above the bottom, hip in the middle. -->
-<svg xmlns="http://www.w3.org/2000/svg" width="{breite}" height="{hoehe}" viewBox="0 0 {breite} {hoehe}">
-  <defs>
-    <radialGradient id="schatten">
-      <stop offset="0" stop-color="#04061a" stop-opacity="0.4"/><stop offset="1" stop-color="#04061a" stop-opacity="0"/>
-    </radialGradient>
-  </defs>
-  {boden}
-  <g transform="translate({breite / 2} {fuss}) scale({SKALA:.4f} {-SKALA:.4f})">
-    {chr(10).join('    ' + t for t in list(teile) + list(vorn)).strip()}
-  </g>
-</svg>
-"""
+    kommentar = (f"{beschreibung} Written by park_figuren.py; feet on the line {L.FUSS_RAND} px above the bottom, "
+                 "hip in the middle.")
+    return L.figurenbild(kommentar, breite, hoehe, boden, list(teile) + list(vorn), SKALA)
 
 
 def sprung():

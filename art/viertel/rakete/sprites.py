@@ -12,19 +12,20 @@ anywhere; art/render.sh renders the SVGs.
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
 
 HIER = os.path.dirname(os.path.abspath(__file__))
-TINTE = "#10142e"
+TINTE = T.TINTE
 WEISS, WEISS_SCHATTEN = "#f4f0ff", "#b9b2d8"
 VIOLETT, VIOLETT_HELL, VIOLETT_TIEF = "#a27ef0", "#c9a8ff", "#6a4ab0"
 CYAN, CYAN_HELL = "#7fe0ff", "#bff3ff"
 
 
 def svg(name, w, h, inhalt):
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {2 * w} {2 * h}">\n'
-            + inhalt + "\n</svg>\n")
-    with open(os.path.join(HIER, "sprites", name + ".svg"), "w") as f:
-        f.write(text)
+    T.schreibe(os.path.join(HIER, "sprites", name + ".svg"), T.svg_zeilen(w, h, inhalt, ansicht=(2 * w, 2 * h)))
 
 
 def koerper_verlauf(id_, hell, dunkel):

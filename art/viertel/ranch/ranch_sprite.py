@@ -2,6 +2,10 @@
 """What the ranch's sprite generators share: writing a sprite SVG drawn at twice its shipped
 size, and the soft ground shadow under it. A helper module: running it writes nothing."""
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 
@@ -11,14 +15,8 @@ SCHATTEN_DEF = ('<radialGradient id="schatten"><stop offset="0" stop-color="#040
 
 def schreibe_sprite(name, breite, hoehe, teile, kommentar, von, defs=""):
     """sprites/<name>.svg, breite x hoehe pixels shipped, its viewBox twice as large."""
-    kopf = f"<defs>{defs}</defs>\n" if defs else ""
-    inhalt = (f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- {kommentar} Written by {von}. -->\n'
-              f'<svg xmlns="http://www.w3.org/2000/svg" width="{breite}" height="{hoehe}" '
-              f'viewBox="0 0 {breite * 2} {hoehe * 2}">\n' + kopf + "\n".join("  " + t for t in teile) + "\n</svg>\n")
-    ordner = os.path.join(HIER, "sprites")
-    os.makedirs(ordner, exist_ok=True)
-    with open(os.path.join(ordner, name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(inhalt)
+    T.schreibe(os.path.join(HIER, "sprites", name + ".svg"),
+               T.svg_zeilen(breite, hoehe, *T.sprite_zeilen(teile, defs), ansicht=(breite * 2, hoehe * 2), kopf=T.xml_kopf(kommentar, von)))
 
 
 def schatten(cx, cy, rx, ry):

@@ -3,9 +3,13 @@
 its shipped size), the figure ink, and a few shaded shapes. A helper module: running it writes
 nothing."""
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
 
 HIER = os.path.dirname(os.path.abspath(__file__))
-TINTE = "#2a2858"  # the figures' outline
+TINTE = T.FIGUR  # the figures' outline
 
 # Soft ground shadow and the moonlight / candle-light rims every sprite may use.
 GEMEINSAME_DEFS = (
@@ -19,13 +23,8 @@ GEMEINSAME_DEFS = (
 
 def sprite(name, breite, hoehe, teile, kommentar, von, defs=""):
     """sprites/<name>.svg, breite x hoehe pixels shipped, drawn in a viewBox twice as large."""
-    text = (f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- {kommentar} Written by {von}. -->\n'
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{breite}" height="{hoehe}" viewBox="0 0 {breite * 2} {hoehe * 2}">\n'
-            f'<defs>{GEMEINSAME_DEFS}{defs}</defs>\n' + "\n".join("  " + t for t in teile) + "\n</svg>\n")
-    ordner = os.path.join(HIER, "sprites")
-    os.makedirs(ordner, exist_ok=True)
-    with open(os.path.join(ordner, name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(text)
+    T.schreibe(os.path.join(HIER, "sprites", name + ".svg"),
+               T.svg_zeilen(breite, hoehe, *T.sprite_zeilen(teile, GEMEINSAME_DEFS + defs), ansicht=(breite * 2, hoehe * 2), kopf=T.xml_kopf(kommentar, von)))
 
 
 def boden_schatten(cx, cy, rx, ry):

@@ -9,19 +9,19 @@ and right. Run it from anywhere; art/render.sh renders the SVGs to bilder/sprite
 """
 import math
 import os
+import sys
 
-TINTE = "#2a2858"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
+
+TINTE = T.FIGUR
 ORDNER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sprites")
 
 
 def schreibe(name, w, h, inhalt, defs="", doppelt=True):
-    vb_w, vb_h = (w * 2, h * 2) if doppelt else (w, h)
-    svg = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
-           f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {vb_w} {vb_h}">\n'
-           + (f"<defs>{defs}</defs>\n" if defs else "") + inhalt + "\n</svg>\n")
-    os.makedirs(ORDNER, exist_ok=True)
-    with open(os.path.join(ORDNER, name + ".svg"), "w", encoding="utf-8") as f:
-        f.write(svg)
+    ansicht = (w * 2, h * 2) if doppelt else (w, h)
+    zeilen = ([f"<defs>{defs}</defs>\n" + inhalt] if defs else [inhalt])
+    T.schreibe(os.path.join(ORDNER, name + ".svg"), T.svg_zeilen(w, h, *zeilen, ansicht=ansicht, kopf=T.XML))
 
 
 def schatten(cx, cy, rx, ry, o=0.4):

@@ -15,19 +15,20 @@ sprite keeps a sensible light. Each picture is drawn at twice its shipped size (
 Run it from anywhere; art/render.sh renders the SVGs.
 """
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
 
 HIER = os.path.dirname(os.path.abspath(__file__))
-TINTE = "#2a2858"
+TINTE = T.FIGUR
 STRICH = 5
 WEISS, WEISS_SCHATTEN = "#f4f0ff", "#b9b2d8"
 
 
 def svg(name, w, h, inhalt, defs=""):
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {2 * w} {2 * h}">\n'
-            f'<defs>{LICHTER}{defs}</defs>\n' + inhalt + "\n</svg>\n")
-    os.makedirs(os.path.join(HIER, "sprites"), exist_ok=True)
-    with open(os.path.join(HIER, "sprites", name + ".svg"), "w") as f:
-        f.write(text)
+    T.schreibe(os.path.join(HIER, "sprites", name + ".svg"),
+               T.svg_zeilen(w, h, f"<defs>{LICHTER}{defs}</defs>\n" + inhalt, ansicht=(2 * w, 2 * h)))
 
 
 def radial(id_, innen, aussen):

@@ -242,7 +242,7 @@ def lampe_mit_kern(x, y, r, halo=5):
             f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}" fill="{MONDLICHT}"/>')
 
 
-def lichtfenster(x, y, w, h, farbe=LATERNE, deckung=1.0, rx=3):
+def lichtfenster(x, y, w, h, deckung=1.0, rx=3, farbe=LATERNE):
     """A lit window: the flat shape over a blurred copy of itself (the filter "weich")."""
     return (f'<rect x="{x - 1}" y="{y - 1}" width="{w + 2}" height="{h + 2}" rx="{rx}" fill="{farbe}" opacity="{0.6 * deckung:.2f}" filter="url(#weich)"/>'
             f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{farbe}" opacity="{deckung}"/>')

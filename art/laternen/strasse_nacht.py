@@ -89,7 +89,7 @@ def fenster_licht(x, y, w, h, hell):
     # Warm windows: full lamp yellow downstairs, a curtained amber upstairs where the lamp heads
     # shine, so the lanterns stay the brightest thing at their height.
     farbe, deck = ("#ffd66b", 1.0) if hell else ("#e8b45a", 0.78)
-    return T.lichtfenster(x, y, w, h, farbe, deck)
+    return T.lichtfenster(x, y, w, h, deck, farbe=farbe)
 
 
 def figur(x, y, w, h):

@@ -46,14 +46,6 @@ def defs():
         T.weicher(6)))
 
 
-def schatten(cx, cy, rx, ry):
-    add(T.weicher_schatten(cx, cy, rx, ry))
-
-
-def lampenlicht(x, y, r, boden_y=None, boden_r=None):
-    add(*T.lampenschein(x, y, r, boden_y, boden_r))
-
-
 # --- sky and land ---------------------------------------------------------------------------
 
 def himmel():
@@ -211,15 +203,11 @@ def baum(x, fuss, r):
 
 # --- the stable -------------------------------------------------------------------------------
 
-def fenster_licht(x, y, w, h, deck=1.0):
-    return T.lichtfenster(x, y, w, h, deckung=deck)
-
-
 def stall():
     x0, x1 = 560, 900
     traufe, fuss = 300, 472
     cx = (x0 + x1) / 2
-    schatten(cx + 40, fuss + 4, 220, 14)
+    add(T.weicher_schatten(cx + 40, fuss + 4, 220, 14))
     # A gambrel roof, dark shingles, the moon on its left slopes.
     dach = (f'M{x0 - 22} {traufe + 4} L{x0 + 18} {traufe - 62} L{cx} {traufe - 104} L{x1 - 18} {traufe - 62} L{x1 + 22} {traufe + 4} Z')
     add(f'<path d="{dach}" fill="#3a2a4a" stroke="{TINTE}" stroke-width="2.5" stroke-linejoin="round"/>')
@@ -248,7 +236,7 @@ def stall():
     # The big door, open: warm light inside, a stall rail and hay, the two wings folded back.
     tx0, tx1, toben = cx - 62, cx + 62, traufe + 50
     add(f'<rect x="{tx0 - 8}" y="{toben - 10}" width="{tx1 - tx0 + 16}" height="{fuss - toben + 10}" rx="3" fill="#5a3e34" stroke="{TINTE}" stroke-width="2"/>')
-    add(fenster_licht(tx0, toben, tx1 - tx0, fuss - toben - 2))
+    add(T.lichtfenster(tx0, toben, tx1 - tx0, fuss - toben - 2))
     add(f'<path d="M{tx0} {fuss - 2} Q{tx0 + 30} {fuss - 34} {cx - 6} {fuss - 24} Q{cx + 20} {fuss - 40} {tx1} {fuss - 2} Z" fill="#c8963e"/>'
         f'<path d="M{tx0 + 10} {fuss - 20} l12 -10 M{cx + 8} {fuss - 28} l10 -6 M{cx + 30} {fuss - 16} l14 -8" stroke="#ffe6a0" stroke-width="2" stroke-linecap="round"/>'
         f'<path d="M{tx0} {toben + 44} H{tx1}" stroke="#8a5a3a" stroke-width="6"/>'
@@ -264,12 +252,12 @@ def stall():
     add(f'<path d="M{tx0 + 10} {fuss} L{tx1 - 10} {fuss} L{tx1 + 40} {fuss + 60} L{tx0 - 40} {fuss + 60} Z" fill="url(#tor)" opacity="0.7"/>')
     add(f'<path d="M{cx} {toben - 26} V{toben - 16}" stroke="{TINTE}" stroke-width="2"/>'
         f'<path d="M{cx - 9} {toben - 16} H{cx + 9} L{cx + 6} {toben - 4} H{cx - 6} Z" fill="#2e2a52" stroke="{TINTE}" stroke-width="1.5"/>')
-    lampenlicht(cx, toben - 6, 40)
+    add(*T.lampenschein(cx, toben - 6, 40))
     add(f'<circle cx="{cx}" cy="{toben - 6}" r="4" fill="#fff3c4"/>')
     # Two small stable windows, one lit.
     for x, an in ((x0 + 26, True), (x1 - 56, False)):
         if an:
-            add(fenster_licht(x, traufe + 40, 30, 26, 0.85))
+            add(T.lichtfenster(x, traufe + 40, 30, 26, 0.85))
         else:
             add(f'<rect x="{x}" y="{traufe + 40}" width="30" height="26" rx="3" fill="{UNLIT}"/>')
         add(f'<rect x="{x}" y="{traufe + 40}" width="30" height="26" rx="3" fill="none" stroke="{TINTE}" stroke-width="2"/>'
@@ -284,7 +272,7 @@ def huehnerhaus():
     x0, x1 = 52, 238
     boden_y, traufe = 444, 372
     cx = (x0 + x1) / 2
-    schatten(cx + 24, 506, 120, 10)
+    add(T.weicher_schatten(cx + 24, 506, 120, 10))
     # Stilts and a ladder ramp down to the yard on the right.
     for x in (x0 + 14, x1 - 14, cx):
         add(f'<rect x="{x - 5}" y="{boden_y}" width="10" height="{506 - boden_y}" rx="2" fill="#5a3e34" stroke="{TINTE}" stroke-width="1.5"/>')
@@ -308,7 +296,7 @@ def huehnerhaus():
     add(f'<path d="M{x1 - 48} {boden_y} V{boden_y - 40} A16 16 0 0 1 {x1 - 16} {boden_y - 40} V{boden_y} Z" fill="#ffc85a" opacity="0.9"/>'
         f'<path d="M{x1 - 48} {boden_y} V{boden_y - 40} A16 16 0 0 1 {x1 - 16} {boden_y - 40} V{boden_y} Z" fill="none" stroke="{TINTE}" stroke-width="2"/>'
         f'<rect x="{x1 - 52}" y="{boden_y - 2}" width="40" height="6" rx="2" fill="#6a4a3e" stroke="{TINTE}" stroke-width="1.2"/>')
-    add(fenster_licht(x0 + 22, traufe + 18, 30, 24, 0.8))
+    add(T.lichtfenster(x0 + 22, traufe + 18, 30, 24, 0.8))
     add(f'<rect x="{x0 + 22}" y="{traufe + 18}" width="30" height="24" rx="3" fill="none" stroke="{TINTE}" stroke-width="2"/>'
         f'<path d="M{x0 + 37} {traufe + 20} V{traufe + 40}" stroke="#3a3660" stroke-width="2"/>')
     # A weathervane with a little cockerel on the ridge.
@@ -324,7 +312,7 @@ def huehnerhaus():
 
 def heuballen(x, fuss, r):
     """A round bale lying on its side: the round face towards the viewer, the roll behind it."""
-    schatten(x + r * 0.4, fuss + 2, r * 1.4, r * 0.22)
+    add(T.weicher_schatten(x + r * 0.4, fuss + 2, r * 1.4, r * 0.22))
     add(f'<rect x="{x - r * 0.2:.1f}" y="{fuss - 2 * r:.1f}" width="{r * 1.1:.1f}" height="{2 * r:.1f}" rx="{r * 0.3:.1f}" fill="#a87a3a" stroke="{TINTE}" stroke-width="2"/>'
         f'<rect x="{x - r * 0.2:.1f}" y="{fuss - 2 * r:.1f}" width="{r * 1.1:.1f}" height="{2 * r:.1f}" rx="{r * 0.3:.1f}" fill="url(#wandlicht)"/>')
     add(f'<circle cx="{x}" cy="{fuss - r}" r="{r}" fill="#d8a848" stroke="{TINTE}" stroke-width="2"/>')
@@ -341,7 +329,7 @@ def milchkannen(x, fuss):
         kx, ky = x + dx, fuss - (6 if i == 2 else 0)
         if i == 2:
             kx += 0
-        schatten(kx + 6, ky + 2, 18, 4)
+        add(T.weicher_schatten(kx + 6, ky + 2, 18, 4))
         add(f'<path d="M{kx - 12} {ky} V{ky - 30} Q{kx - 12} {ky - 38} {kx - 6} {ky - 42} V{ky - 50} H{kx + 6} V{ky - 42} '
             f'Q{kx + 12} {ky - 38} {kx + 12} {ky - 30} V{ky} Z" fill="#9aa4c4" stroke="{TINTE}" stroke-width="1.8" stroke-linejoin="round"/>'
             f'<path d="M{kx - 12} {ky} V{ky - 30} Q{kx - 12} {ky - 38} {kx - 6} {ky - 42} V{ky - 50} H{kx + 6} V{ky - 42} '
@@ -353,10 +341,10 @@ def milchkannen(x, fuss):
 
 def laterne(x, fuss, hoehe, boden_r):
     top = fuss - hoehe
-    schatten(x + 8, fuss + 2, 14, 3)
+    add(T.weicher_schatten(x + 8, fuss + 2, 14, 3))
     add(f'<rect x="{x - 3}" y="{top}" width="6" height="{hoehe}" rx="2" fill="#2e2a44" stroke="{TINTE}" stroke-width="1.2"/>'
         f'<path d="M{x} {top + 4} h16 v6" fill="none" stroke="#2e2a44" stroke-width="4" stroke-linecap="round"/>')
-    lampenlicht(x + 16, top + 20, 54, fuss + 6, boden_r)
+    add(*T.lampenschein(x + 16, top + 20, 54, fuss + 6, boden_r))
     add(f'<path d="M{x + 9} {top + 10} H{x + 23} L{x + 21} {top + 28} H{x + 11} Z" fill="#ffd66b" stroke="{TINTE}" stroke-width="1.5"/>'
         f'<rect x="{x + 8}" y="{top + 8}" width="16" height="4" rx="1.5" fill="#2e2a44"/>'
         f'<circle cx="{x + 16}" cy="{top + 19}" r="3" fill="#fff3c4"/>')

@@ -57,18 +57,6 @@ def defs():
         T.weicher(6)))
 
 
-def schatten(cx, cy, rx, ry):
-    add(T.weicher_schatten(cx, cy, rx, ry))
-
-
-def lampenlicht(x, y, r, boden_y=None, boden_r=None):
-    add(*T.lampenschein(x, y, r, boden_y, boden_r))
-
-
-def fenster_licht(x, y, w, h, deck=1.0, rx=3):
-    return T.lichtfenster(x, y, w, h, deckung=deck, rx=rx)
-
-
 # --- sky, sea and the far shore ---------------------------------------------------------------
 
 MOND = (694, 122)
@@ -102,7 +90,7 @@ def ufer():
         f'<path d="M{x - 6.4} {fuss - 14} H{x + 6.4} V{fuss - 24} H{x - 6} Z M{x - 5.6} {fuss - 34} H{x + 5.6} V{fuss - 42} H{x - 5.4} Z" fill="#e86a6a"/>'
         f'<rect x="{x - 5}" y="{fuss - 58}" width="10" height="9" rx="1.5" fill="#fff3c4"/>'
         f'<path d="M{x - 7} {fuss - 58} H{x + 7} L{x} {fuss - 65} Z" fill="#e86a6a" stroke="{TINTE}" stroke-width="1"/>')
-    lampenlicht(x, fuss - 54, 22)
+    add(*T.lampenschein(x, fuss - 54, 22))
 
 
 def meer():
@@ -130,7 +118,7 @@ def meer():
             f'<path d="M{x - 2} {y} V{y - 26}" stroke="#c8c4e0" stroke-width="1.4"/>'
             f'<circle cx="{x - 2}" cy="{y - 26}" r="2.4" fill="#fff3c4"/>'
             f'<path d="M{x - 2} {y + 10} v14" stroke="#fff3c4" stroke-width="2" opacity="0.35" stroke-dasharray="3 3"/>')
-        lampenlicht(x - 2, y - 26, 12)
+        add(*T.lampenschein(x - 2, y - 26, 12))
 
 
 # --- the terrace ------------------------------------------------------------------------------
@@ -188,7 +176,7 @@ def gelaender():
         add(f'<rect x="{x - 7}" y="{oben - 14}" width="14" height="{unten - oben + 12}" rx="3" fill="#c8c4e0" stroke="{TINTE}" stroke-width="1.8"/>'
             f'<rect x="{x - 5}" y="{oben - 12}" width="3" height="{unten - oben + 6}" fill="#ffffff" opacity="0.3"/>')
         # A small lantern on the post, its light on the rail and the deck.
-        lampenlicht(x, oben - 30, 46, DECK_Y + 16, 70)
+        add(*T.lampenschein(x, oben - 30, 46, DECK_Y + 16, 70))
         add(f'<rect x="{x - 9}" y="{oben - 18}" width="18" height="5" rx="2" fill="#2e2a44"/>'
             f'<path d="M{x - 7} {oben - 18} L{x - 6} {oben - 38} H{x + 6} L{x + 7} {oben - 18} Z" fill="#ffd66b" stroke="{TINTE}" stroke-width="1.5"/>'
             f'<path d="M{x - 9} {oben - 38} H{x + 9} L{x} {oben - 47} Z" fill="#2e2a44" stroke="{TINTE}" stroke-width="1.3"/>'
@@ -222,7 +210,7 @@ def stuhl(x):
     """A bistro chair facing right: the curved back on the left, a cushioned seat, thin legs."""
     fuss = STUHL_FUSS
     sitz = fuss - 66
-    schatten(x + 8, fuss + 2, 40, 6)
+    add(T.weicher_schatten(x + 8, fuss + 2, 40, 6))
     holz, dunkel = "#8a5a4a", "#5a3a34"
     beine = [(x - 26, sitz + 6, x - 30, fuss), (x + 22, sitz + 6, x + 28, fuss), (x - 14, sitz + 8, x - 12, fuss - 4), (x + 10, sitz + 8, x + 12, fuss - 4)]
     for i, (xa, ya, xb, yb) in enumerate(beine):
@@ -250,7 +238,7 @@ def stuhl(x):
 
 def pflanze(x, fuss, gross):
     """A terracotta pot with a small palm."""
-    schatten(x + 8, fuss + 2, 26 * gross, 5)
+    add(T.weicher_schatten(x + 8, fuss + 2, 26 * gross, 5))
     w = 22 * gross
     add(f'<path d="M{x - w} {fuss - 34 * gross:.1f} H{x + w} L{x + w * 0.75:.1f} {fuss} H{x - w * 0.75:.1f} Z" fill="#c0604e" stroke="{TINTE}" stroke-width="1.8"/>'
         f'<rect x="{x - w - 3:.1f}" y="{fuss - 40 * gross:.1f}" width="{2 * w + 6:.1f}" height="{8 * gross:.1f}" rx="2" fill="#d8705a" stroke="{TINTE}" stroke-width="1.6"/>'
@@ -268,7 +256,7 @@ def pflanze(x, fuss, gross):
 
 def tafel(x, fuss):
     """A chalkboard easel with the day's fish and a few chalk lines (no words)."""
-    schatten(x + 10, fuss + 2, 44, 6)
+    add(T.weicher_schatten(x + 10, fuss + 2, 44, 6))
     add(f'<path d="M{x - 30} {fuss} L{x - 8} {fuss - 130} M{x + 30} {fuss} L{x + 8} {fuss - 130}" stroke="{TINTE}" stroke-width="8" stroke-linecap="round"/>'
         f'<path d="M{x - 30} {fuss} L{x - 8} {fuss - 130} M{x + 30} {fuss} L{x + 8} {fuss - 130}" stroke="#8a5a4a" stroke-width="4.5" stroke-linecap="round"/>')
     add(f'<rect x="{x - 36}" y="{fuss - 118}" width="72" height="86" rx="5" fill="#8a5a4a" stroke="{TINTE}" stroke-width="2"/>'
@@ -320,7 +308,7 @@ def wand():
     # A stone plinth along the foot of the wall.
     add(f'<rect x="{HAUS_X0}" y="{HAUS_FUSS - 22}" width="{W - HAUS_X0}" height="22" fill="#5e5a86" stroke="{TINTE}" stroke-width="1.8"/>'
         + "".join(f'<path d="M{x} {HAUS_FUSS - 22} v22" stroke="{TINTE}" stroke-width="1.2" opacity="0.5"/>' for x in range(HAUS_X0 + 40, W, 46)))
-    schatten((HAUS_X0 + W) / 2, HAUS_FUSS + 4, 300, 12)
+    add(T.weicher_schatten((HAUS_X0 + W) / 2, HAUS_FUSS + 4, 300, 12))
 
 
 def oberes_fenster(x, y, w=64, h=62, an=True):
@@ -329,7 +317,7 @@ def oberes_fenster(x, y, w=64, h=62, an=True):
         + "".join(f'<path d="M{sx + 3} {yy} h14" stroke="{TINTE}" stroke-width="1.2" opacity="0.6"/>'
                   for sx in (x - 22, x + w + 2) for yy in range(y + 4, y + h, 8)))
     if an:
-        add(fenster_licht(x, y, w, h))
+        add(T.lichtfenster(x, y, w, h))
         # A curtain gathered to each side.
         add(f'<path d="M{x} {y} Q{x + 14} {y + h / 2} {x + 4} {y + h} H{x} Z M{x + w} {y} Q{x + w - 14} {y + h / 2} {x + w - 4} {y + h} H{x + w} Z" fill="#ffb08a" opacity="0.9"/>')
     else:
@@ -392,7 +380,7 @@ def luke():
     """The serving hatch: the lit kitchen behind it, then its frame and the counter's sill."""
     x0, y0, x1, sill = LUKE
     add(f'<rect x="{x0 - 14}" y="{y0 - 12}" width="{x1 - x0 + 28}" height="{sill - y0 + 12}" rx="6" fill="#5e4852" stroke="{TINTE}" stroke-width="2.5"/>')
-    add(fenster_licht(x0, y0, x1 - x0, sill - y0, 1.0, 4))
+    add(T.lichtfenster(x0, y0, x1 - x0, sill - y0, 1.0, 4))
     add(f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{sill - y0}" rx="4" fill="url(#kueche)"/>')
     add(f'<clipPath id="kueche_innen"><rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{sill - y0}" rx="4"/></clipPath>')
     k = []
@@ -446,7 +434,7 @@ def luke():
 def wandlampe(x, y):
     add(f'<path d="M{x} {y + 16} V{y + 26}" stroke="#2e2a44" stroke-width="3"/>'
         f'<rect x="{x - 7}" y="{y + 24}" width="14" height="8" rx="2" fill="#2e2a44" stroke="{TINTE}" stroke-width="1.2"/>')
-    lampenlicht(x, y + 6, 56)
+    add(*T.lampenschein(x, y + 6, 56))
     add(f'<path d="M{x - 10} {y + 16} L{x - 7} {y - 6} H{x + 7} L{x + 10} {y + 16} Z" fill="#ffd66b" stroke="{TINTE}" stroke-width="1.6"/>'
         f'<path d="M{x - 12} {y - 6} H{x + 12} L{x} {y - 16} Z" fill="#2e2a44" stroke="{TINTE}" stroke-width="1.4"/>'
         f'<circle cx="{x}" cy="{y + 6}" r="3.4" fill="#fff3c4"/>')

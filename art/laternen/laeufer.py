@@ -13,8 +13,12 @@ line, which gives the bob of a walk for free. Run it again after changing a pose
 """
 import math
 import os
+import sys
 
-TINTE = "#2a2858"     # outline ink of figures
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import svg_teile as T  # noqa: E402
+
+TINTE = T.FIGUR       # outline ink of figures
 RAND = 3.6            # width of the ink line round every shape and limb
 FUSS_RAND = 6         # foot line above the picture's bottom edge (shadow below it)
 HAUT = "#f6cda8"
@@ -475,8 +479,7 @@ def figurenbild(kommentar, breite, hoehe, boden, teile, skala):
     """A figure's picture: the soft ground shadow (the line boden) and the parts, drawn with
     y up from the foot line in the middle, scaled by skala."""
     fuss = hoehe - FUSS_RAND
-    return f"""<?xml version="1.0" encoding="UTF-8"?>
-<!-- {kommentar} -->
+    return f"""{T.XML}<!-- {kommentar} -->
 <svg xmlns="http://www.w3.org/2000/svg" width="{breite}" height="{hoehe}" viewBox="0 0 {breite} {hoehe}">
   <defs>
     <radialGradient id="schatten">
@@ -516,8 +519,7 @@ def main():
         for bild in range(5):
             datei = f"{name}.svg" if bild == 0 else f"{lauf}_{bild}.svg"
             text = BESCHREIBUNG[name] + ("." if bild == 0 else f", walk frame {bild} of 4.")
-            with open(os.path.join(OUT, datei), "w", encoding="utf-8") as out:
-                out.write(svg(text, breite, bild_h, figur(bild)[0], skala))
+            T.schreibe(os.path.join(OUT, datei), svg(text, breite, bild_h, figur(bild)[0], skala))
 
 
 if __name__ == "__main__":

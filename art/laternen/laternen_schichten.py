@@ -9,12 +9,17 @@ above it is where cats sit and pigeons land).
 
 Run from anywhere: python3 art/laternen/sprites/laternen_schichten.py
 """
+import os
+import sys
 from pathlib import Path
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import svg_teile as T  # noqa: E402
 
 B, H = 128, 366
 MX = B / 2
 GLAS_OBEN = 112
-INK = "#10142e"
+INK = T.TINTE
 
 # The glass pane: a lantern shape, wider at the top. Its frame is drawn around it.
 PANE = [(MX - 31, GLAS_OBEN + 3), (MX + 31, GLAS_OBEN + 3), (MX + 24, 179), (MX - 24, 179)]
@@ -41,8 +46,8 @@ def spiegeln(pfad):
 
 
 def kopf(beschreibung, defs=""):
-    return (f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- {beschreibung} Written by laternen_schichten.py. -->\n'
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{B}" height="{H}" viewBox="0 0 {B} {H}">\n'
+    return (T.xml_kopf(beschreibung, "laternen_schichten.py")
+            + f'<svg xmlns="http://www.w3.org/2000/svg" width="{B}" height="{H}" viewBox="0 0 {B} {H}">\n'
             f'  <defs>\n    <clipPath id="scheibe"><polygon points="{punkte(PANE)}"/></clipPath>\n{defs}  </defs>\n')
 
 

@@ -9,8 +9,12 @@ bed's foot and about which it sways. Light from the upper left; figure ink #2a28
 import math
 import os
 import random
+import sys
 
-TINTE = "#2a2858"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import svg_teile as T  # noqa: E402
+
+TINTE = T.FIGUR
 
 # Leaves: dark base, lit half, midrib.
 BLATT = ("#2a6e46", "#4f9e58", "#7cc46a")
@@ -314,13 +318,9 @@ def schreibe(bilder, erzeuger):
     """Writes each picture of {name: (width, height, drawer)} as sprites/<name>.svg, drawn at
     twice its size."""
     hier = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sprites")
-    os.makedirs(hier, exist_ok=True)
     for name, (w, h, zeichne) in bilder.items():
-        inhalt = "\n".join(zeichne(2 * w, 2 * h))
-        svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {2 * w} {2 * h}">\n'
-               f'<!-- {name}: written by {erzeuger} -->\n{inhalt}\n</svg>\n')
-        with open(os.path.join(hier, f"{name}.svg"), "w") as f:
-            f.write(svg)
+        T.schreibe(os.path.join(hier, f"{name}.svg"),
+                   T.svg_zeilen(w, h, f"<!-- {name}: written by {erzeuger} -->", *zeichne(2 * w, 2 * h), ansicht=(2 * w, 2 * h)))
 
 
 if __name__ == "__main__":

@@ -1,20 +1,23 @@
 #pragma once
-// The lock screen: shown while another device plays this game's code. An 80 % black
-// backdrop over everything takes every click; a centred panel says why and offers to take the
-// game back to this device.
+// The lock screen: shown while another device plays this game's code. It looks like every
+// other window of the game (overlays/fenster_stil.h), only darker: an 80 % black backdrop over
+// everything takes every click; a centred panel with a gold title says why and offers to take
+// the game back to this device.
 #include <functional>
 #include <string>
 
+#include "overlays/fenster_stil.h"
 #include "ui/button.h"
 #include "ui/label.h"
-#include "ui/layer.h"
 #include "ui/panel.h"
 
 namespace sulvan {
 
-class Sperrbild : public ui::DimLayer {
+class Sperrbild : public Fenster {
 public:
     static constexpr float BREITE = 700;
+    static constexpr float DIMMUNG = 0.8f;
+    static constexpr float TITEL_GROESSE = 30;
     static constexpr float TEXT_GROESSE = 20;
     static constexpr engine::Vec2 KNOPF{320, 52};
 
@@ -25,6 +28,7 @@ public:
     const std::string& text_schluessel() const { return text_schluessel_; }
     void setze_knopf(std::string schluessel) { knopf_schluessel_ = std::move(schluessel); }
 
+    ui::Label& titel() { return *titel_; }
     ui::Label& text() { return *text_; }
     ui::Button& knopf() { return *knopf_; }
     ui::Panel& tafel() { return *tafel_; }
@@ -38,6 +42,7 @@ private:
     void _anordnen();
 
     ui::Panel* tafel_;
+    ui::Label* titel_;
     ui::Label* text_;
     ui::Button* knopf_;
     std::string text_schluessel_ = "GS_TEXT";

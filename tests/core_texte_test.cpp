@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -108,6 +109,23 @@ TEST(CoreTexteTabelle, NebenformenGehoerenZuIhremSchluessel) {
                 ASSERT_TRUE(t.hat(sprache, haupt)) << key << " has no key " << haupt;
                 EXPECT_EQ(sulvan::platzhalter(text), sulvan::platzhalter(t.tabelle(sprache).at(haupt))) << key;
             }
+        }
+    }
+}
+
+// A text that asks for a click leaves a phone player stuck unless it has a form for touch, and
+// that form asks for a tap.
+TEST(CoreTexteTabelle, WasEinenKlickVerlangtHatEineFormFuerDenFinger) {
+    sulvan::Texte t;
+    t.lade(lies(TABELLE));
+    const std::regex maus("klick|click|maus|mouse", std::regex::icase);
+    for (const char* sprache : {"de", "en"}) {
+        for (const auto& [key, text] : t.tabelle(sprache)) {
+            if (!std::regex_search(text, maus)) continue;
+            if (key.ends_with("_FINGER"))
+                ADD_FAILURE() << key << " (" << sprache << ") still asks for the mouse: " << text;
+            else
+                EXPECT_TRUE(t.hat(sprache, key + "_FINGER")) << key << " (" << sprache << ") has no form for touch";
         }
     }
 }

@@ -129,6 +129,20 @@ TEST(MapSpiel, NoClickOrKeyReachesTheMapWhileTheIntroIsOpen) {
     EXPECT_EQ(u.karte().im_viertel, "park");
 }
 
+TEST(MapSpiel, TheIntroAsksAFingerToTapAndAMouseToClick) {
+    Spielumgebung u;
+    u.stadt().texte.setze_sprache("en");
+    u.frame();
+    ASSERT_TRUE(u.karte().intro().visible());
+    EXPECT_NE(u.karte().intro().text().text().find("Click a district on the map"), std::string::npos);
+    u.hp.input().set_last_pointer_touch(true);
+    u.frame();
+    EXPECT_NE(u.karte().intro().text().text().find("Tap a district on the map"), std::string::npos);
+    u.stadt().texte.setze_sprache("de");
+    u.frame();
+    EXPECT_NE(u.karte().intro().text().text().find("Tippe auf ein Viertel der Karte"), std::string::npos);
+}
+
 TEST(MapSpiel, CaptionsFollowTheLanguageAtOnce) {
     Spielumgebung u;
     u.karte().intro().hide();

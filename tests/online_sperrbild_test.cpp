@@ -2,9 +2,9 @@
 // current language.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "online_geraet.h"
+#include "overlays/fenster_stil.h"
+#include "support/testbilder.h"
 #include "ui/layer.h"
 
 namespace {
@@ -52,27 +52,44 @@ TEST_F(OnlineSperrbild, VerstecktBisEinAnderesGeraetSpielt) {
     }
 }
 
-TEST_F(OnlineSperrbild, TafelUndKnopfMittigUndDerHintergrundAbgedunkelt) {
+// The shared window look, in both languages: a gold title centred over the text, an opaque
+// panel (no white of the screen below shows through it) and the button under the text.
+TEST_F(OnlineSperrbild, SiehtAusWieJedesFensterUndDerHintergrundIstAbgedunkelt) {
     g.online->_zeige_sperre();
-    zeichne();
     sulvan::Sperrbild& s = g.online->sperrbild();
-    engine::Rect tafel = s.tafel().global_rect();
-    EXPECT_FLOAT_EQ(tafel.w, 700);
-    EXPECT_FLOAT_EQ(tafel.x + tafel.w / 2, 640);
-    EXPECT_NEAR(tafel.y + tafel.h / 2, 360, 1);
-    engine::Rect knopf = s.knopf().global_rect();
-    EXPECT_FLOAT_EQ(knopf.w, 320);
-    EXPECT_FLOAT_EQ(knopf.h, 52);
-    EXPECT_FLOAT_EQ(knopf.x + knopf.w / 2, 640);
-    EXPECT_GT(knopf.y, s.text().global_rect().y + s.text().global_rect().h);
-    EXPECT_LT(knopf.y + knopf.h, tafel.y + tafel.h);
-    // White below an 80 % black backdrop.
-    engine::Color ecke = g.hp.canvas().pixel(5, 5);
-    EXPECT_NEAR(ecke.r, 51, 3);
-    EXPECT_NEAR(ecke.g, 51, 3);
-    EXPECT_NEAR(ecke.b, 51, 3);
-    if (const char* ordner = std::getenv("SULVAN_FOTO_ORDNER")) {
-        g.hp.canvas().save_png(std::string(ordner) + "/sperrbild_" + g.stadt->texte.sprache() + ".png");
+    for (const char* sprache : {"de", "en"}) {
+        SCOPED_TRACE(sprache);
+        g.stadt->texte.setze_sprache(sprache);
+        zeichne();
+        engine::Rect tafel = s.tafel().global_rect();
+        EXPECT_FLOAT_EQ(tafel.w, 700);
+        EXPECT_FLOAT_EQ(tafel.x + tafel.w / 2, 640);
+        EXPECT_NEAR(tafel.y + tafel.h / 2, 360, 1);
+        const engine::Rect titel = s.titel().global_rect();
+        const engine::Rect text = s.text().global_rect();
+        EXPECT_EQ(s.titel().text(), g.stadt->texte.tr("GS_TITEL"));
+        EXPECT_NE(s.titel().text(), "GS_TITEL") << "the table has the title";
+        EXPECT_EQ(s.titel().style().color, sulvan::GOLD);
+        EXPECT_EQ(s.titel().style().font, engine::Font::Title);
+        EXPECT_EQ(s.titel().style().align, engine::Align::Center);
+        EXPECT_FLOAT_EQ(titel.x + titel.w / 2, 640);
+        EXPECT_GT(titel.y, tafel.y);
+        EXPECT_LE(titel.y + titel.h, text.y);
+        engine::Rect knopf = s.knopf().global_rect();
+        EXPECT_FLOAT_EQ(knopf.w, 320);
+        EXPECT_FLOAT_EQ(knopf.h, 52);
+        EXPECT_FLOAT_EQ(knopf.x + knopf.w / 2, 640);
+        EXPECT_GT(knopf.y, text.y + text.h);
+        EXPECT_LT(knopf.y + knopf.h, tafel.y + tafel.h);
+        // Opaque: the panel's own blue between its edge and the text, not the white below.
+        const engine::Color grund = g.hp.canvas().pixel(static_cast<int>(tafel.x + 12), static_cast<int>(text.y + 4));
+        EXPECT_EQ(grund, sulvan::FENSTER_GRUND) << int(grund.r) << "," << int(grund.g) << "," << int(grund.b);
+        // White below an 80 % black backdrop.
+        engine::Color ecke = g.hp.canvas().pixel(5, 5);
+        EXPECT_NEAR(ecke.r, 51, 3);
+        EXPECT_NEAR(ecke.g, 51, 3);
+        EXPECT_NEAR(ecke.b, 51, 3);
+        g.hp.canvas().save_png(testbilder::pfad(std::string("sperrbild_") + sprache + ".png"));
     }
 }
 
@@ -84,9 +101,6 @@ TEST_F(OnlineSperrbild, BeschriftungFolgtDerSprache) {
         EXPECT_EQ(g.online->sperrbild().text().text(), g.stadt->texte.tr("GS_TEXT")) << sprache;
         EXPECT_EQ(g.online->sperrbild().knopf().caption(), g.stadt->texte.tr("GS_KNOPF")) << sprache;
         EXPECT_NE(g.online->sperrbild().text().text(), "GS_TEXT") << "the table has the text in " << sprache;
-        if (const char* ordner = std::getenv("SULVAN_FOTO_ORDNER")) {
-            g.hp.canvas().save_png(std::string(ordner) + "/sperrbild_" + sprache + ".png");
-        }
         g.stadt->wechsle_sprache();
     }
     g.online->sperrbild().setze_text("RL_OFFLINE");

@@ -50,7 +50,7 @@ def schreibe(name, w, h, inhalt):
 
 
 def schatten(cx, cy, rx, ry=None, o=0.4):
-    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry or rx * 0.22}" fill="#04061a" opacity="{o}"/>'
+    return T.schatten(cx, cy, rx, ry or rx * 0.22, o)
 
 
 def glanz(d, w=1.6, o=0.45):

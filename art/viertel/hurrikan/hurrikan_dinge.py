@@ -55,10 +55,6 @@ def schreibe(name, w, h, inhalt, kommentar):
                T.svg_zeilen(w * 2, h * 2, DEFS, inhalt, ansicht=(w, h), kopf=T.xml_kopf(kommentar, "hurrikan_dinge.py")))
 
 
-def schatten(cx, cy, rx, ry):
-    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="url(#schatten)"/>'
-
-
 def glanz(d, w=1.6, o=0.45):
     """A lit edge facing the moon (up and left)."""
     return f'<path d="{d}" fill="none" stroke="#ffffff" stroke-width="{w}" stroke-linecap="round" stroke-linejoin="round" opacity="{o}"/>'
@@ -81,7 +77,7 @@ def latte(x0, y0, x1, y1, breite, fuellung=HOLZ, licht=True):
 
 def stuhl():
     w, h = 108, 131
-    s = [schatten(54, 127, 52, 5)]
+    s = [T.weicher_schatten(54, 127, 52, 5)]
     # Rear legs and the rails that carry the cloth, leaning back.
     s.append(latte(24, 125, 32, 16, 5.5, HOLZ_DUNKEL, False))
     s.append(latte(84, 125, 76, 16, 5.5, HOLZ_DUNKEL, False))
@@ -117,7 +113,7 @@ def stuhl():
 
 def tonne():
     w, h = 94, 125
-    s = [schatten(48, 121, 44, 5)]
+    s = [T.weicher_schatten(48, 121, 44, 5)]
     koerper = "M10 18 Q10 14 14 14 L80 14 Q84 14 84 18 L86 112 Q86 119 47 120 Q8 119 8 112 Z"
     s.append(f'<path d="{koerper}" fill="url(#trommel)" stroke="{TINTE}" stroke-width="2.6" stroke-linejoin="round"/>')
     # Two rolled hoops, lit on top, shadowed below.
@@ -143,7 +139,7 @@ def tonne():
 
 def surfbrett():
     w, h = 68, 188
-    s = [schatten(34, 184, 32, 4)]
+    s = [T.weicher_schatten(34, 184, 32, 4)]
     # The board stands on its tail in a wooden stand, leaning a little to the right.
     brett = "M34 4 Q52 24 52 80 Q52 150 40 172 L28 172 Q16 150 16 80 Q16 24 34 4 Z"
     s.append('<g transform="rotate(3 34 176)">')
@@ -172,7 +168,7 @@ def surfbrett():
 
 def topf():
     w, h = 96, 100
-    s = [schatten(48, 96, 34, 4)]
+    s = [T.weicher_schatten(48, 96, 34, 4)]
     # Fronds first, so the pot's rim lies over their stems.
     wedel = [
         ("M48 54 Q30 30 6 30 Q26 40 44 56", 0),
@@ -198,7 +194,7 @@ def topf():
 
 def schirm():
     w, h = 148, 188
-    s = [schatten(74, 184, 40, 4)]
+    s = [T.weicher_schatten(74, 184, 40, 4)]
     # Pole into a round concrete weight.
     s.append(latte(74, 30, 74, 172, 5, "#c9c4e0"))
     s.append(f'<path d="M50 172 Q50 164 74 164 Q98 164 98 172 L98 178 Q98 184 74 184 Q50 184 50 178 Z" fill="url(#beton)" stroke="{TINTE}" stroke-width="2.4"/>'
@@ -233,7 +229,7 @@ def schirm():
 
 def flamingo():
     w, h = 124, 156
-    s = [schatten(62, 151, 58, 5)]
+    s = [T.weicher_schatten(62, 151, 58, 5)]
     # The ring seen from the front and a little above: the far half, the hole, the near half.
     s.append(f'<ellipse cx="62" cy="124" rx="58" ry="26" fill="url(#rosa)" stroke="{TINTE}" stroke-width="2.6"/>')
     s.append(f'<ellipse cx="62" cy="120" rx="28" ry="9" fill="#5a2e4e" stroke="{TINTE}" stroke-width="2"/>')
@@ -262,7 +258,7 @@ def flamingo():
 
 def sandsack():
     w, h = 62, 78
-    s = [schatten(31, 74, 29, 4)]
+    s = [T.weicher_schatten(31, 74, 29, 4)]
     # A plump sack, as wide at its shoulders as at its foot, the top gathered and tied.
     sack = ("M10 22 Q4 22 5 30 Q2 50 6 64 Q8 73 31 73 Q54 73 56 64 Q60 50 57 30 Q58 22 52 22 "
             "Q44 25 31 24 Q18 25 10 22 Z")

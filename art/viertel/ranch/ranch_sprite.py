@@ -19,5 +19,4 @@ def schreibe_sprite(name, breite, hoehe, teile, kommentar, von, defs=""):
                T.svg_zeilen(breite, hoehe, *T.sprite_zeilen(teile, defs), ansicht=(breite * 2, hoehe * 2), kopf=T.xml_kopf(kommentar, von)))
 
 
-def schatten(cx, cy, rx, ry):
-    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="url(#schatten)"/>'
+schatten = T.weicher_schatten

@@ -27,8 +27,7 @@ def sprite(name, breite, hoehe, teile, kommentar, von, defs=""):
                T.svg_zeilen(breite, hoehe, *T.sprite_zeilen(teile, GEMEINSAME_DEFS + defs), ansicht=(breite * 2, hoehe * 2), kopf=T.xml_kopf(kommentar, von)))
 
 
-def boden_schatten(cx, cy, rx, ry):
-    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="url(#schatten)"/>'
+boden_schatten = T.weicher_schatten
 
 
 def form(d, farbe, breite=4, extra=""):

@@ -24,10 +24,6 @@ def schreibe(name, w, h, inhalt, defs="", doppelt=True):
     T.schreibe(os.path.join(ORDNER, name + ".svg"), T.svg_zeilen(w, h, *zeilen, ansicht=ansicht, kopf=T.XML))
 
 
-def schatten(cx, cy, rx, ry, o=0.4):
-    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#04061a" opacity="{o}"/>'
-
-
 GLANZ = 'stroke="#ffffff" stroke-linecap="round" fill="none"'
 
 # --- litter, 48 x 48 each, centred, lying on the sand ----------------------------------------
@@ -35,7 +31,7 @@ GLANZ = 'stroke="#ffffff" stroke-linecap="round" fill="none"'
 def flasche():
     d = ('<linearGradient id="glas" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5fbf8a"/>'
          '<stop offset="1" stop-color="#1f6e4a"/></linearGradient>')
-    s = schatten(52, 66, 36, 8)
+    s = T.schatten(52, 66, 36, 8)
     s += '<g transform="rotate(-28 48 48)">'
     s += (f'<path d="M14 38 Q14 30 22 30 H58 Q66 30 70 36 L78 40 H86 Q88 40 88 44 V52 Q88 56 86 56 H78 L70 60 Q66 66 58 66 H22 '
           f'Q14 66 14 58 Z" fill="url(#glas)" stroke="{TINTE}" stroke-width="3" stroke-linejoin="round"/>')
@@ -53,7 +49,7 @@ def dose():
          '<stop offset="0.55" stop-color="#d8453e"/><stop offset="1" stop-color="#8a2a32"/></linearGradient>'
          '<linearGradient id="alu" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#e8e8f4"/>'
          '<stop offset="1" stop-color="#8a8aa8"/></linearGradient>')
-    s = schatten(50, 66, 32, 8)
+    s = T.schatten(50, 66, 32, 8)
     s += '<g transform="rotate(14 48 48)">'
     # A dented can on its side: the body bends in at the middle.
     s += (f'<path d="M22 32 H50 L56 38 L62 32 H72 V64 H62 L56 58 L50 64 H22 Z" fill="url(#blech)" stroke="{TINTE}" stroke-width="3" stroke-linejoin="round"/>')
@@ -67,7 +63,7 @@ def dose():
 
 
 def tuete():
-    s = schatten(50, 72, 36, 8, 0.35)
+    s = T.schatten(50, 72, 36, 8, 0.35)
     # A crumpled plastic bag, pale and see-through, its handles flopping.
     s += (f'<path d="M18 62 Q12 44 24 34 Q20 24 30 22 Q34 30 38 30 Q46 18 56 22 Q66 26 62 32 Q74 30 78 42 Q86 58 72 68 '
           f'Q56 76 40 72 Q24 74 18 62 Z" fill="#dff4ff" fill-opacity="0.78" stroke="{TINTE}" stroke-width="3" stroke-linejoin="round"/>')
@@ -80,7 +76,7 @@ def tuete():
 
 
 def flipflop():
-    s = schatten(52, 70, 32, 9, 0.35)
+    s = T.schatten(52, 70, 32, 9, 0.35)
     s += '<g transform="rotate(-35 48 48)">'
     s += (f'<path d="M48 10 Q66 10 66 30 Q66 44 60 54 Q58 62 62 74 Q64 88 48 88 Q32 88 34 74 Q38 62 36 54 Q30 44 30 30 Q30 10 48 10 Z" '
           f'fill="#ff8a5a" stroke="{TINTE}" stroke-width="3" stroke-linejoin="round"/>')
@@ -95,7 +91,7 @@ def flipflop():
 
 
 def netz():
-    s = schatten(50, 72, 38, 8, 0.35)
+    s = T.schatten(50, 72, 38, 8, 0.35)
     # A tangle of old fishing net with a rope and an orange float.
     umriss = "M14 56 Q12 36 30 30 Q44 22 60 28 Q80 30 82 50 Q84 68 64 72 Q44 78 28 72 Q14 68 14 56 Z"
     s += f'<path d="{umriss}" fill="#2c5e4c" fill-opacity="0.45" stroke="{TINTE}" stroke-width="3" stroke-linejoin="round"/>'
@@ -114,7 +110,7 @@ def netz():
 
 
 def becher():
-    s = schatten(50, 70, 32, 8, 0.35)
+    s = T.schatten(50, 70, 32, 8, 0.35)
     s += '<g transform="rotate(-12 48 48)">'
     # A takeaway cup on its side: lid to the left, striped sleeve, a bent straw.
     s += f'<path d="M26 34 L70 28 Q76 48 70 68 L26 62 Z" fill="#f4f0ff" stroke="{TINTE}" stroke-width="3" stroke-linejoin="round"/>'
@@ -140,7 +136,7 @@ NEST_DEFS = ('<radialGradient id="sand" cx="0.38" cy="0.3" r="0.8"><stop offset=
 
 def huegel(oben=44):
     # The mound, its rim of dug-up sand and a few grains; y of its top is `oben`.
-    s = schatten(104, 112, 82, 12, 0.35)
+    s = T.schatten(104, 112, 82, 12, 0.35)
     s += (f'<path d="M12 100 Q20 {oben + 22} 60 {oben + 6} Q96 {oben - 8} 132 {oben + 6} Q172 {oben + 22} 180 100 '
           f'Q150 118 96 116 Q42 118 12 100 Z" fill="url(#sand)" stroke="{TINTE}" stroke-width="3.2" stroke-linejoin="round"/>')
     s += f'<path d="M36 84 Q52 {oben + 14} 90 {oben + 6}" {GLANZ} stroke-width="4" opacity="0.35"/>'
@@ -207,7 +203,7 @@ def baby(phase):
     # Front flippers swing forward and back, the back ones push the other way.
     vorn = [-30, -5, 25, -5][phase]
     hinten = [20, 0, -20, 0][phase]
-    s = schatten(44, 50, 20, 8, 0.3)
+    s = T.schatten(44, 50, 20, 8, 0.3)
     flosse = 'fill="#46625c" stroke="{t}" stroke-width="2.4" stroke-linejoin="round"'.format(t=TINTE)
     s += f'<path transform="rotate({vorn} 30 34)" d="M30 34 Q14 26 8 32 Q14 40 28 40 Z" {flosse}/>'
     s += f'<path transform="rotate({-vorn} 50 34)" d="M50 34 Q66 26 72 32 Q66 40 52 40 Z" {flosse}/>'
@@ -228,7 +224,7 @@ def baby(phase):
 def krabbe():
     d = ('<radialGradient id="koerper" cx="0.38" cy="0.3" r="0.8"><stop offset="0" stop-color="#ff9a6a"/>'
          '<stop offset="0.6" stop-color="#e0553a"/><stop offset="1" stop-color="#a8322e"/></radialGradient>')
-    s = schatten(76, 100, 54, 8, 0.35)
+    s = T.schatten(76, 100, 54, 8, 0.35)
     beine = []
     for seite in (-1, 1):
         for i, (dx, dy) in enumerate([(34, 4), (40, 14), (42, 24)]):
@@ -269,7 +265,7 @@ def laterne(name, glas_innen, glas_aussen, schein):
          f'<radialGradient id="schein"><stop offset="0" stop-color="{schein}" stop-opacity="0.9"/>'
          f'<stop offset="0.25" stop-color="{schein}" stop-opacity="0.45"/><stop offset="1" stop-color="{schein}" stop-opacity="0"/></radialGradient>')
     t = TINTE
-    s = schatten(40, 236, 24, 4, 0.4)
+    s = T.schatten(40, 236, 24, 4, 0.4)
     # Base on a small concrete foot, a slim white post, a bracket ring.
     s += f'<path d="M18 238 L22 222 H42 L46 238 Z" fill="#8a86a8" stroke="{t}" stroke-width="2" stroke-linejoin="round"/>'
     s += f'<rect x="26" y="72" width="12" height="152" rx="5" fill="url(#mast)" stroke="{t}" stroke-width="2"/>'

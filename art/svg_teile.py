@@ -248,6 +248,13 @@ def lichtfenster(x, y, w, h, deckung=1.0, rx=3, farbe=LATERNE):
             f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{rx}" fill="{farbe}" opacity="{deckung}"/>')
 
 
+def umriss(d, farbe, breite, tinte=FIGUR, runde_enden=False, zusatz=""):
+    """A filled path outlined in ink with round joins (and round line ends); zusatz is written
+    as it stands before the tag closes."""
+    kappe = ' stroke-linecap="round"' if runde_enden else ""
+    return f'<path d="{d}" fill="{farbe}" stroke="{tinte}" stroke-width="{breite}" stroke-linejoin="round"{kappe}{zusatz}/>'
+
+
 def schatten(cx, cy, rx, ry, deckung=0.4):
     """A flat navy shadow on the ground."""
     return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{SCHATTEN}" opacity="{deckung}"/>'

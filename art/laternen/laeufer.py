@@ -82,8 +82,7 @@ def rund(punkte, r):
 
 
 def form(d, farbe, extra=""):
-    return (f'<path d="{d}" fill="{farbe}" stroke="{TINTE}" stroke-width="{f(RAND)}" '
-            f'stroke-linejoin="round" {extra}/>')
+    return T.umriss(d, farbe, f(RAND), TINTE, False, " " + extra)
 
 
 def kreis(c, r, farbe, rand=True):

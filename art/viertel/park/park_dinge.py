@@ -58,8 +58,7 @@ def schreibe(name, text, w, h, teile):
 
 
 def form(d, farbe, breite=RAND, extra=""):
-    return (f'<path d="{d}" fill="{farbe}" stroke="{TINTE}" stroke-width="{f(breite)}" stroke-linejoin="round" '
-            f'stroke-linecap="round" {extra}/>')
+    return T.umriss(d, farbe, f(breite), TINTE, True, " " + extra)
 
 
 def rechteck(x, y, w, h, farbe, r=1.5, breite=RAND):

@@ -32,7 +32,7 @@ boden_schatten = T.weicher_schatten
 
 def form(d, farbe, breite=4, extra=""):
     """A filled shape outlined in the figure ink, round joins."""
-    return f'<path d="{d}" fill="{farbe}" stroke="{TINTE}" stroke-width="{breite}" stroke-linejoin="round" stroke-linecap="round"{extra}/>'
+    return T.umriss(d, farbe, breite, TINTE, True, extra)
 
 
 def linie(d, farbe, breite, deckung=1.0):

@@ -57,7 +57,7 @@ GLAS = ('<linearGradient id="glas" x1="0" y1="0" x2="1" y2="1"><stop offset="0" 
 
 
 def umriss(d, fill, breite=STRICH, extra=""):
-    return f'<path d="{d}" fill="{fill}" stroke="{TINTE}" stroke-width="{breite}" stroke-linejoin="round" {extra}/>'
+    return T.umriss(d, fill, breite, TINTE, False, " " + extra)
 
 
 def positionslichter(x_spitze, y_oben, y_unten, x_heck, y_mitte):

@@ -53,7 +53,7 @@ StatusZeile status_zeile(const KartenViertel& v, int pflege, bool ereignis, bool
         std::string text = tr(pflege_schluessel(v.id));
         // Only "%d" is filled; a care text without it is shown as it stands.
         size_t stelle = text.find("%d");
-        if (stelle != std::string::npos) text.replace(stelle, 2, std::to_string(pflege));
+        if (stelle != std::string::npos) text.replace(stelle, 2, fuelle_text("%d", {pflege}));
         z.text = std::move(text);
         z.farbe = engine::Color::hex("#ffb060");
     } else if (ereignis) {

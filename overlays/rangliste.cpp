@@ -96,7 +96,7 @@ std::string wertung_markup(const Json& eintraege) {
         if (!e.is_object()) continue;
         std::string name = ui::utf8::sanitize_line(lies_text(e, "name"));
         std::replace(name.begin(), name.end(), '[', '(');
-        std::string zeile = std::to_string(lies_ganz(e, "platz", static_cast<int64_t>(i) + 1)) + ". " +
+        std::string zeile = _tausend(lies_ganz(e, "platz", static_cast<int64_t>(i) + 1)) + ". " +
                             ui::escape_markup(name) + " \u2014 " + _tausend(lies_ganz(e, "wert", 0));
         if (lies_bool(e, "du", false)) zeile = "[b][color=" + std::string(GOLD_MARKUP) + "]" + zeile + "[/color][/b]";
         if (!out.empty()) out += '\n';

@@ -108,6 +108,7 @@ TEST_F(MapStatus, LineAndBadgeFollowCareAndEvent) {
     const Fall faelle[] = {
         {"laternen", 3, false, false, "Lanterns out: 3", true},
         {"hafen", 12, true, true, "12 boats", true},               // care beats the event
+        {"hafen", 1200, false, false, "1,200 boats", true},        // grouped as the language writes it
         {"farm", 3, false, false, "Harvest waiting", true},        // no "%d": shown unchanged
         {"restaurant", 2, false, false, "Harvest waiting", true},  // the farm's key
         {"laternen", 0, true, false, "Event", true},

@@ -105,6 +105,23 @@ TEST(OverlaysRangliste, ServerNamenSindNurText) {
     EXPECT_EQ(sulvan::wertung_markup(json::object()), "");
 }
 
+// Ranks and values of a long ranking keep the thousands groups of the language shown.
+TEST(OverlaysRangliste, PlatzUndWertInDerSpracheGruppiert) {
+    engine::HeadlessPlatform hp;
+    sulvan::StadtDaten stadt{hp.platform(), 1};
+    sulvan::Stadt = &stadt;
+    const json eintraege = json::array({{{"platz", 1234}, {"name", "Vera"}, {"wert", 98765}}});
+    const std::pair<const char*, const char*> faelle[] = {
+        {"de", "1.234. Vera \u2014 98.765"},
+        {"en", "1,234. Vera \u2014 98,765"},
+    };
+    for (const auto& [sprache, zeile] : faelle) {
+        stadt.texte.setze_sprache(sprache);
+        EXPECT_EQ(zeige_liste(eintraege).at(0).text, zeile) << sprache;
+    }
+    sulvan::Stadt = nullptr;
+}
+
 // ---------------------------------------------------------------- the window
 
 class OverlaysRanglisteFenster : public ::testing::Test {

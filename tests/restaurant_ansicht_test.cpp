@@ -159,6 +159,38 @@ TEST_F(RestaurantSchirm, NeuerSpielerBedientGaesteAusDenLagern) {
     bild("restaurant_serviert_en.png");
 }
 
+// Counts read right for one piece and for several, and large stocks keep their thousands
+// groups, in the menu, the store box and what a click says is missing.
+TEST_F(RestaurantSchirm, MengenLesenSichInBeidenSprachenRichtig) {
+    struct Fall {
+        const char* sprache;
+        const char* obstsalat;  // 1 melon, 2 oranges
+        const char* burger;     // 1 crab, 1 tomato
+        const char* tomaten;    // the store line with 1234 tomatoes
+        const char* fehlt;      // a seafood platter with nothing in store: 4 crabs, 1 orange
+    };
+    const Fall faelle[] = {
+        {"de", "(1 Melone, 2 Orangen)", "(1 Krabbe, 1 Tomate)", "Tomaten: 1.234", "Fehlt: 4 Krabben, 1 Orange"},
+        {"en", "(1 melon, 2 oranges)", "(1 crab, 1 tomato)", "tomatoes: 1,234", "Missing: 4 crabs, 1 orange"},
+    };
+    for (const Fall& f : faelle) {
+        stadt.texte.setze_sprache(f.sprache);
+        farm_tomaten() = 0;
+        EXPECT_EQ(v->menue_zelle(*r::gericht_von("obstsalat")).zutaten, f.obstsalat);
+        EXPECT_EQ(v->menue_zelle(*r::gericht_von("burger")).zutaten, f.burger);
+        m().tische = {};
+        setze(0, "platte");
+        v->schwebend.clear();
+        EXPECT_FALSE(m().koche(0));
+        frames(0.04);
+        ASSERT_FALSE(v->schwebend.empty());
+        EXPECT_EQ(v->schwebend.back().text, f.fehlt);
+        farm_tomaten() = 1234;
+        const std::vector<std::string> zeilen = v->vorrat_zeilen();
+        EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), f.tomaten), zeilen.end()) << f.sprache;
+    }
+}
+
 TEST_F(RestaurantSchirm, MarktfensterUeberDemRestaurantUndVerlassen) {
     frames(2.2);
     m().gib("tomate", 3);

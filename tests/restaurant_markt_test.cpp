@@ -367,6 +367,82 @@ TEST_F(RestaurantMarktTest, NamenVomServerSindKlartext) {
     EXPECT_NE(a.geraet.stadt->ton_schicht().nachricht_zeile().text().find(boese), std::string::npos);
 }
 
+// The market's lines read right for one piece and for several, and large numbers keep their
+// thousands groups, in both languages: the list, a purchase, an offer and the proceeds notice.
+TEST_F(RestaurantMarktTest, MengenUndZahlenFolgenDerSprache) {
+    struct Fall {
+        const char* sprache;
+        int64_t menge;      // crabs in the offer, the purchase, the own offer and the sale
+        int64_t wohnungen;  // apartments in the street on offer
+        const char *zeile, *strasse, *gekauft, *angeboten, *erloes;
+    };
+    const Fall faelle[] = {
+        {"de", 1, 1, "Vera: 1 Krabbe für 4 Taler", "Vera: Laternenstraße mit 1 Wohnung für 1.080 Taler",
+         "1 Krabbe für 4 Taler gekauft.", "1 Krabbe angeboten.",
+         "Markt: 1.500 Taler eingenommen  ·  Vera kaufte 1 Krabbe (1.500 T)"},
+        {"de", 1200, 3, "Vera: 1.200 Krabben für je 4 Taler", "Vera: Laternenstraße mit 3 Wohnungen für 1.080 Taler",
+         "1.200 Krabben für 4.800 Taler gekauft.", "1.200 Krabben angeboten.",
+         "Markt: 1.500 Taler eingenommen  ·  Vera kaufte 1.200 Krabben (1.500 T)"},
+        {"en", 1, 1, "Vera: 1 crab at 4 Taler", "Vera: lantern street with 1 apartment for 1,080 Taler",
+         "Bought 1 crab for 4 Taler.", "1 crab offered.",
+         "Market: 1,500 Taler earned  ·  Vera bought 1 crab (1,500 T)"},
+        {"en", 1200, 3, "Vera: 1,200 crabs at 4 Taler each", "Vera: lantern street with 3 apartments for 1,080 Taler",
+         "Bought 1,200 crabs for 4,800 Taler.", "1,200 crabs offered.",
+         "Market: 1,500 Taler earned  ·  Vera bought 1,200 crabs (1,500 T)"},
+    };
+    Spieler a(server.base_url());
+    ASSERT_TRUE(a.online());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.sprache) + " " + std::to_string(f.menge));
+        a.geraet.stadt->texte.setze_sprache(f.sprache);
+        a.geraet.stadt->muenzen = 10000;
+        // Built outside the coroutine below: braced lists inside one trip up some compilers.
+        const json krabben = {{"id", 5},    {"ware", "krabbe"}, {"menge", f.menge},
+                              {"preis", 4}, {"eigen", false},   {"name", "Vera"}};
+        const json strasse = {{"id", 6},
+                              {"ware", "strasse"},
+                              {"menge", 1},
+                              {"preis", 1080},
+                              {"eigen", false},
+                              {"name", "Vera"},
+                              {"info", {{"wohnungen", f.wohnungen}}}};
+        const json liste = {{"angebote", json::array({krabben, strasse})}, {"mein_name", "Ole"}};
+        const json erloese = {
+            {"erloese", json::array({{{"von", "Vera"}, {"menge", f.menge}, {"ware", "krabbe"}, {"taler", 1500}}})}};
+        const json kauf = {{"ware", "krabbe"}, {"menge", f.menge}, {"kosten", 4 * f.menge}};
+        a.markt().anfrage = [&](std::string, std::string pfad, json) -> engine::Async<sulvan::ServerAntwort> {
+            sulvan::ServerAntwort antwort;
+            antwort.status = 200;
+            if (pfad.rfind("/markt/erloes", 0) == 0)
+                antwort.daten = erloese;
+            else if (pfad == "/markt/kaufen")
+                antwort.daten = kauf;
+            else if (pfad == "/markt/anbieten")
+                antwort.daten = json::object();
+            else
+                antwort.daten = liste;
+            co_return antwort;
+        };
+        a.markt().zeige();
+        ASSERT_TRUE(a.fertig());
+        EXPECT_EQ(a.geraet.stadt->ton_schicht().nachricht_zeile().text(), f.erloes);
+        ASSERT_NE(a.zeile("krabbe"), nullptr);
+        ASSERT_NE(a.zeile("strasse"), nullptr);
+        EXPECT_EQ(a.zeile("krabbe")->text, f.zeile);
+        EXPECT_EQ(a.zeile("strasse")->text, f.strasse);
+
+        const sulvan::MarktZeile krabbe = *a.zeile("krabbe");
+        ASSERT_TRUE(a.markt().handle(krabbe, f.menge == 1 ? MarktAktion::KaufEins : MarktAktion::KaufAlle));
+        ASSERT_TRUE(a.fertig());
+        EXPECT_EQ(a.markt().status_text(), f.gekauft);
+
+        ASSERT_GE(a.rest.bestand("krabbe"), f.menge);
+        ASSERT_TRUE(a.markt().anbieten("krabbe", f.menge, 4));
+        ASSERT_TRUE(a.fertig());
+        EXPECT_EQ(a.markt().status_text(), f.angeboten);
+    }
+}
+
 TEST_F(RestaurantMarktTest, OhneSpielcodeBleibtDerMarktZu) {
     Spieler a(server.base_url(), {"--neu"});  // an offline run: no code is used
     a.eigen("tomate") = 5;

@@ -196,7 +196,7 @@ bool FunkModell::_kasse_holen() {
     if (n < 1) return false;
     muenzen() += n;
     kasse -= n;
-    _schwebe("", fmt("+%d", {static_cast<int64_t>(n)}), KASSE_TEXT, GUT);
+    _schwebe("", fuelle_text("+%d", {static_cast<int64_t>(n)}), KASSE_TEXT, GUT);
     speichere();
     return true;
 }

@@ -175,7 +175,7 @@ void FunkAnsicht::_zeichne_spektrum(engine::Canvas& c) const {
         if (k > 0 && k < 4) c.line({x, r.y}, {x, r.y + r.h}, gitter, 1);
         const int mhz = static_cast<int>(F_VON + (F_BIS - F_VON) * k / 4);
         const engine::Align a = k == 0 ? engine::Align::Left : k == 4 ? engine::Align::Right : engine::Align::Center;
-        c.text(fmt("%d MHz", {mhz}), {x, r.y + r.h + 6}, stil(13, a, engine::Color{190, 240, 200, 255}));
+        c.text(fuelle_text("%d MHz", {mhz}), {x, r.y + r.h + 6}, stil(13, a, engine::Color{190, 240, 200, 255}));
     }
     c.stroke_rect(r, engine::Color{90, 170, 120, 200}, 2, 6);
     c.text(tr("T_SPEKTRUM"), {r.x + 4, r.y - 28}, stil(16, engine::Align::Left, GRUEN));

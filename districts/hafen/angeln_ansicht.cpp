@@ -138,7 +138,7 @@ std::string AngelnAnsicht::fangbuch_text() const {
     for (const Fang& f : FAENGE) {
         auto it = m_.fangbuch.find(std::string(f.art));
         if (it == m_.fangbuch.end() || it->second <= 0) continue;
-        t += tr(f.kurz) + " " + std::to_string(it->second) + "   ";
+        t += fuelle_text("%s %d   ", {tr(f.kurz), it->second});
     }
     return t;
 }

@@ -213,7 +213,7 @@ std::string RaketeAnsicht::_booster_zeile() const {
 
 std::string RaketeAnsicht::kurs_text() const {
     const double anteil = m_.t_phase > 0 ? m_.im_gruen / m_.t_phase : 0.0;
-    return tr("R_KURS") + " – " + std::to_string(prozent(anteil)) + " %";
+    return fuelle_text("%s – %d %%", {tr("R_KURS"), prozent(anteil)});
 }
 
 FensterInhalt RaketeAnsicht::_fenster_inhalt(const std::string& art) const {

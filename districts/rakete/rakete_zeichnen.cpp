@@ -268,7 +268,7 @@ void RaketeAnsicht::_zeichne_hinweise(engine::Canvas& c) const {
     const Phase p = m_.phase;
     if (p == Phase::Countdown) {
         const int zahl = std::clamp(3 - static_cast<int>(m_.t_phase), 1, 3);
-        c.text(std::to_string(zahl), {640, 150}, gross_stil(120, GOLD));
+        c.text(fuelle_text("%d", {zahl}), {640, 150}, gross_stil(120, GOLD));
     }
     if (m_.im_flug() && m_.autopilot) c.text(tr("R_AUTOPILOT_AKTIV"), {640, 340}, gross_stil(34, VIOLETT));
     if (p == Phase::Landung && m_.landezuendung < 0 && !m_.autopilot)

@@ -141,7 +141,7 @@ void MarktFenster::beschrifte() {
     zu_->set_caption(tr("CODE_ZU"));
     for (Reihe& r : reihen_) {
         const int64_t da = markt_.rest.bestand(r.ware);
-        r.label->set_text(restaurant::ware_name(r.ware) + ": " + std::to_string(da));
+        r.label->set_text(restaurant::ware_bestand(r.ware, da));
         r.menge->set_max(std::max<int64_t>(1, da));
         r.anbieten->set_caption(tr("M_KNOPF_ANBIETEN"));
         r.anbieten->set_disabled(!markt_.kann_anbieten(r.ware));

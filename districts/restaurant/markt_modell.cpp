@@ -37,11 +37,11 @@ bool ist_objekt(const ServerAntwort& a) {
 // Status texts built anew in every frame, so they follow a language switch. (Made outside the
 // coroutines: lambdas that capture inside one trip up some compilers.)
 std::function<std::string()> angeboten_text(int64_t menge, std::string ware) {
-    return [menge, ware] { return trf("M_ANGEBOTEN", {menge, ware_name(ware)}); };
+    return [menge, ware] { return trf("M_ANGEBOTEN", {menge, ware_name(ware, menge)}); };
 }
 
 std::function<std::string()> gekauft_text(int64_t menge, std::string ware, int64_t kosten) {
-    return [menge, ware, kosten] { return trf("M_GEKAUFT", {menge, ware_name(ware), kosten}); };
+    return [menge, ware, kosten] { return trf("M_GEKAUFT", {menge, ware_name(ware, menge), kosten}); };
 }
 
 std::function<std::string()> strasse_text(int idx, int64_t darlehen, int64_t rate) {
@@ -143,9 +143,9 @@ MarktZeile Markt::_zeile(const MarktAngebot& a) const {
     z.angebot = a;
     const std::string verkaeufer = a.eigen ? tr("M_DU") : klar(a.name);
     if (a.strasse())
-        z.text = trf("M_ZEILE_STRASSE", {verkaeufer, a.wohnungen, a.preis});
+        z.text = trn("M_ZEILE_STRASSE", a.wohnungen, {verkaeufer, a.wohnungen, a.preis});
     else
-        z.text = trf("M_ZEILE", {verkaeufer, a.menge, ware_name(a.ware), a.preis});
+        z.text = trn("M_ZEILE", a.menge, {verkaeufer, a.menge, ware_name(a.ware, a.menge), a.preis});
     const double geld = rest.muenzen();
     if (a.eigen) {
         z.art = ZeilenArt::Eigen;
@@ -332,8 +332,9 @@ engine::Async<void> Markt::_hole_erloese() {
         const int64_t taler = std::max<int64_t>(0, lies_ganz(e, "taler", 0));
         summe += taler;
         if (!zeilen.empty()) zeilen += " · ";
-        zeilen += trf("M_ERLOES_ZEILE",
-                      {klar(lies_text(e, "von")), lies_ganz(e, "menge", 0), ware_name(lies_text(e, "ware")), taler});
+        const int64_t menge = lies_ganz(e, "menge", 0);
+        zeilen += trn("M_ERLOES_ZEILE", menge,
+                      {klar(lies_text(e, "von")), menge, ware_name(lies_text(e, "ware"), menge), taler});
     }
     if (summe <= 0) co_return;
     rest.muenzen() += static_cast<double>(summe);

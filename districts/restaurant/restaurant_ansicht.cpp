@@ -70,7 +70,7 @@ void RestaurantAnsicht::_bei_aktiv(bool an) {
 
 MenueZelle RestaurantAnsicht::menue_zelle(const Gericht& g) const {
     MenueZelle z;
-    z.name = tr(g.schluessel) + " – " + std::to_string(g.preis);
+    z.name = fuelle_text("%s – %d", {tr(g.schluessel), g.preis});
     if (g.name == "eisbecher") {
         z.zutaten = "(" + tr("RS_JE_EIN_EIS") + ")";
     } else {
@@ -78,7 +78,7 @@ MenueZelle RestaurantAnsicht::menue_zelle(const Gericht& g) const {
         for (int i = 0; i < g.zutaten_anzahl; ++i) {
             const Zutat& zt = g.zutaten[static_cast<size_t>(i)];
             if (!liste.empty()) liste += ", ";
-            liste += std::to_string(zt.n) + " " + ware_name(zt.ware);
+            liste += ware_menge(zt.ware, zt.n);
         }
         z.zutaten = "(" + liste + ")";
     }
@@ -91,7 +91,7 @@ std::vector<std::string> RestaurantAnsicht::vorrat_zeilen() const {
     for (std::string_view w : WAREN) {
         const int64_t n = m_.bestand(w);
         if (nur_wenn_da(w) && n <= 0) continue;
-        z.push_back(ware_name(w) + ": " + std::to_string(n));
+        z.push_back(ware_bestand(w, n));
     }
     z.emplace_back();
     z.push_back(trf("RS_BILANZ", {m_.gerichte_verkauft, m_.einnahmen}));

@@ -28,10 +28,30 @@ int restaurant::ware_nr(std::string_view ware) {
     return -1;
 }
 
-std::string restaurant::ware_name(std::string_view ware) {
+namespace {
+
+std::string ware_schluessel(std::string_view ware) {
     std::string key = "RS_WARE_";
     for (char c : ware) key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return tr(key);
+    return key;
+}
+
+}  // namespace
+
+std::string restaurant::ware_name(std::string_view ware) {
+    return tr(ware_schluessel(ware));
+}
+
+std::string restaurant::ware_name(std::string_view ware, int64_t anzahl) {
+    return trn(ware_schluessel(ware), anzahl, {});
+}
+
+std::string restaurant::ware_menge(std::string_view ware, int64_t anzahl) {
+    return fuelle_text("%d %s", {anzahl, ware_name(ware, anzahl)});
+}
+
+std::string restaurant::ware_bestand(std::string_view ware, int64_t anzahl) {
+    return fuelle_text("%s: %d", {ware_name(ware), anzahl});
 }
 
 bool restaurant::nur_wenn_da(std::string_view ware) {
@@ -269,7 +289,7 @@ bool RestaurantModell::koche(int tisch) {
             const int64_t da = bestand(zt.ware);
             if (da >= zt.n) continue;
             if (!fehlt.empty()) fehlt += ", ";
-            fehlt += std::to_string(zt.n - da) + " " + ware_name(zt.ware);
+            fehlt += ware_menge(zt.ware, zt.n - da);
         }
         _schwebe(trf("RS_FEHLT", {fehlt}), ueber_tisch(tisch), VERLUST, "RS_FEHLT");
         if (!leise()) melde({.text = tr("RS_TIPP_MARKT"), .ansage = true, .schluessel = "RS_TIPP_MARKT"});
@@ -295,7 +315,7 @@ void RestaurantModell::_serviere(const Kochen& k) {
     ++gerichte_verkauft;
     g.zustand = GastZustand::Isst;
     g.t = 0;
-    std::string text = "+" + std::to_string(lohn);
+    std::string text = fuelle_text("+%d", {lohn});
     if (trinkgeld > 0) text += " " + trf("RS_TRINKGELD", {trinkgeld});
     _schwebe(std::move(text), ueber_tisch(k.tisch), GEWINN, "RS_TRINKGELD");
     speichere();

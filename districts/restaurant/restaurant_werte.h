@@ -2,6 +2,7 @@
 // The restaurant's fixed values: its timings, where tables and counter stand, the thirteen wares
 // it cooks with and the nineteen dishes of its menu.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -54,8 +55,16 @@ inline constexpr std::array<std::string_view, WAREN_ANZAHL> WAREN_SCHLUESSEL{
 // Index of a ware in WAREN, -1 for a name that is none of them.
 int ware_nr(std::string_view ware);
 // The ware's display name in the current language ("RS_WARE_" and the name in capitals, also
-// for a ware the restaurant does not hold, such as a street on the market).
+// for a ware the restaurant does not hold, such as a street on the market): the name for
+// several, as a label reads it ("Krabben: 3").
 std::string ware_name(std::string_view ware);
+// The name as it reads after a count: the key's form for one where it has one ("1 Krabbe",
+// "3 Krabben"; "1 crab", "3 crabs").
+std::string ware_name(std::string_view ware, int64_t anzahl);
+// A count with the ware's name, the number in the language's form ("1.234 Krabben", "1 crab").
+std::string ware_menge(std::string_view ware, int64_t anzahl);
+// A store line, the ware's name and its count ("Krabben: 1.234").
+std::string ware_bestand(std::string_view ware, int64_t anzahl);
 // Shown in the store box only while some is there.
 bool nur_wenn_da(std::string_view ware);
 

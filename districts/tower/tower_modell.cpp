@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/format.h"
+#include "core/texte.h"
 
 namespace sulvan {
 
@@ -227,7 +227,8 @@ void TowerModell::_gelandet(Flieger& f) {
     ++gelandet;
     ++landungen_gesamt;
     gebuehren += f.art().gebuehr;
-    _schwebe("", fmt("+%d", {f.art().gebuehr}), {f.pos.x, f.pos.y - static_cast<float>(GEBUEHR_HOEHE)}, BLASSGELB);
+    _schwebe("", fuelle_text("+%d", {f.art().gebuehr}), {f.pos.x, f.pos.y - static_cast<float>(GEBUEHR_HOEHE)},
+             BLASSGELB);
     if (auswahl == f.nr) auswahl.reset();
     f.weg = true;
 }

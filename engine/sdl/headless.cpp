@@ -20,7 +20,10 @@ struct OffscreenCanvas::Impl {
 };
 
 OffscreenCanvas::OffscreenCanvas(const ResourcePack& resources, int w, int h) : impl_(std::make_unique<Impl>()) {
-    impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // In the layout of the pictures, text lines and copies (ARGB8888): SDL's software blitter
+    // blends between equal layouts on a fast path and between different ones pixel by pixel
+    // through its general converter, several times slower.
+    impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (impl_->surface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
     if (impl_->renderer) {
         impl_->canvas = std::make_unique<SdlCanvas>(impl_->renderer, resources);

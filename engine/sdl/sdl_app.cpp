@@ -136,7 +136,8 @@ int run_window(const LoopOptions& o, RootFactory& make_root, SDL_Window* window)
         return 1;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+    // The pictures' own layout, which the software renderer (no GPU) blends fastest.
+    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                             static_cast<int>(CANVAS_W), static_cast<int>(CANVAS_H));
     if (!target) {
         std::fprintf(stderr, "no canvas texture: %s\n", SDL_GetError());

@@ -166,6 +166,30 @@ TEST_F(ParkSchirm, TheBoardInvitesToARunAndTheMapShowsTheParkWithFullBreath) {
     zeichne("park_bereit_de.png");
 }
 
+// The board counts the finished runs right for one and several (the best distance standing
+// first is no count of them), with the language's thousands groups.
+TEST_F(ParkSchirm, TheBoardCountsFinishedRunsInBothLanguages) {
+    struct Fall {
+        const char* sprache;
+        int rekord, geschafft;
+        const char* ende;  // how the first paragraph ends
+    };
+    const Fall faelle[] = {
+        {"de", 1000, 1, "Bestweite: 1.000 m · 1-mal im Ziel"},
+        {"de", 1, 3, "Bestweite: 1 m · 3-mal im Ziel"},
+        {"en", 1000, 1, "Best: 1,000 m · finished 1 time"},
+        {"en", 1, 3, "Best: 1 m · finished 3 times"},
+    };
+    for (const Fall& f : faelle) {
+        stadt.texte.setze_sprache(f.sprache);
+        m().rekord = f.rekord;
+        m().geschafft = f.geschafft;
+        const std::string text = park->tafel_text();
+        const std::string erster = text.substr(0, text.find('\n'));
+        EXPECT_TRUE(erster.ends_with(f.ende)) << f.sprache << ": " << erster;
+    }
+}
+
 TEST_F(ParkSchirm, ARunPlaysWithKeysAndClicksAndItsMusic) {
     EXPECT_FALSE(klick({640, 660})) << "a click on the track does not start a run";
     park->los_knopf().press();

@@ -126,7 +126,7 @@ std::string ParkAnsicht::tafel_text() const {
         if (e.ziel) t += "\n" + trf("P_ZIELBONUS", {ZIEL_BONUS});
         if (e.bonus > 0) t += "\n" + trf("P_TAGESBONUS", {e.bonus});
     } else {
-        t = trf("P_TEXT", {m.rekord, m.geschafft});
+        t = trn("P_TEXT", m.geschafft, {m.rekord, m.geschafft});
     }
     t += "\n\n" + trf("P_PUSTE", {m.puste, PUSTE_MAX});
     if (m.puste < PUSTE_MAX) t += " · " + trf("P_PUSTE_NEU", {m.minuten_bis_puste()});

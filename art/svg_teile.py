@@ -1,7 +1,8 @@
 """What the picture generators share: writing an SVG file, the style sheet's palette and the
 pieces of the night every scene is built from (sky, stars, moon, lamp glow, shadows, waves).
 
-A generator imports it from the art folder by the path of its own file, so it runs from anywhere:
+A generator imports it by the path of its own file, so it runs from anywhere; one ".." for each
+folder it lies below art/ (two in art/viertel/<district>/):
 
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
     import svg_teile as T  # noqa: E402
@@ -200,6 +201,13 @@ def mond(mx, my, schein=130, r=30, krater=KRATER, krater_farbe="#e8dcb0"):
     return (f'<circle cx="{mx}" cy="{my}" r="{schein}" fill="url(#mond)"/>',
             f'<circle cx="{mx}" cy="{my}" r="{r}" fill="{MONDLICHT}"/>',
             flecken)
+
+
+def wolkenstreifen(gross, klein):
+    """Two thin violet clouds, a larger and a smaller one, by their left ends (x, y)."""
+    return ('<g fill="#4a3a80" opacity="0.45">'
+            f'<path d="M{gross[0]} {gross[1]} q20 -14 44 -6 q16 -14 40 -4 q26 -6 34 10 q-60 8 -118 0 Z"/>'
+            f'<path d="M{klein[0]} {klein[1]} q16 -10 34 -4 q14 -10 32 -2 q20 -2 26 8 q-46 6 -92 -2 Z"/></g>')
 
 
 # --- water ---------------------------------------------------------------------------------

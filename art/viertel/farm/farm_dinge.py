@@ -6,7 +6,6 @@ the produce crate, the caterpillar, the raccoon and the modem post. The watering
 Drawn at twice their size (viewBox x2), light from the upper left, figure ink #2a2858, each
 with a soft ground shadow where it stands on the ground.
 """
-import math
 import sys
 
 sys.dont_write_bytecode = True  # no cache folder beside the sources

@@ -6,7 +6,6 @@ each where the game plants its bed (back row feet at y 470, scale 0.72; front ro
 a path between them and a lamp post on the right. Plants, the crate and visitors are drawn by
 the game, so the beds stay empty here. Run from anywhere; art/render.sh renders it.
 """
-import math
 import os
 import random
 import sys

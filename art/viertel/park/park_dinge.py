@@ -10,7 +10,6 @@ obstacle's top lies at its height above that line (bench 58, log 40, puddle 16, 
 cone 40), since the game's hit boxes use those heights.
     python3 art/viertel/park/park_dinge.py
 """
-import math
 import os
 import sys
 

@@ -57,9 +57,7 @@ def himmel():
     schein, scheibe, krater = T.mond(*mond, krater=((-9, -7, 6, 0.7), (10, 9, 4, 0.6), (6, -12, 3, 0.5)))
     add(schein, scheibe + krater)
     # Two thin violet clouds drifting below the moon.
-    add('<g fill="#4a3a80" opacity="0.45">'
-        '<path d="M760 188 q20 -14 44 -6 q16 -14 40 -4 q26 -6 34 10 q-60 8 -118 0 Z"/>'
-        '<path d="M1000 150 q16 -10 34 -4 q14 -10 32 -2 q20 -2 26 8 q-46 6 -92 -2 Z"/></g>')
+    add(T.wolkenstreifen((760, 188), (1000, 150)))
 
 
 def huegel():

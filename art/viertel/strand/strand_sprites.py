@@ -7,7 +7,6 @@ Small sprites are drawn at twice their pixel size (the viewBox is twice the widt
 outlines are the figures' ink. The moon is upper left: highlights up and left, shadows down
 and right. Run it from anywhere; art/render.sh renders the SVGs to bilder/sprites/.
 """
-import math
 import os
 import sys
 

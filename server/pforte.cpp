@@ -73,7 +73,8 @@ void Pforte::_wecke() {
 void Pforte::laufe(int lauscher) {
     gesamt_ = std::min(g_.gesamt, moegliche_verbindungen());
     ::fcntl(lauscher, F_SETFL, ::fcntl(lauscher, F_GETFL) | O_NONBLOCK);
-    arbeiter_ = std::make_unique<httplib::ThreadPool>(g_.arbeiter);
+    lesende_ = std::make_unique<httplib::ThreadPool>(g_.arbeiter);
+    schreibende_ = std::make_unique<httplib::ThreadPool>(g_.arbeiter);
     std::vector<pollfd> fds;
     std::vector<Eintrag*> wartende;
     while (!halt_) {
@@ -106,8 +107,10 @@ void Pforte::laufe(int lauscher) {
             if (fds[i].revents) _lies(*wartende[i - 2], jetzt);
         if (fds[0].revents & POLLIN) _nimm_an(lauscher, jetzt);
     }
-    arbeiter_->shutdown();  // the workers finish the requests they hold
-    arbeiter_.reset();
+    for (auto* pool : {&lesende_, &schreibende_}) {
+        (*pool)->shutdown();  // the workers finish the requests they hold
+        pool->reset();
+    }
     bereit_.clear();
     zurueck_.clear();
     offen_.clear();
@@ -177,7 +180,8 @@ void Pforte::_verteile(Uhr::time_point jetzt) {
         ++a.beim_arbeiter;
         offen_.at(v).zustand = Zustand::beim_arbeiter;
         v->setze_fristen(jetzt + sekunden(g_.koerper_s), jetzt + sekunden(g_.antwort_s));
-        arbeiter_->enqueue([this, v] {
+        httplib::ThreadPool& pool = v->liest_nur() ? *lesende_ : *schreibende_;
+        pool.enqueue([this, v] {
             bool weiter = beantworter_(*v);
             {
                 std::lock_guard lock(zurueck_sperre_);

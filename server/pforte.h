@@ -3,8 +3,10 @@
 // connection at once: an idle connection, or one whose request head is still trickling in,
 // costs a socket here but holds no worker. A worker gets a connection only once a whole request
 // head has arrived, reads the body within a deadline, answers and hands the connection back.
-// One address may hold only so many connections, and only half of the workers at a time, so a
-// single client, slow or fast, cannot shut out the others.
+// Requests that only read (GET, HEAD) and the others have workers of their own, so a crowd
+// reading the leaderboard never queues an upload. One address may hold only so many
+// connections, and only half of the workers at a time, so a single client, slow or fast,
+// cannot shut out the others.
 #include "server/verbindung.h"
 
 #include <atomic>
@@ -21,7 +23,7 @@ namespace sulvan::server {
 struct PfortenGrenzen {
     size_t je_adresse = 32;       // open connections one address may hold
     size_t gesamt = 4096;         // open connections in all; the one idle longest makes room
-    size_t arbeiter = 16;         // worker threads
+    size_t arbeiter = 16;         // worker threads for reading requests, and as many for the others
     double leerlauf_s = 5.0;      // a connection that sends no request is closed after this
     double kopf_s = 10.0;         // a request head must have arrived this long after its first byte
     double koerper_s = 20.0;      // the body, this long after the head
@@ -81,7 +83,7 @@ private:
     std::deque<Verbindung*> bereit_;  // heads complete, waiting for their address's share
     std::mutex zurueck_sperre_;
     std::vector<Zurueck> zurueck_;
-    std::unique_ptr<httplib::ThreadPool> arbeiter_;
+    std::unique_ptr<httplib::ThreadPool> lesende_, schreibende_;
 };
 
 }  // namespace sulvan::server

@@ -27,51 +27,6 @@ void warte_vor_versuch(int versuch) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms(zufall)));
 }
 
-class PgSpeicher;
-
-// The slow-down counts in the database, so every process sees every address's events.
-class PgBremse : public Grenze {
-public:
-    PgBremse(Speicher& s, std::string art, int max, double fenster)
-        : s_(s), art_(std::move(art)), max_(max), fenster_(fenster) {}
-
-    double wartezeit(const std::string& adresse, double jetzt) override {
-        double frei_ab = 0;
-        s_.lies([&](Zugang& z) {
-            // The max-th newest event in the window: once it leaves, the address may go on.
-            Anweisung a(z,
-                        "SELECT zeit FROM bremse WHERE art = ? AND adresse = ? AND zeit > ?"
-                        " ORDER BY zeit DESC LIMIT 1 OFFSET ?");
-            a.bind(1, art_).bind(2, adresse).bind(3, jetzt - fenster_).bind(4, static_cast<int64_t>(max_ - 1));
-            if (a.zeile()) frei_ab = a.real(0) + fenster_;
-            return antwort_ok(json::object());
-        });
-        return frei_ab > jetzt ? frei_ab - jetzt : 0.0;
-    }
-
-    void vermerke(const std::string& adresse, double jetzt) override {
-        const bool aufraeumen = ++ereignisse_ % BREMSE_AUFRAEUMEN == 0;
-        s_.schreibe([&](Zugang& z) {
-            Anweisung a(z, "INSERT INTO bremse (art, adresse, zeit) VALUES (?, ?, ?)");
-            a.bind(1, art_).bind(2, adresse).bind(3, jetzt);
-            if (!a.ausfuehren()) return antwort_fehler(500, "Datenbankfehler");
-            if (aufraeumen) {
-                Anweisung alt(z, "DELETE FROM bremse WHERE art = ? AND zeit <= ?");
-                alt.bind(1, art_).bind(2, jetzt - fenster_);
-                if (!alt.ausfuehren()) return antwort_fehler(500, "Datenbankfehler");
-            }
-            return antwort_ok(json::object());
-        });
-    }
-
-private:
-    Speicher& s_;
-    std::string art_;
-    int max_;
-    double fenster_;
-    std::atomic<size_t> ereignisse_{0};
-};
-
 class PgSpeicher : public Speicher {
 public:
     PgSpeicher(std::string url, size_t verbindungen) : url_(std::move(url)), max_(verbindungen ? verbindungen : 1) {}
@@ -80,8 +35,8 @@ public:
         // One connection right away, so a wrong address or password is told at start.
         auto v = std::make_unique<PgVerbindung>();
         if (!v->verbinde(url_, fehler)) return false;
-        frei_.push_back(std::move(v));
-        offen_ = 1;
+        schreibende_.frei.push_back(std::move(v));
+        schreibende_.offen = 1;
         for (int versuch = 0; versuch < SCHEMA_VERSUCHE; ++versuch) {
             Antwort a = schreibe([](Zugang& z) {
                 return lege_pg_schema_an(z) ? antwort_ok(json::object()) : antwort_fehler(500, "Schema");
@@ -93,26 +48,36 @@ public:
         return false;
     }
 
-    Antwort schreibe(const Arbeit& arbeit) override { return _laufe(arbeit, true); }
-    Antwort lies(const Arbeit& arbeit) override { return _laufe(arbeit, false); }
+    Antwort schreibe(const Arbeit& arbeit) override { return _laufe(arbeit, true, schreibende_); }
+    Antwort lies(const Arbeit& arbeit) override { return _laufe(arbeit, false, lesende_); }
+    // A read that a writing request makes on its way (the slow-down's count): on the writers'
+    // connections, which readers never hold.
+    Antwort lies_fuer_schreibende(const Arbeit& arbeit) { return _laufe(arbeit, false, schreibende_); }
 
-    std::unique_ptr<Grenze> grenze(std::string_view art, int max_ereignisse, double fenster_s) override {
-        return std::make_unique<PgBremse>(*this, std::string(art), max_ereignisse, fenster_s);
-    }
+    std::unique_ptr<Grenze> grenze(std::string_view art, int max_ereignisse, double fenster_s) override;
 
 private:
+    // Connections of one kind of work: reads and writes each have up to `max_` of them, so a
+    // crowd of readers never keeps an upload from the database.
+    struct Pool {
+        std::mutex sperre;
+        std::condition_variable frei_cv;
+        std::vector<std::unique_ptr<PgVerbindung>> frei;
+        size_t offen = 0;
+    };
+
     // Reads run without a transaction of their own: each statement sees what was committed.
-    Antwort _laufe(const Arbeit& arbeit, bool transaktion) {
+    Antwort _laufe(const Arbeit& arbeit, bool transaktion, Pool& pool) {
         for (int versuch = 0; versuch < VERSUCHE; ++versuch) {
             if (versuch > 0) warte_vor_versuch(versuch);
-            std::unique_ptr<PgVerbindung> v = _nimm();
+            std::unique_ptr<PgVerbindung> v = _nimm(pool);
             if (!v) continue;
             Lauf lauf = _versuche(*v, arbeit, transaktion);
             if (lauf.fehler_text) {
-                std::lock_guard lock(sperre_);
+                std::lock_guard lock(fehler_sperre_);
                 letzter_fehler_ = *lauf.fehler_text;
             }
-            _gib(std::move(v));
+            _gib(pool, std::move(v));
             if (!lauf.nochmal) return lauf.antwort;
         }
         return antwort_fehler(503, "Datenbank nicht erreichbar");
@@ -168,42 +133,91 @@ private:
         return l;
     }
 
-    std::unique_ptr<PgVerbindung> _nimm() {
-        std::unique_lock lock(sperre_);
-        frei_cv_.wait(lock, [&] { return !frei_.empty() || offen_ < max_; });
+    std::unique_ptr<PgVerbindung> _nimm(Pool& pool) {
+        std::unique_lock lock(pool.sperre);
+        pool.frei_cv.wait(lock, [&] { return !pool.frei.empty() || pool.offen < max_; });
         std::unique_ptr<PgVerbindung> v;
-        if (!frei_.empty()) {
-            v = std::move(frei_.back());
-            frei_.pop_back();
+        if (!pool.frei.empty()) {
+            v = std::move(pool.frei.back());
+            pool.frei.pop_back();
         } else {
-            ++offen_;
+            ++pool.offen;
             v = std::make_unique<PgVerbindung>();
         }
         lock.unlock();
         if (v->bereit()) return v;
         std::string fehler;
         if (v->verbinde(url_, fehler)) return v;
+        {
+            std::lock_guard f(fehler_sperre_);
+            letzter_fehler_ = fehler;
+        }
         lock.lock();
-        letzter_fehler_ = fehler;
-        --offen_;
-        frei_cv_.notify_one();
+        --pool.offen;
+        pool.frei_cv.notify_one();
         return nullptr;
     }
 
-    void _gib(std::unique_ptr<PgVerbindung> v) {
-        std::lock_guard lock(sperre_);
-        frei_.push_back(std::move(v));
-        frei_cv_.notify_one();
+    void _gib(Pool& pool, std::unique_ptr<PgVerbindung> v) {
+        std::lock_guard lock(pool.sperre);
+        pool.frei.push_back(std::move(v));
+        pool.frei_cv.notify_one();
     }
 
     std::string url_;
     size_t max_;
-    std::mutex sperre_;
-    std::condition_variable frei_cv_;
-    std::vector<std::unique_ptr<PgVerbindung>> frei_;
-    size_t offen_ = 0;
+    Pool lesende_, schreibende_;
+    std::mutex fehler_sperre_;
     std::string letzter_fehler_;
 };
+
+// The slow-down counts in the database, so every process sees every address's events.
+class PgBremse : public Grenze {
+public:
+    PgBremse(PgSpeicher& s, std::string art, int max, double fenster)
+        : s_(s), art_(std::move(art)), max_(max), fenster_(fenster) {}
+
+    double wartezeit(const std::string& adresse, double jetzt) override {
+        double frei_ab = 0;
+        // On the writers' connections: uploads look here first, and readers must not hold them up.
+        s_.lies_fuer_schreibende([&](Zugang& z) {
+            // The max-th newest event in the window: once it leaves, the address may go on.
+            Anweisung a(z,
+                        "SELECT zeit FROM bremse WHERE art = ? AND adresse = ? AND zeit > ?"
+                        " ORDER BY zeit DESC LIMIT 1 OFFSET ?");
+            a.bind(1, art_).bind(2, adresse).bind(3, jetzt - fenster_).bind(4, static_cast<int64_t>(max_ - 1));
+            if (a.zeile()) frei_ab = a.real(0) + fenster_;
+            return antwort_ok(json::object());
+        });
+        return frei_ab > jetzt ? frei_ab - jetzt : 0.0;
+    }
+
+    void vermerke(const std::string& adresse, double jetzt) override {
+        const bool aufraeumen = ++ereignisse_ % BREMSE_AUFRAEUMEN == 0;
+        s_.schreibe([&](Zugang& z) {
+            Anweisung a(z, "INSERT INTO bremse (art, adresse, zeit) VALUES (?, ?, ?)");
+            a.bind(1, art_).bind(2, adresse).bind(3, jetzt);
+            if (!a.ausfuehren()) return antwort_fehler(500, "Datenbankfehler");
+            if (aufraeumen) {
+                Anweisung alt(z, "DELETE FROM bremse WHERE art = ? AND zeit <= ?");
+                alt.bind(1, art_).bind(2, jetzt - fenster_);
+                if (!alt.ausfuehren()) return antwort_fehler(500, "Datenbankfehler");
+            }
+            return antwort_ok(json::object());
+        });
+    }
+
+private:
+    PgSpeicher& s_;
+    std::string art_;
+    int max_;
+    double fenster_;
+    std::atomic<size_t> ereignisse_{0};
+};
+
+std::unique_ptr<Grenze> PgSpeicher::grenze(std::string_view art, int max_ereignisse, double fenster_s) {
+    return std::make_unique<PgBremse>(*this, std::string(art), max_ereignisse, fenster_s);
+}
 
 }  // namespace
 

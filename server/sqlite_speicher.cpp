@@ -1,6 +1,7 @@
 #include "server/sqlite_speicher.h"
 
 #include "server/bremse.h"
+#include "server/gruppen_schreiber.h"
 #include "server/schema.h"
 #include "server/wal_pruefpunkte.h"
 
@@ -14,6 +15,9 @@
 namespace sulvan::server {
 
 namespace {
+
+// Writes that go into one transaction at most.
+constexpr size_t GRUPPE = 32;
 
 class SqliteBefehl : public Befehl {
 public:
@@ -131,6 +135,44 @@ public:
         return a.status < 400 ? antwort_fehler(500, "Datenbankfehler") : a;
     }
 
+    // Runs the group's writes in one transaction, each in a savepoint: one that answers 400 or
+    // more is rolled back alone, as if it had run by itself.
+    void schreibe_gruppe(std::vector<Auftrag*>& gruppe) {
+        if (gruppe.size() == 1) {
+            gruppe[0]->antwort = transaktion("BEGIN IMMEDIATE", *gruppe[0]->arbeit);
+            return;
+        }
+        const Antwort gescheitert = antwort_fehler(500, "Datenbankfehler");
+        // The writes since the transaction began: a failed commit loses them all.
+        auto verloren = [&](size_t von, size_t bis) {
+            for (size_t j = von; j < bis; ++j)
+                if (gruppe[j]->antwort.status < 400) gruppe[j]->antwort = gescheitert;
+        };
+        bool offen = fuehre_aus("BEGIN IMMEDIATE");
+        size_t seit = 0;
+        for (size_t i = 0; i < gruppe.size(); ++i) {
+            Auftrag& a = *gruppe[i];
+            if (!offen || !fuehre_aus("SAVEPOINT gruppe")) {
+                a.antwort = gescheitert;
+                continue;
+            }
+            a.antwort = (*a.arbeit)(*this);
+            if (sqlite3_get_autocommit(db_)) {
+                // A failure (a full disk, say) rolled the whole transaction back.
+                verloren(seit, i + 1);
+                offen = fuehre_aus("BEGIN IMMEDIATE");
+                seit = i + 1;
+                continue;
+            }
+            if (a.antwort.status >= 400 && !fuehre_aus("ROLLBACK TO gruppe")) a.antwort = gescheitert;
+            fuehre_aus("RELEASE gruppe");
+        }
+        if (offen && !fuehre_aus("COMMIT")) {
+            fuehre_aus("ROLLBACK");
+            verloren(seit, gruppe.size());
+        }
+    }
+
 private:
     struct Hash {
         using is_transparent = void;
@@ -142,7 +184,13 @@ private:
 
 class SqliteSpeicher : public Speicher {
 public:
-    SqliteSpeicher(std::string pfad, size_t lesende) : pfad_(std::move(pfad)), lesende_max_(lesende ? lesende : 1) {}
+    SqliteSpeicher(std::string pfad, size_t lesende)
+        : pfad_(std::move(pfad)),
+          lesende_max_(lesende ? lesende : 1),
+          gruppen_(GRUPPE, [this](std::vector<Auftrag*>& g) {
+              std::lock_guard lock(schreib_sperre_);
+              schreiber_.schreibe_gruppe(g);
+          }) {}
 
     bool oeffne(std::string& fehler) {
         if (!schreiber_.oeffne(pfad_, false, fehler) ||
@@ -158,10 +206,7 @@ public:
         return true;
     }
 
-    Antwort schreibe(const Arbeit& arbeit) override {
-        std::lock_guard lock(schreib_sperre_);
-        return schreiber_.transaktion("BEGIN IMMEDIATE", arbeit);
-    }
+    Antwort schreibe(const Arbeit& arbeit) override { return gruppen_.schreibe(arbeit); }
 
     Antwort lies(const Arbeit& arbeit) override {
         std::unique_ptr<SqliteVerbindung> v = _nimm_leser();
@@ -206,6 +251,7 @@ private:
     std::vector<std::unique_ptr<SqliteVerbindung>> frei_;
     size_t offen_ = 0;
     size_t lesende_max_;
+    GruppenSchreiber gruppen_;
 };
 
 }  // namespace

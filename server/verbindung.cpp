@@ -49,6 +49,11 @@ bool Verbindung::kopf_da() const {
     return puffer_.find("\r\n\r\n", gelesen_) != std::string::npos;
 }
 
+bool Verbindung::liest_nur() const {
+    const std::string_view kopf = std::string_view(puffer_).substr(gelesen_);
+    return kopf.starts_with("GET ") || kopf.starts_with("HEAD ");
+}
+
 void Verbindung::setze_fristen(Uhr::time_point lesen, Uhr::time_point schreiben) {
     lese_frist_ = lesen;
     schreib_frist_ = schreiben;

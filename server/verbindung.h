@@ -27,6 +27,8 @@ public:
     bool lies_vorhandenes(size_t hoechstens);
     // The head of the next request (up to its empty line) has arrived.
     bool kopf_da() const;
+    // The request that has arrived only reads (GET or HEAD).
+    bool liest_nur() const;
     size_t ungelesen() const { return puffer_.size() - gelesen_; }
 
     // --- for the worker: reads stop at lese_frist, writes at schreib_frist

@@ -23,6 +23,31 @@ bool kuerze_verlauf(Zugang& z, const std::string& code, int64_t aktuell, double 
     return a.ausfuehren();
 }
 
+// The name and the leaderboard's values, only where they changed: each of them is in an index
+// of the leaderboard, and a save uploaded again mostly holds the same ones, so most uploads
+// leave those indexes alone.
+std::string wertungs_sql() {
+    std::string setzen = "UPDATE spiele SET hat_stand = 1, name = ?1";
+    std::string gleich = " WHERE code = ?" + std::to_string(WERTUNGEN.size() + 2) +
+                         " AND NOT (hat_stand = 1 AND name = ?1";
+    for (size_t i = 0; i < WERTUNGEN.size(); ++i) {
+        const std::string spalte(WERTUNGEN[i].spalte), wert = "?" + std::to_string(i + 2);
+        setzen += ", " + spalte + " = " + wert;
+        gleich += " AND " + spalte + " = " + wert;
+    }
+    return setzen + gleich + ")";
+}
+
+bool setze_wertungen(Zugang& z, const std::string& code, const NeuerStand& neu) {
+    static const std::string sql = wertungs_sql();
+    Anweisung a(z, sql);
+    a.bind(1, neu.name);
+    int i = 2;
+    for (int64_t w : neu.werte) a.bind(i++, w);
+    a.bind(i, code);
+    return a.ausfuehren();
+}
+
 }  // namespace
 
 std::optional<Eintrag> lies_eintrag(Zugang& z, const std::string& code, bool mit_stand) {
@@ -66,15 +91,13 @@ NeuerStand bereite_vor(const json& teile, std::string text, const NamensPruefer&
 Ablage lege_version_ab(Zugang& z, const std::string& code, int64_t alt, const NeuerStand& neu, double jetzt,
                        const std::optional<Uebernahme>& uebernahme) {
     // The game's row first: its conditional update is what lets exactly one of several writers
-    // of the same version through.
-    std::string sql = "UPDATE spiele SET version = ?, hat_stand = 1, name = ?, geaendert = ?";
-    for (const auto& w : WERTUNGEN) sql += ", " + std::string(w.spalte) + " = ?";
+    // of the same version through. It changes no indexed column, so it stays cheap.
+    std::string sql = "UPDATE spiele SET version = ?, geaendert = ?";
     if (uebernahme) sql += ", sitzung = ?, sitzung_bis = ?";
     sql += " WHERE code = ? AND version = ?";
     Anweisung a(z, sql);
-    a.bind(1, alt + 1).bind(2, neu.name).bind(3, jetzt);
-    int i = 4;
-    for (int64_t w : neu.werte) a.bind(i++, w);
+    a.bind(1, alt + 1).bind(2, jetzt);
+    int i = 3;
     if (uebernahme) {
         a.bind(i, uebernahme->sitzung).bind(i + 1, uebernahme->bis);
         i += 2;
@@ -82,6 +105,7 @@ Ablage lege_version_ab(Zugang& z, const std::string& code, int64_t alt, const Ne
     a.bind(i, code).bind(i + 1, alt);
     if (!a.ausfuehren()) return Ablage::fehler;
     if (a.geaendert() != 1) return Ablage::ueberholt;
+    if (!setze_wertungen(z, code, neu)) return Ablage::fehler;
 
     Anweisung paket(z, "INSERT INTO staende (code, version, zeit, tag, muenzen, stand) VALUES (?, ?, ?, ?, ?, ?)");
     paket.bind(1, code).bind(2, alt + 1).bind(3, jetzt).bind(4, tag_von(jetzt));

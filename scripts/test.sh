@@ -4,9 +4,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 bash scripts/setup.sh
-# Warnings in our code fail the test build.
-bash scripts/build.sh -DSULVAN_WERROR=ON
-BUILD_DIR="${SULVAN_BUILD_DIR:-build}"
+# The one test build, in a folder of its own: warnings in our code fail it, and it runs under
+# AddressSanitizer and UndefinedBehaviorSanitizer, so a read past an array, a use after free or
+# an overflowing integer fails a test even where a plain build happens to pass. Without debug
+# information it costs about what the play command's build does.
+BUILD_DIR="${SULVAN_BUILD_DIR:-build-test}"
+SULVAN_BUILD_DIR="$BUILD_DIR" bash scripts/build.sh -DSULVAN_WERROR=ON -DSULVAN_SANITIZE=ON \
+  -DCMAKE_BUILD_TYPE=Test "-DCMAKE_CXX_FLAGS_TEST=-O1 -DNDEBUG"
+# Leaks are not looked for: the platform's libraries keep what they load until the process ends.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 echo "== unit and integration tests"
 (cd "$BUILD_DIR" && ctest --output-on-failure -j "$(nproc)" --timeout 300)

@@ -683,28 +683,13 @@ struct FarmMarktTest : ::testing::Test {
 };
 
 TEST_F(FarmMarktTest, ServerNimmtAnLehntAbOderFehlt) {
-    struct Fall {
-        const char* name;
-        std::vector<std::string> server_args;
-        bool stoppen;
-        bool angenommen;
-    };
-    const Fall faelle[] = {
-        {"nimmt an", {}, false, true},
-        {"lehnt ab", {"--max-offers", "0"}, false, false},
-        {"ist weg", {}, true, false},
-    };
-    for (const Fall& f : faelle) {
+    for (const online_test::MarktAntwort& f : online_test::markt_antworten()) {
         SCOPED_TRACE(f.name);
         sulvan::test::TestServer server(f.server_args);
         ASSERT_TRUE(server.start());
         online_test::Geraet g(server.base_url());
-        g.starte();
-        sulvan::Stadt = g.stadt.get();
-        ASSERT_TRUE(online_test::warte({&g}, g.online->abgleichen()));
-        ASSERT_TRUE(online_test::ruhig({&g}));
-        ASSERT_FALSE(g.stadt->code.empty());
-        if (f.stoppen) server.stop();
+        ASSERT_TRUE(online_test::spielt_online(g));
+        if (f.server_weg) server.stop();
 
         FarmModell m{3};
         m._neu();
@@ -717,7 +702,7 @@ TEST_F(FarmMarktTest, ServerNimmtAnLehntAbOderFehlt) {
         EXPECT_EQ(m.verkauft, 4);
         EXPECT_EQ(m.lager_von(Sorte::Melone), 0);
         EXPECT_DOUBLE_EQ(m.eigener_rahmen().kasse, f.angenommen ? 10 : 38);
-        if (!f.stoppen) {
+        if (!f.server_weg) {
             auto markt = sulvan::test::hole(server.base_url(), "/markt?code=" + g.stadt->code);
             ASSERT_EQ(markt.status, 200);
             ASSERT_EQ(markt.daten["angebote"].size(), f.angenommen ? 1u : 0u);
@@ -736,10 +721,7 @@ TEST_F(FarmMarktTest, OffeneAngeboteKlaerenSichMitDemServer) {
     sulvan::test::TestServer server;
     ASSERT_TRUE(server.start());
     online_test::Geraet g(server.base_url());
-    g.starte();
-    sulvan::Stadt = g.stadt.get();
-    ASSERT_TRUE(online_test::warte({&g}, g.online->abgleichen()));
-    ASSERT_TRUE(online_test::ruhig({&g}));
+    ASSERT_TRUE(online_test::spielt_online(g));
 
     // The game ends right after the press: what is on disk is the farm of that moment.
     Json auf_platte = Json::object();

@@ -907,10 +907,7 @@ TEST(HafenMarkt, OffeneAngeboteKlaerenSichBeimNaechstenStart) {
     sulvan::test::TestServer server;
     ASSERT_TRUE(server.start());
     online_test::Geraet g(server.base_url());
-    g.starte();
-    sulvan::Stadt = g.stadt.get();
-    ASSERT_TRUE(online_test::warte({&g}, g.online->abgleichen()));
-    ASSERT_TRUE(online_test::ruhig({&g}));
+    ASSERT_TRUE(online_test::spielt_online(g));
 
     Json auf_platte = Json::object();
     {

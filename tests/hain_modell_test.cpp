@@ -667,10 +667,7 @@ TEST(HainMarktOnline, GeschlossenWaehrendDesAngebotsWirdBeimNaechstenStartGeklae
     sulvan::test::TestServer server;
     ASSERT_TRUE(server.start());
     Geraet g(server.base_url());
-    g.starte();
-    sulvan::Stadt = g.stadt.get();
-    ASSERT_TRUE(online_test::warte({&g}, g.online->abgleichen()));
-    ASSERT_TRUE(online_test::ruhig({&g}));
+    ASSERT_TRUE(online_test::spielt_online(g));
 
     Json gespeichert = Json::object();
     {

@@ -159,4 +159,32 @@ protected:
     sulvan::test::TestServer server;
 };
 
+// Starts the device's city as the one the game runs (sulvan::Stadt), plays its first sync with the
+// server and waits until nothing is on its way: a test then starts from a city with a game code.
+inline ::testing::AssertionResult spielt_online(Geraet& g) {
+    g.starte();
+    sulvan::Stadt = g.stadt.get();
+    if (!warte({&g}, g.online->abgleichen())) return ::testing::AssertionFailure() << "the first sync did not end";
+    if (!ruhig({&g})) return ::testing::AssertionFailure() << "requests still on their way after the first sync";
+    if (g.stadt->code.empty()) return ::testing::AssertionFailure() << "no game code after the first sync";
+    return ::testing::AssertionSuccess();
+}
+
+// How the server answers a district's trip to the market: it takes the offers, refuses them (it
+// holds no more offers), or is gone before they arrive. Each district's market test runs all three.
+struct MarktAntwort {
+    const char* name;
+    std::vector<std::string> server_args;
+    bool server_weg;
+    bool angenommen;
+};
+inline const std::vector<MarktAntwort>& markt_antworten() {
+    static const std::vector<MarktAntwort> antworten = {
+        {"nimmt an", {}, false, true},
+        {"lehnt ab", {"--max-offers", "0"}, false, false},
+        {"ist weg", {}, true, false},
+    };
+    return antworten;
+}
+
 }  // namespace online_test

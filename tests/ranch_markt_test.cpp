@@ -26,28 +26,13 @@ struct RanchMarktTest : ::testing::Test {
 };
 
 TEST_F(RanchMarktTest, ServerNimmtAnLehntAbOderFehlt) {
-    struct Fall {
-        const char* name;
-        std::vector<std::string> server_args;
-        bool stoppen;
-        bool angenommen;
-    };
-    const Fall faelle[] = {
-        {"nimmt an", {}, false, true},
-        {"lehnt ab", {"--max-offers", "0"}, false, false},
-        {"ist weg", {}, true, false},
-    };
-    for (const Fall& f : faelle) {
+    for (const online_test::MarktAntwort& f : online_test::markt_antworten()) {
         SCOPED_TRACE(f.name);
         sulvan::test::TestServer server(f.server_args);
         ASSERT_TRUE(server.start());
         online_test::Geraet g(server.base_url());
-        g.starte();
-        sulvan::Stadt = g.stadt.get();
-        ASSERT_TRUE(online_test::warte({&g}, g.online->abgleichen()));
-        ASSERT_TRUE(online_test::ruhig({&g}));
-        ASSERT_FALSE(g.stadt->code.empty());
-        if (f.stoppen) server.stop();
+        ASSERT_TRUE(online_test::spielt_online(g));
+        if (f.server_weg) server.stop();
 
         RanchModell m{3};
         m._neu();
@@ -69,7 +54,7 @@ TEST_F(RanchMarktTest, ServerNimmtAnLehntAbOderFehlt) {
         const std::vector<std::string> erwartet = f.angenommen ? std::vector<std::string>{"RA_EIER", "MK_ERKLAERUNG"}
                                                                : std::vector<std::string>{"RA_EIER"};
         EXPECT_EQ(meldungen, erwartet);
-        if (!f.stoppen) {
+        if (!f.server_weg) {
             auto markt = sulvan::test::hole(server.base_url(), "/markt?code=" + g.stadt->code);
             ASSERT_EQ(markt.status, 200);
             ASSERT_EQ(markt.daten["angebote"].size(), f.angenommen ? 2u : 0u);
@@ -91,10 +76,7 @@ TEST_F(RanchMarktTest, OffenesAngebotWirdMitDemServerGeklaert) {
     sulvan::test::TestServer server;
     ASSERT_TRUE(server.start());
     online_test::Geraet g(server.base_url());
-    g.starte();
-    sulvan::Stadt = g.stadt.get();
-    ASSERT_TRUE(online_test::warte({&g}, g.online->abgleichen()));
-    ASSERT_TRUE(online_test::ruhig({&g}));
+    ASSERT_TRUE(online_test::spielt_online(g));
 
     // The first run sent the milk under its id, then the game was closed before the answer.
     RanchModell erster{5};

@@ -283,11 +283,7 @@ TEST_F(StrassenhandelAngebot, AngebotEntferntDieStrasseErstNachDerZusage) {
     sulvan::test::TestServer server;
     ASSERT_TRUE(server.start());
     online_test::Geraet g(server.base_url());
-    g.starte();
-    sulvan::Stadt = g.stadt.get();
-    ASSERT_TRUE(online_test::warte({&g}, g.online->abgleichen()));
-    ASSERT_TRUE(online_test::ruhig({&g}));
-    ASSERT_FALSE(g.stadt->code.empty());
+    ASSERT_TRUE(online_test::spielt_online(g));
 
     LaternenModell modell(g.hp.clock(), g.hp.data(), 4);
     Wohnungen wohnungen(modell, 4);
@@ -327,10 +323,7 @@ TEST_F(StrassenhandelAngebot, ErstattungUndAngebotStehenInEinerNachricht) {
     sulvan::test::TestServer server;
     ASSERT_TRUE(server.start());
     online_test::Geraet g(server.base_url());
-    g.starte();
-    sulvan::Stadt = g.stadt.get();
-    ASSERT_TRUE(online_test::warte({&g}, g.online->abgleichen()));
-    ASSERT_TRUE(online_test::ruhig({&g}));
+    ASSERT_TRUE(online_test::spielt_online(g));
 
     LaternenModell modell(g.hp.clock(), g.hp.data(), 4);
     Wohnungen wohnungen(modell, 4);
@@ -357,10 +350,7 @@ TEST_F(StrassenhandelAngebot, OffeneStrassenKlaerenSichBeimNaechstenStart) {
     sulvan::test::TestServer server;
     ASSERT_TRUE(server.start());
     online_test::Geraet g(server.base_url());
-    g.starte();
-    sulvan::Stadt = g.stadt.get();
-    ASSERT_TRUE(online_test::warte({&g}, g.online->abgleichen()));
-    ASSERT_TRUE(online_test::ruhig({&g}));
+    ASSERT_TRUE(online_test::spielt_online(g));
 
     Json platte;
     Json gesendet;

@@ -7,6 +7,7 @@
 #include "core/texte.h"
 #include "districts/frame/beschreibung.h"
 #include "districts/frame/rahmen_leiste.h"
+#include "districts/laternen/laternen_zeichenstil.h"
 #include "ui/button.h"
 #include "ui/label.h"
 
@@ -14,7 +15,7 @@ namespace sulvan {
 
 namespace {
 
-constexpr engine::Color WEISS{255, 255, 255, 255};
+using laternen_stil::WEISS;
 
 constexpr std::string_view AUFGABEN[4] = {schluessel("A0"), schluessel("A1"), schluessel("A2"), schluessel("A3")};
 

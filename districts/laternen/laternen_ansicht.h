@@ -23,8 +23,6 @@ class SpinBox;
 
 namespace sulvan {
 
-inline constexpr engine::Color LICHT_WARM = engine::Color::hex("#ffd27a");
-inline constexpr engine::Color LICHT_LED = engine::Color::hex("#d9ecff");
 // The apartment and trade windows: above the street, its bar, the duck and the floating texts,
 // under the frame's info window.
 inline constexpr int Z_STRASSEN_FENSTER = Z_FENSTER - 1;

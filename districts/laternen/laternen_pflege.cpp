@@ -4,14 +4,15 @@
 #include "core/texte.h"
 #include "districts/frame/rahmen_leiste.h"
 #include "districts/laternen/laternen_modell.h"
+#include "districts/laternen/laternen_zeichenstil.h"
 #include "districts/laternen/strassen_geometrie.h"
 
 namespace sulvan {
 
 namespace {
 
-constexpr engine::Color WEISS{255, 255, 255, 255};
-constexpr engine::Color LICHT_LED = engine::Color::hex("#d9ecff");
+using laternen_stil::LICHT_LED;
+using laternen_stil::WEISS;
 constexpr engine::Color FUNK_GRUEN{140, 255, 160, 255};
 constexpr int LOHN_KATZE = 5;
 constexpr int LOHN_VOGEL = 2;

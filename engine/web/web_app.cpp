@@ -81,6 +81,7 @@ void deliver_now(EventType type) {
 int run(int argc, char** argv, RootFactory make_root) {
     g_rt = new WebRuntime;  // lives as long as the page; the loop never returns here
     for (int i = 1; i < argc; ++i) g_rt->platform.args.list.emplace_back(argv[i]);
+    g_rt->input.guess_touch(g_rt->page.flags().touch);
     g_rt->root = make_root(g_rt->platform);
     if (!g_rt->root) return 1;
     emscripten_set_main_loop(frame, 0, 1);

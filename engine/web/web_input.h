@@ -19,6 +19,9 @@ public:
     void start_text_input() override;
     void stop_text_input() override;
     bool last_pointer_touch() const override { return touch_; }
+    // Before the first pointer event: on a touch screen the first texts already say "tap"; the
+    // first mouse move corrects the guess.
+    void guess_touch(bool touch) { touch_ = touch; }
 
 private:
     std::set<Key> held_keys_;

@@ -138,6 +138,7 @@ def glut(id_, kern, farbe, kern_deckung="0.95", mitte="0.2", mitte_deckung="0.55
 
 LAMPE = glut("lampe", MONDLICHT, LATERNE)
 BIRNE = glut("birne", MONDLICHT, LATERNE, "0.8", "0.3", "0.35")   # a bulb of a string of lights
+ROTLICHT = glut("rot", "#ffe0e0", "#ff8a8a")   # masts and warning lamps
 
 
 def fleck(id_, farbe, deckung):

@@ -42,7 +42,7 @@ def defs():
         T.mondschein(),
         T.LAMPE,
         T.glut("violett", "#f4eaff", "#c9a8ff"),
-        T.glut("rot", "#ffe0e0", "#ff8a8a"),
+        T.ROTLICHT,
         T.rund("padlicht", (0, "#c9a8ff", "0.32"), (1, "#c9a8ff", 0), lage=' cx="0.5" cy="0.5" r="0.5"'),
         T.verlauf("strahl_l", (0, "#e4d4ff", "0.45"), (1, "#c9a8ff", 0), richtung=(0, 0, 1, 0)),
         T.verlauf("strahl_r", (0, "#e4d4ff", "0.45"), (1, "#c9a8ff", 0), richtung=(1, 0, 0, 0)),

@@ -54,7 +54,7 @@ def defs():
         T.glut("blauweiss", "#ffffff", "#bff3ff", mitte="0.25", mitte_deckung="0.5"),
         T.glut("blau", "#e0ecff", "#7fa8ff", "0.9", "0.25", "0.5"),
         T.glut("gruen", "#eaffe0", "#b6f28a", mitte="0.25"),
-        T.glut("rot", "#ffe0e0", "#ff8a8a"),
+        T.ROTLICHT,
         T.fleck("kabinenlicht", "#8fd8ff", "0.45"),
         T.rund("mondglanz", (0, "#fff3c4", "0.28"), (1, "#fff3c4", 0), lage=' cx="0.5" cy="0.5" r="0.5"'),
         T.verlauf("torlicht", (0, "#ffd66b", "0.45"), (1, "#ffd66b", 0)),

@@ -14,7 +14,9 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cp -r art "$scratch/art"
 mkdir "$scratch/anderswo"
+# Copied SVGs are dated back before a stamp, so the ones the generators write are newer than it.
 find "$scratch/art" -name '*.svg' -exec touch -d '2000-01-01' {} +
+touch -d '2001-01-01' "$scratch/stempel"
 fehler=0
 while IFS= read -r gen; do
   if ! (cd "$scratch/anderswo" && timeout 60 python3 "$scratch/$gen" >"$scratch/ausgabe.txt" 2>&1); then
@@ -22,8 +24,7 @@ while IFS= read -r gen; do
   fi
 done < <(find art -name '*.py' | sort)
 
-# The SVGs written just now are the ones newer than the copy's stamp.
-geschrieben=$(cd "$scratch" && find art -name '*.svg' -newer "$scratch/anderswo" | sort)
+geschrieben=$(cd "$scratch" && find art -name '*.svg' -newer "$scratch/stempel" | sort)
 if [ -z "$geschrieben" ]; then
   echo "bildquellen: FAIL the generators wrote no SVG"; exit 1
 fi

@@ -10,8 +10,8 @@ packages=(
   libcurl4-openssl-dev zlib1g-dev nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev libpq-dev
   # tests and benchmarks (PostgreSQL runs in a scratch folder: scripts/pg_scratch.sh)
   libgtest-dev libgmock-dev libbenchmark-dev curl postgresql-15
-  # the code's format, checked in CI against .clang-format
-  clang-format
+  # the code's format, checked in CI against .clang-format, and the picture generators' check
+  clang-format python3
 )
 if [ "${1:-}" = "--web" ] || [ "${SULVAN_WEB:-}" = 1 ]; then
   packages+=(emscripten nodejs chromium)

@@ -79,6 +79,31 @@ const Aufruf AUFRUFE[] = {
          d.scale = {1280 / g.x, 720 / g.y};
          c.image("bilder/stadtkarte_hg.jpg", d);
      }},
+    {"background scaled and shifted over the canvas's edges, also under a clip",
+     [](engine::Canvas& c) {
+         engine::ImageDraw d;
+         d.pos = {-211.4f, 17.6f};
+         d.scale = {0.95f, 0.95f};
+         c.image("bilder/strasse_nacht.webp", d);
+         c.push_clip({0, 400, 1280, 320});
+         d.pos = {-40.3f, 300.2f};
+         d.scale = {0.81f, 0.81f};
+         d.opacity = 0.6f;
+         c.image("bilder/strasse_nacht.webp", d);
+         c.pop_clip();
+     }},
+    {"large see-through panel and dimming, cut by clips",
+     [](engine::Canvas& c) {
+         engine::ImageDraw d;
+         d.scale = {0.7f, 0.7f};
+         c.image("bilder/stadtkarte.webp", d);
+         c.push_clip({100.5f, 50, 700, 500});
+         c.fill_rect({0, 0, 1280, 720}, {8, 10, 24, 150});
+         c.fill_rect({60.2f, 30.7f, 900, 400}, {24, 26, 58, 240}, 14);
+         c.pop_clip();
+         c.fill_rect({820, 380, 420, 300}, {255, 214, 107, 255}, 12);
+         c.fill_rect({840, 400, 380, 260}, {24, 26, 58, 200}, 14);
+     }},
     {"picture scaled between pixels, tinted and half seen",
      [](engine::Canvas& c) {
          engine::ImageDraw d;

@@ -26,7 +26,7 @@ OffscreenCanvas::OffscreenCanvas(const ResourcePack& resources, int w, int h) : 
     impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (impl_->surface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
     if (impl_->renderer) {
-        impl_->canvas = std::make_unique<SdlCanvas>(impl_->renderer, resources);
+        impl_->canvas = std::make_unique<SdlCanvas>(impl_->renderer, resources, impl_->surface);
         clear({0, 0, 0, 255});
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "engine/sdl/pixel_blend.h"
 #include "engine/sdl/sdl_text.h"
 
 namespace engine {
@@ -40,8 +41,11 @@ Rect intersect(Rect a, Rect b) {
 }
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const ResourcePack& resources)
-    : renderer_(renderer), resources_(resources), text_(std::make_unique<SdlText>(renderer, resources)) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const ResourcePack& resources, SDL_Surface* pixels)
+    : renderer_(renderer),
+      target_(pixels && pixels->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(pixels) ? pixels : nullptr),
+      resources_(resources),
+      text_(std::make_unique<SdlText>(renderer, resources)) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
@@ -119,12 +123,13 @@ void SdlCanvas::image(const std::string& path, const ImageDraw& how) {
     SDL_Color mod{how.tint.r, how.tint.g, how.tint.b, static_cast<uint8_t>(alpha)};
     if (shortcuts_ && how.rotation == 0 && flip == 0) {
         // The software blitter places and sizes a copy in whole pixels, cut towards zero. A
-        // scaled blit cut by the clip or the canvas edge samples the picture from the cut on, so
-        // only whole ones are drawn from a copy; unscaled ones are cut alike either way.
+        // scaled blit cut by the clip samples the picture from the cut on, so only those the
+        // clip leaves whole are drawn from a copy; unscaled ones are cut alike either way.
         const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
         const bool scaled = w != src.w || h != src.h;
         const bool modulated = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
-        if ((scaled || modulated) && (!scaled || unclipped({static_cast<int>(dst.x), static_cast<int>(dst.y), w, h}))) {
+        if ((scaled || modulated) &&
+            (!scaled || unclipped({static_cast<int>(dst.x), static_cast<int>(dst.y), w, h}, modulated))) {
             if (SDL_Texture* copy = scaled_copy(copies_, renderer_, path, p.pixels, src, w, h, mod)) {
                 texture = copy;
                 src = {0, 0, w, h};
@@ -187,8 +192,26 @@ bool SdlCanvas::shape_copy(const std::string& kind, Rect bounds, Vec2 anchor, Co
     Copies::Entry& e = copies_.at(key);
     const size_t bytes = static_cast<size_t>(area.w) * static_cast<size_t>(area.h) * 4;
     if (!e.texture && !e.failed)
-        copies_.keep(e, Copies::fits(bytes) ? make_shape(area, c, shape) : nullptr, bytes, false);
+        copies_.keep(e, Copies::fits(bytes) ? make_shape(area, c, shape, e.solid) : nullptr, bytes, false);
     if (!e.texture) return false;
+    SDL_Rect inside{area.x + e.solid.x, area.y + e.solid.y, e.solid.w, e.solid.h};
+    if (band <= 0 && e.solid.w > 0 && direct(inside)) {
+        // The one-coloured inside of a large fill blended straight into the pixels, as the
+        // blitter would blend it from the copy; the rim round it from the copy.
+        const SDL_Rect& in = e.solid;
+        const SDL_Rect rim[] = {{0, 0, area.w, in.y},
+                                {0, in.y + in.h, area.w, area.h - in.y - in.h},
+                                {0, in.y, in.x, in.h},
+                                {in.x + in.w, in.y, area.w - in.x - in.w, in.h}};
+        for (const SDL_Rect& from : rim) {
+            if (from.w <= 0 || from.h <= 0) continue;
+            const SDL_Rect to{area.x + from.x, area.y + from.y, from.w, from.h};
+            SDL_RenderCopy(renderer_, e.texture, &from, &to);
+        }
+        SDL_RenderFlush(renderer_);
+        blend_colour(target_, inside, c);
+        return true;
+    }
     // A frame leaves its inside clear: blitting only the strips along its sides draws the same.
     const int t = static_cast<int>(std::ceil(band)) + 2 * MARGIN;
     if (band <= 0 || 2 * t >= area.w || 2 * t >= area.h) {
@@ -204,7 +227,7 @@ bool SdlCanvas::shape_copy(const std::string& kind, Rect bounds, Vec2 anchor, Co
     return true;
 }
 
-SDL_Texture* SdlCanvas::make_shape(SDL_Rect area, Color c, const std::function<void(Color)>& shape) {
+SDL_Texture* SdlCanvas::make_shape(SDL_Rect area, Color c, const std::function<void(Color)>& shape, SDL_Rect& solid) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* scratch = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
     if (!scratch) {
@@ -233,6 +256,13 @@ SDL_Texture* SdlCanvas::make_shape(SDL_Rect area, Color c, const std::function<v
             row[x] = (a << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
         }
     }
+    // Worth blending on its own only when it is most of a large shape.
+    constexpr int64_t LARGE = 64 * 64;
+    solid = {};
+    if (int64_t{area.w} * area.h >= LARGE) {
+        const uint32_t full = (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+        solid = solid_middle(s, full);
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -244,6 +274,10 @@ bool SdlCanvas::see_through_rect(const SDL_Rect& px, Color c) {
     // a copy filled with it takes the blitter's fast path. Small ones stay as they are.
     constexpr int64_t LARGE = 64 * 64;
     if (int64_t{px.w} * px.h < LARGE) return false;
+    if (SDL_Rect in = px; direct(in)) {
+        blend_colour(target_, in, c);
+        return true;
+    }
     const std::string key = "pr " + std::to_string(px.w) + ' ' + std::to_string(px.h) + ' ' + std::to_string(c.r) +
                             ' ' + std::to_string(c.g) + ' ' + std::to_string(c.b) + ' ' + std::to_string(c.a);
     Copies::Entry& e = copies_.at(key);
@@ -265,12 +299,34 @@ bool SdlCanvas::see_through_rect(const SDL_Rect& px, Color c) {
     return true;
 }
 
-bool SdlCanvas::unclipped(const SDL_Rect& px) const {
+bool SdlCanvas::direct(SDL_Rect& px) {
+    if (!target_ || !shortcuts_ || drawing_copy_) return false;
+    SDL_Rect area{0, 0, target_->w, target_->h};
+    if (!clips_.empty()) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        SDL_IntersectRect(&area, &clip, &area);
+    }
+    if (!SDL_IntersectRect(&px, &area, &px)) px = {px.x, px.y, 0, 0};
+    // What the renderer still holds must land first.
+    SDL_RenderFlush(renderer_);
+    return true;
+}
+
+bool SdlCanvas::unclipped(const SDL_Rect& px, bool modulated) const {
+    // Hanging over the canvas's edge, a scaled picture is stretched whole into a scratch copy
+    // first and that is blitted, as from a copy of ours (tinted or faded only as it is blitted,
+    // which rounds otherwise); inside the canvas it is stretched straight onto it, cut by the
+    // clip, which then must not cut it.
     SDL_Rect area{};
     SDL_RenderGetViewport(renderer_, &area);
     area.x = area.y = 0;
+    const auto inside = [&px](const SDL_Rect& a) {
+        return px.x >= a.x && px.y >= a.y && px.x + px.w <= a.x + a.w && px.y + px.h <= a.y + a.h;
+    };
+    if (!inside(area)) return !modulated;
     if (!clips_.empty()) SDL_RenderGetClipRect(renderer_, &area);
-    return px.x >= area.x && px.y >= area.y && px.x + px.w <= area.x + area.w && px.y + px.h <= area.y + area.h;
+    return inside(area);
 }
 
 bool SdlCanvas::plain_rect(Rect r, Color c) {

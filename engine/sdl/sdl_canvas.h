@@ -18,7 +18,9 @@ class SdlText;
 
 class SdlCanvas : public Canvas {
 public:
-    SdlCanvas(SDL_Renderer* renderer, const ResourcePack& resources);
+    // `pixels`: the surface a software renderer draws into, when it is one of ours (headless);
+    // large blends then go straight into its pixels.
+    SdlCanvas(SDL_Renderer* renderer, const ResourcePack& resources, SDL_Surface* pixels = nullptr);
     ~SdlCanvas() override;
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -59,18 +61,22 @@ private:
     const Picture& picture(const std::string& path);
     void triangles(const shapes::Triangles& tris, Color c);
     bool plain_rect(Rect r, Color c);
-    bool unclipped(const SDL_Rect& px) const;
+    // Whether a scaled blit to `px` comes out as a blit of a copy stretched to its size.
+    bool unclipped(const SDL_Rect& px, bool modulated) const;
     bool see_through_rect(const SDL_Rect& px, Color c);
     bool filled_rows(std::span<const Vec2> outline, Color c);
     // A shape through a copy; with band > 0 it is a frame that far wide round a clear inside.
     bool shape_copy(const std::string& kind, Rect bounds, Vec2 anchor, Color c, const std::function<void(Color)>& shape,
                     float band = 0);
-    SDL_Texture* make_shape(SDL_Rect area, Color c, const std::function<void(Color)>& shape);
+    SDL_Texture* make_shape(SDL_Rect area, Color c, const std::function<void(Color)>& shape, SDL_Rect& solid);
+    // `px` cut to the clip and the canvas, when blends may go straight into the pixels.
+    bool direct(SDL_Rect& px);
     void soft(std::span<const Vec2> outline, Color c, bool outward = true);
     void apply_clip();
     bool clipped_out() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_;
     const ResourcePack& resources_;
     std::unique_ptr<SdlText> text_;
     std::map<std::string, Picture> pictures_;

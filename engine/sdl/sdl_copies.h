@@ -24,6 +24,7 @@ public:
         bool short_lived = false;
         bool failed = false;  // too large or out of memory: not tried again
         size_t bytes = 0;
+        SDL_Rect solid{};  // a block of one colour inside it, drawn without the copy where that pays
     };
 
     Copies() = default;

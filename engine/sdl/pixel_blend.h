@@ -1,0 +1,20 @@
+#pragma once
+// Blending straight into the canvas's pixels (ARGB8888) for the software renderer, with the
+// rounding of SDL's own blitter, so the pixels come out as its blit of the same colour would
+// make them; SDL's blitter does this about five times slower, pixel by pixel.
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+// `c` blended over `area` of `target` (ARGB8888); the area must lie inside it.
+void blend_colour(SDL_Surface* target, const SDL_Rect& area, Color c);
+
+// The largest block around the middle of `s` (ARGB8888) whose pixels all equal `value`, found
+// from its middle row outwards; empty when the middle pixel differs.
+SDL_Rect solid_middle(const SDL_Surface* s, uint32_t value);
+
+}  // namespace engine

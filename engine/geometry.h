@@ -1,5 +1,6 @@
 #pragma once
 // Plain value types shared by the engine and everything above it.
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -12,6 +13,22 @@ struct Vec2 {
     friend Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
     friend bool operator==(Vec2 a, Vec2 b) = default;
 };
+
+// The straight-line distance between two points.
+inline float distance(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// Moves pos toward target by at most step; true once it is there.
+inline bool move_toward(Vec2& pos, Vec2 target, float step) {
+    const float d = distance(pos, target);
+    if (d <= step) {
+        pos = target;
+        return true;
+    }
+    pos = pos + (target - pos) * (step / d);
+    return false;
+}
 
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;

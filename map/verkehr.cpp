@@ -17,13 +17,9 @@ std::string bild_pfad(const std::string& name) {
     return "bilder/sprites/" + name + ".png";
 }
 
-float laenge_von(engine::Vec2 a, engine::Vec2 b) {
-    return std::hypot(b.x - a.x, b.y - a.y);
-}
-
 Bahn bahn(std::string_view name, std::vector<engine::Vec2> punkte) {
     Bahn b{name, std::move(punkte), 0};
-    for (size_t i = 1; i < b.punkte.size(); ++i) b.laenge += laenge_von(b.punkte[i - 1], b.punkte[i]);
+    for (size_t i = 1; i < b.punkte.size(); ++i) b.laenge += engine::distance(b.punkte[i - 1], b.punkte[i]);
     return b;
 }
 
@@ -119,7 +115,7 @@ void Verkehr::punkt_auf(const Bahn& b, float weg, engine::Vec2& punkt, engine::V
     float rest = weg;
     for (size_t i = 1; i < b.punkte.size(); ++i) {
         engine::Vec2 a = b.punkte[i - 1], e = b.punkte[i];
-        float l = laenge_von(a, e);
+        float l = engine::distance(a, e);
         if (rest <= l || i + 1 == b.punkte.size()) {
             richtung = l > 0 ? engine::Vec2{(e.x - a.x) / l, (e.y - a.y) / l} : engine::Vec2{1, 0};
             punkt = a + richtung * std::min(rest, l);

@@ -12,10 +12,6 @@ using namespace farm;
 
 namespace {
 
-float abstand(engine::Vec2 a, engine::Vec2 b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 engine::Vec2 waschbaer_ziel(int beet) {
     return fuss(beet) + WASCHBAER_VERSATZ * skala(beet);
 }
@@ -86,7 +82,7 @@ void FarmModell::_waschbaer_live(double dt) {
         return;
     }
     const engine::Vec2 ziel = waschbaer_ziel(w.beet);
-    const float weg = abstand(w.pos, ziel);
+    const float weg = engine::distance(w.pos, ziel);
     if (weg > WASCHBAER_NAH) {
         const float schritt = std::min(weg, WASCHBAER_TEMPO * static_cast<float>(dt));
         w.pos = w.pos + (ziel - w.pos) * (schritt / weg);
@@ -107,14 +103,15 @@ engine::Vec2 FarmModell::raupe_pos() const {
 }
 
 bool FarmModell::klick(engine::Vec2 pos) {
-    if (waschbaer && abstand(pos, waschbaer->pos + engine::Vec2{0, -WASCHBAER_KLICK_HOEHE}) <= WASCHBAER_KLICK_R) {
+    if (waschbaer &&
+        engine::distance(pos, waschbaer->pos + engine::Vec2{0, -WASCHBAER_KLICK_HOEHE}) <= WASCHBAER_KLICK_R) {
         const engine::Vec2 wo = waschbaer->pos + engine::Vec2{0, -WASCHBAER_KLICK_HOEHE};
         waschbaer.reset();
         muenzen() += WASCHBAER_LOHN;
         _schwebe(schluessel("FM_WASCHBAER_WEG"), {WASCHBAER_LOHN}, wo);
         return true;
     }
-    if (raupe && abstand(pos, raupe_pos()) <= RAUPE_KLICK_R) {
+    if (raupe && engine::distance(pos, raupe_pos()) <= RAUPE_KLICK_R) {
         const engine::Vec2 wo = raupe_pos();
         raupe.reset();
         muenzen() += RAUPE_LOHN;

@@ -20,10 +20,6 @@ const engine::Color PEILUNG = engine::Color::hex("#8fe07f");
 // Where the cash box's floating text rises: under the top bar, above the hut's till.
 constexpr engine::Vec2 KASSE_TEXT{1030, 96};
 
-float abstand(engine::Vec2 a, engine::Vec2 b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 engine::Vec2 ueber_antenne(int i, float hoehe) {
     const engine::Vec2 c = ANTENNEN[static_cast<size_t>(i)].pos;
     return {c.x, c.y - hoehe};
@@ -61,7 +57,7 @@ void FunkModell::_live(double dt) {
 
     if (adler) {
         const engine::Vec2 ziel = ueber_antenne(adler->ziel, ADLER_UEBER);
-        const float rest = abstand(adler->pos, ziel);
+        const float rest = engine::distance(adler->pos, ziel);
         const float weg = ADLER_TEMPO * static_cast<float>(dt);
         if (rest <= weg)
             adler.reset();
@@ -141,7 +137,7 @@ bool FunkModell::klick(engine::Vec2 pos) {
     }
     for (int i = 0; i < ANTENNEN_ZAHL; ++i) {
         const Antenne& a = antennen[static_cast<size_t>(i)];
-        if (a.nest && abstand(pos, ueber_antenne(i, NEST_UEBER)) <= NEST_RADIUS) {
+        if (a.nest && engine::distance(pos, ueber_antenne(i, NEST_UEBER)) <= NEST_RADIUS) {
             umsiedeln(i);  // with too little money nothing happens
             return true;
         }

@@ -11,25 +11,6 @@ namespace sulvan {
 
 using namespace hafen;
 
-namespace {
-
-float abstand(engine::Vec2 a, engine::Vec2 b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-// Moves toward ziel by at most weg; true once there.
-bool fliege(engine::Vec2& pos, engine::Vec2 ziel, float weg) {
-    const float d = abstand(pos, ziel);
-    if (d <= weg) {
-        pos = ziel;
-        return true;
-    }
-    pos = pos + (ziel - pos) * (weg / d);
-    return false;
-}
-
-}  // namespace
-
 void HafenModell::_animiere(double dt) {
     const double schritt = ANZEIGE_TEMPO * dt;
     for (Boot& b : boote) {
@@ -75,11 +56,12 @@ void HafenModell::_pelikan_live(double dt) {
     Pelikan& p = *pelikan;
     const float weg = static_cast<float>(PELIKAN_TEMPO * dt);
     if (p.fliegt_weg) {
-        if (fliege(p.pos, PELIKAN_START, weg)) pelikan.reset();
+        if (engine::move_toward(p.pos, PELIKAN_START, weg)) pelikan.reset();
         return;
     }
     if (!p.am_steg) {
-        if (abstand(p.pos, PELIKAN_ZIEL) <= PELIKAN_NAH || fliege(p.pos, PELIKAN_ZIEL, weg)) p.am_steg = true;
+        if (engine::distance(p.pos, PELIKAN_ZIEL) <= PELIKAN_NAH || engine::move_toward(p.pos, PELIKAN_ZIEL, weg))
+            p.am_steg = true;
         return;
     }
     const double vorher = p.gewartet;
@@ -116,13 +98,13 @@ void HafenModell::_moewe_live(double dt, double zeit) {
 
 bool HafenModell::klick(engine::Vec2 pos) {
     if (pelikan && !pelikan->fliegt_weg &&
-        abstand(pos, pelikan->pos - engine::Vec2{0, PELIKAN_KLICK_HOEHE}) <= PELIKAN_KLICK_R) {
+        engine::distance(pos, pelikan->pos - engine::Vec2{0, PELIKAN_KLICK_HOEHE}) <= PELIKAN_KLICK_R) {
         muenzen() += PELIKAN_LOHN;
         _melde(schluessel("F_PELIKAN_WEG"), {}, pelikan->pos - engine::Vec2{0, 70}, true);
         pelikan->fliegt_weg = true;
         return true;
     }
-    if (moewe && abstand(pos, moewe->pos) <= MOEWE_KLICK_R) {
+    if (moewe && engine::distance(pos, moewe->pos) <= MOEWE_KLICK_R) {
         muenzen() += MOEWE_LOHN;
         _melde(schluessel("F_KREISCH"), {}, moewe->pos, true);
         moewe.reset();

@@ -12,21 +12,6 @@ using namespace hain;
 
 namespace {
 
-float abstand(engine::Vec2 a, engine::Vec2 b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-// Moves toward ziel by at most weg; true once there.
-bool fliege(engine::Vec2& pos, engine::Vec2 ziel, float weg) {
-    const float d = abstand(pos, ziel);
-    if (d <= weg) {
-        pos = ziel;
-        return true;
-    }
-    pos = pos + (ziel - pos) * (weg / d);
-    return false;
-}
-
 engine::Vec2 papagei_ziel(int platz) {
     return HainModell::krone(platz) + PAPAGEI_VERSATZ;
 }
@@ -67,12 +52,12 @@ void HainModell::_papagei_live(double dt) {
     Papagei& p = *papagei;
     const float weg = static_cast<float>(PAPAGEI_TEMPO * dt);
     if (p.fliegt_weg) {
-        if (fliege(p.pos, PAPAGEI_START, weg)) papagei.reset();
+        if (engine::move_toward(p.pos, PAPAGEI_START, weg)) papagei.reset();
         return;
     }
     if (!p.angekommen) {
         const engine::Vec2 ziel = papagei_ziel(p.ziel);
-        if (abstand(p.pos, ziel) <= PAPAGEI_NAH || fliege(p.pos, ziel, weg)) p.angekommen = true;
+        if (engine::distance(p.pos, ziel) <= PAPAGEI_NAH || engine::move_toward(p.pos, ziel, weg)) p.angekommen = true;
         return;
     }
     const double vorher = p.gewartet;

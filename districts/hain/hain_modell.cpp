@@ -191,8 +191,7 @@ void HainModell::_bot() {
 // ---------------------------------------------------------------- actions
 
 bool HainModell::klick(engine::Vec2 pos) {
-    if (papagei && !papagei->fliegt_weg &&
-        std::hypot(pos.x - papagei->pos.x, pos.y - papagei->pos.y) <= PAPAGEI_KLICK_R) {
+    if (papagei && !papagei->fliegt_weg && engine::distance(pos, papagei->pos) <= PAPAGEI_KLICK_R) {
         muenzen() += PAPAGEI_LOHN;
         _melde(schluessel("H_PAPAGEI_WEG"), {}, papagei->pos - engine::Vec2{0, 30}, true);
         papagei->fliegt_weg = true;

@@ -95,7 +95,7 @@ bool LaternenViertel::_klick(engine::Vec2 pos) {
     // The trade window's dim takes every click that its own controls did not.
     if (handel.offen) return true;
     if (_wohn_klick(pos)) return true;
-    if (abstand(pos, KISTE_KLICK) <= 40 && modell.oeffne_kiste()) return true;
+    if (engine::distance(pos, KISTE_KLICK) <= 40 && modell.oeffne_kiste()) return true;
     if (leben.fange_ball(pos)) return true;
     for (int i = 0; i < LATERNEN_PRO_STRASSE; ++i)
         if (_klick_laterne(i, pos)) return true;
@@ -105,11 +105,11 @@ bool LaternenViertel::_klick(engine::Vec2 pos) {
 bool LaternenViertel::_klick_laterne(int i, engine::Vec2 pos) {
     const Laterne& l = modell.laternen()[static_cast<size_t>(i)];
     const engine::Vec2 kopf = _kopf(i);
-    if (l.katze > 0 && abstand(pos, katze_pos(kopf)) <= 28) return modell.scheuche_katze(i);
-    if (l.vogel > 0 && abstand(pos, vogel_pos(kopf)) <= 24) return modell.scheuche_vogel(i);
+    if (l.katze > 0 && engine::distance(pos, katze_pos(kopf)) <= 28) return modell.scheuche_katze(i);
+    if (l.vogel > 0 && engine::distance(pos, vogel_pos(kopf)) <= 24) return modell.scheuche_vogel(i);
     for (int k = 0; k < l.motten.size(); ++k)
-        if (abstand(pos, _motte_pos(i, k)) <= 14) return modell.fange_motte(i, k);
-    if (abstand(pos, kopf) <= KOPF_R + 8) {
+        if (engine::distance(pos, _motte_pos(i, k)) <= 14) return modell.fange_motte(i, k);
+    if (engine::distance(pos, kopf) <= KOPF_R + 8) {
         const LaternenModell::KopfKlick was = modell.klicke_kopf(i);
         if (was == LaternenModell::KopfKlick::Birne && Stadt) Stadt->effekt("laterne_an");
         if (was == LaternenModell::KopfKlick::Reiben) {
@@ -130,7 +130,8 @@ bool LaternenViertel::_klick_laterne(int i, engine::Vec2 pos) {
 // The rub's sparkles are the screen's; the cleaning and its pay are the model's.
 void LaternenViertel::_reibe(int i, engine::Vec2 zeiger, double laenge) {
     if (i < 0 || i >= LATERNEN_PRO_STRASSE) return;
-    if (abstand(zeiger, _kopf(i)) > KOPF_R + 14 || modell.laternen()[static_cast<size_t>(i)].schmutz <= 0) return;
+    if (engine::distance(zeiger, _kopf(i)) > KOPF_R + 14 || modell.laternen()[static_cast<size_t>(i)].schmutz <= 0)
+        return;
     if (zufall.chance(0.3)) _schwebe({zeiger.x + static_cast<float>(zufall.uniform(-8, 8)), zeiger.y}, "*", WEISS);
     modell.reibe(i, laenge);
 }
@@ -142,7 +143,7 @@ bool LaternenViertel::_maus(const engine::Event& e) {
     }
     if (e.type == engine::EventType::MouseMove && wischt >= 0 &&
         (e.held & engine::button_bit(engine::MouseButton::Left))) {
-        _reibe(wischt, e.pos, abstand(e.pos, letzte_maus_));
+        _reibe(wischt, e.pos, engine::distance(e.pos, letzte_maus_));
         letzte_maus_ = e.pos;
         return true;
     }

@@ -25,10 +25,6 @@ struct Ball {
     engine::Vec2 start;
 };
 
-inline float abstand(engine::Vec2 a, engine::Vec2 b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 // The head of lantern i.
 inline engine::Vec2 kopf_pos(const Laterne& l, int i) {
     const double w = l.schief * 0.9;

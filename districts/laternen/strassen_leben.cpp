@@ -128,7 +128,7 @@ std::optional<engine::Vec2> StrassenLeben::ball_pos() const {
 
 bool StrassenLeben::fange_ball(engine::Vec2 pos) {
     const std::optional<engine::Vec2> wo = ball_pos();
-    if (!wo || abstand(pos, *wo) > 22) return false;
+    if (!wo || engine::distance(pos, *wo) > 22) return false;
     m_.belohne(*wo, "GEFANGEN", BALL_LOHN);
     ball.reset();
     return true;

@@ -304,7 +304,7 @@ bool RanchModell::kaufe(std::string_view art) {
 
 bool RanchModell::klick(engine::Vec2 pos) {
     const engine::Vec2 nest = NEST - engine::Vec2{0, NEST_KLICK_HOEHE};
-    if (eier_im_nest > 0 && std::hypot(pos.x - nest.x, pos.y - nest.y) <= NEST_KLICK_R) return sammle_eier();
+    if (eier_im_nest > 0 && engine::distance(pos, nest) <= NEST_KLICK_R) return sammle_eier();
     if (in_rechteck(pos, TROG.x - TROG_KLICK_BREITE, TROG.x + TROG_KLICK_BREITE, TROG.y - TROG_KLICK_OBEN,
                     TROG.y + TROG_KLICK_UNTEN)) {
         fuettere();

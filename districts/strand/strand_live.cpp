@@ -12,21 +12,6 @@ using namespace strand;
 
 namespace {
 
-float abstand(engine::Vec2 a, engine::Vec2 b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-// Moves toward ziel by at most weg; true once there.
-bool gehe(engine::Vec2& pos, engine::Vec2 ziel, float weg) {
-    const float d = abstand(pos, ziel);
-    if (d <= weg) {
-        pos = ziel;
-        return true;
-    }
-    pos = pos + (ziel - pos) * (weg / d);
-    return false;
-}
-
 int64_t ganz(double taler) {
     return static_cast<int64_t>(taler);
 }
@@ -48,9 +33,9 @@ void StrandModell::_babys_live(double dt) {
             ++i;
             continue;
         }
-        gehe(b.pos, b.ziel, weg);
+        engine::move_toward(b.pos, b.ziel, weg);
         b.phase += 8.0 * dt;
-        if (abstand(b.pos, b.ziel) > BABY_NAH) {
+        if (engine::distance(b.pos, b.ziel) > BABY_NAH) {
             ++i;
             continue;
         }
@@ -71,7 +56,7 @@ void StrandModell::_krabbe_live(double dt) {
     Krabbe& k = *krabbe;
     if (k.geht) {
         const engine::Vec2 rand{k.pos.x < 640 ? KRABBE_LINKS : KRABBE_RECHTS, k.pos.y};
-        if (gehe(k.pos, rand, static_cast<float>(KRABBE_FLUCHT_TEMPO * dt))) krabbe.reset();
+        if (engine::move_toward(k.pos, rand, static_cast<float>(KRABBE_FLUCHT_TEMPO * dt))) krabbe.reset();
         return;
     }
     Nest* n = _nest(k.nest);
@@ -80,8 +65,8 @@ void StrandModell::_krabbe_live(double dt) {
         return;
     }
     const engine::Vec2 ziel = NEST_ORT[static_cast<size_t>(n->platz)] - engine::Vec2{0, KRABBE_UEBER_NEST};
-    gehe(k.pos, ziel, static_cast<float>(KRABBE_TEMPO * dt));
-    if (abstand(k.pos, ziel) > KRABBE_NAH) return;
+    engine::move_toward(k.pos, ziel, static_cast<float>(KRABBE_TEMPO * dt));
+    if (engine::distance(k.pos, ziel) > KRABBE_NAH) return;
     n->eier = std::max(0, n->eier - KRABBE_FRISST);
     _melde(schluessel("S_KRABBE_FRISST"), {KRABBE_FRISST}, k.pos - engine::Vec2{0, 30}, FARBE_VERLUST);
     if (n->eier == 0) {
@@ -138,21 +123,21 @@ void StrandModell::_krabbe_kommt() {
 
 bool StrandModell::klick(engine::Vec2 pos) {
     for (Baby& b : babys) {
-        if (!b.verirrt || b.warte > 0 || abstand(pos, b.pos) > BABY_KLICK_R) continue;
+        if (!b.verirrt || b.warte > 0 || engine::distance(pos, b.pos) > BABY_KLICK_R) continue;
         b.pos = {b.pos.x, BABY_GETRAGEN_Y};
         b.ziel = {b.pos.x, BABY_MEER_Y};
         b.verirrt = false;
         _melde(schluessel("S_GETRAGEN"), {}, b.pos - engine::Vec2{0, 24}, FARBE_MEER);
         return true;
     }
-    if (krabbe && !krabbe->geht && abstand(pos, krabbe->pos) <= KRABBE_KLICK_R) {
+    if (krabbe && !krabbe->geht && engine::distance(pos, krabbe->pos) <= KRABBE_KLICK_R) {
         krabbe->geht = true;
         muenzen() += LOHN_KRABBE;
         _melde(schluessel("S_KRABBE_WEG"), {ganz(LOHN_KRABBE)}, krabbe->pos - engine::Vec2{0, 30}, FARBE_GEWINN);
         return true;
     }
     for (size_t i = 0; i < muell.size(); ++i) {
-        if (abstand(pos, muell[i].pos) > MUELL_KLICK_R) continue;
+        if (engine::distance(pos, muell[i].pos) > MUELL_KLICK_R) continue;
         const engine::Vec2 ort = muell[i].pos;
         muell.erase(muell.begin() + static_cast<std::ptrdiff_t>(i));
         muenzen() += LOHN_MUELL;
@@ -174,7 +159,7 @@ bool StrandModell::klick(engine::Vec2 pos) {
         return true;
     }
     for (const Nest& n : nester) {
-        if (abstand(pos, NEST_ORT[static_cast<size_t>(n.platz)]) > NEST_KLICK_R) continue;
+        if (engine::distance(pos, NEST_ORT[static_cast<size_t>(n.platz)]) > NEST_KLICK_R) continue;
         auswahl = {AuswahlArt::Nest, 0, n.kennung};
         return true;
     }

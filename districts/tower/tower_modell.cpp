@@ -23,10 +23,6 @@ const engine::Color ORANGE = engine::Color::hex("#ffa53a");
 const engine::Color BLASSGELB = engine::Color::hex("#fff3c4");
 const engine::Color FALSCH = engine::Color::hex("#ff8a8a");
 
-double abstand(engine::Vec2 a, engine::Vec2 b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 // The unit vector along d, or `sonst` where d has no length.
 engine::Vec2 einheit(engine::Vec2 d, engine::Vec2 sonst) {
     const double l = std::hypot(d.x, d.y);
@@ -149,7 +145,7 @@ void TowerModell::_bewege(Flieger& f, double dt) {
         case FlugZustand::Anflug: {
             f.pos = f.pos + f.richtung * static_cast<float>(tempo * dt);
             const bool draussen = !GEBIET.contains(f.pos);
-            if (draussen || abstand(f.pos, MITTE) <= ANFLUG_RADIUS) {
+            if (draussen || engine::distance(f.pos, MITTE) <= ANFLUG_RADIUS) {
                 // One that crossed the whole airspace unseen circles at the edge of the screen,
                 // where it can still be called in, rather than out of sight until its fuel ends.
                 if (draussen) f.pos = in_rechteck(f.pos, SICHTBAR);
@@ -168,11 +164,11 @@ void TowerModell::_bewege(Flieger& f, double dt) {
         case FlugZustand::ZumZiel: {
             const Piste p = f.ziel.value_or(f.art().piste);
             const engine::Vec2 ziel = piste_daten(p).von;
-            const double rest = abstand(ziel, f.pos);
+            const double rest = engine::distance(ziel, f.pos);
             f.richtung = einheit(ziel - f.pos, f.richtung);
             // Never past the place, however long the frame.
             f.pos = f.pos + f.richtung * static_cast<float>(std::min(tempo * ZIEL_TEMPO * dt, rest));
-            if (abstand(ziel, f.pos) >= ZIEL_NAEHE) break;
+            if (engine::distance(ziel, f.pos) >= ZIEL_NAEHE) break;
             if (belegt[index(p)] > 0) {
                 ++durchstarten;
                 _schwebe("L_DURCHSTARTEN", tr("L_DURCHSTARTEN"), f.pos, ORANGE);
@@ -244,7 +240,7 @@ bool TowerModell::_klick(engine::Vec2 pos) {
     double bester = FANG_RADIUS;
     for (const Flieger& f : flieger) {
         if (f.weg || f.zustand == FlugZustand::Landet) continue;
-        const double a = abstand(f.pos, pos);
+        const double a = engine::distance(f.pos, pos);
         if (a < bester) {
             bester = a;
             naechster = &f;

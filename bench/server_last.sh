@@ -3,14 +3,17 @@
 # leaderboard reads with 10,000 saves from 16 clients, and 4 uploaders beside 16 readers; on
 # SQLite with one process and on PostgreSQL (a server of its own in a scratch folder,
 # scripts/pg_scratch.sh) with 1, 2 and 4 processes sharing one port. Everything runs on this
-# machine's loopback network and is stopped at the end. Prints a Markdown table and the load
-# of the machine before and after, since other work on it shows in the figures.
+# machine's loopback network and is stopped at the end. Each figure is the median of three runs
+# (the runs differ with what else the machine does); prints a Markdown table and the load of
+# the machine before and after, since other work on it shows in the figures. PostgreSQL commits
+# as it does by default, waiting for its journal to reach the disk (synchronous_commit=on).
 #
-#   bash bench/server_last.sh               # SEKUNDEN=5 per figure, BUILD_DIR=build
+#   bash bench/server_last.sh     # SEKUNDEN=5 per run, LAEUFE=3 runs per figure, BUILD_DIR=build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-$PWD/build}"
 SEKUNDEN="${SEKUNDEN:-5}"
+LAEUFE="${LAEUFE:-3}"
 server="$BUILD_DIR/server/sulvan-server"
 last="$BUILD_DIR/sulvan-server-last"
 for p in "$server" "$last"; do
@@ -45,20 +48,31 @@ starte_server() {
 # feld LINE NAME: the value of NAME=... in one line of the load program.
 feld() { sed -n "s/.*$2=\([0-9.]*\).*/\1/p" <<<"$1"; }
 
+# median ARGS...: runs the load program LAEUFE times and prints the output of the run with the
+# median rate of its first line.
+median() {
+  local i z laeufe=()
+  for ((i = 0; i < LAEUFE; i++)); do
+    z=$("$last" --port "$port" "$@")
+    laeufe+=("$(feld "$(head -1 <<<"$z")" per_s) $(tr '\n' ';' <<<"$z")")
+  done
+  printf '%s\n' "${laeufe[@]}" | sort -n | sed -n "$(((LAEUFE + 1) / 2))p" | cut -d' ' -f2- | tr ';' '\n'
+}
+
 zeilen=()
 # miss STORE PROCESSES FILL: one line of the table against the running servers.
 miss() {
   local was=$1 prozesse=$2 fuellen=$3 c z
   local zellen="| $was | $prozesse |"
   for c in 1 4 16; do
-    z=$("$last" --port "$port" --art hochladen --clients "$c" --sekunden "$SEKUNDEN")
+    z=$(median --art hochladen --clients "$c" --sekunden "$SEKUNDEN")
     zellen+=" $(feld "$z" per_s) ($(feld "$z" p99_ms)) |"
   done
   [ "$fuellen" = ja ] && "$last" --port "$port" --art fuellen --anzahl 10000 >/dev/null
-  z=$("$last" --port "$port" --art rangliste --clients 16 --sekunden "$SEKUNDEN")
+  z=$(median --art rangliste --clients 16 --sekunden "$SEKUNDEN")
   zellen+=" $(feld "$z" per_s) ($(feld "$z" p99_ms)) |"
   local beide hoch lesen
-  beide=$("$last" --port "$port" --art hochladen --clients 4 --leser 16 --sekunden "$SEKUNDEN")
+  beide=$(median --art hochladen --clients 4 --leser 16 --sekunden "$SEKUNDEN")
   hoch=$(grep '^hochladen' <<<"$beide")
   lesen=$(grep '^rangliste' <<<"$beide")
   zellen+=" $(feld "$hoch" per_s) ($(feld "$hoch" p99_ms)) / $(feld "$lesen" per_s) |"
@@ -73,7 +87,7 @@ starte_server "$scratch/spiel.db" 1
 miss SQLite 1 ja
 stoppe_server
 
-pg_scratch_start
+PG_SCRATCH_SYNCHRON=on pg_scratch_start
 for n in 1 2 4; do
   starte_server "$PG_URL" "$n"
   miss PostgreSQL "$n" "$([ "$n" = 1 ] && echo ja || echo nein)"
@@ -81,7 +95,7 @@ for n in 1 2 4; do
 done
 
 echo
-echo "Uploads and reads per second (99th percentile in ms), ${SEKUNDEN} s each; machine load" \
+echo "Uploads and reads per second (99th percentile in ms), median of ${LAEUFE} runs of ${SEKUNDEN} s; machine load" \
   "$vorher before, $(cut -d' ' -f1-3 /proc/loadavg) after, $(nproc) cores."
 echo
 echo "| store | processes | uploads, 1 client | 4 clients | 16 clients | leaderboard reads, 16 clients, 10,000 saves | 4 uploaders / 16 readers |"

@@ -11,6 +11,7 @@
 # Debian's package creates (or "nobody" without one).
 # Durability is that of the SQLite server (synchronous=NORMAL): a commit does not wait for the
 # disk, a crash of the process loses nothing, a crash of the machine may lose the last moment.
+# PG_SCRATCH_SYNCHRON=on makes commits wait for the disk, as PostgreSQL does by default.
 
 pg_scratch_bin() {
   local d
@@ -43,7 +44,7 @@ pg_scratch_start() {
   pg_scratch_als "$bin/initdb" -D "$PG_SCRATCH/daten" -U sulvan -A trust -E UTF8 --locale=C.UTF-8 --no-sync \
     >"$PG_SCRATCH/initdb.log" 2>&1 || { cat "$PG_SCRATCH/initdb.log" >&2; return 1; }
   local einstellungen="-c listen_addresses='' -k $PG_SCRATCH -c max_connections=${PG_SCRATCH_VERBINDUNGEN:-200}"
-  einstellungen+=" -c synchronous_commit=off -c shared_buffers=${PG_SCRATCH_PUFFER:-128MB} -c max_wal_size=2GB"
+  einstellungen+=" -c synchronous_commit=${PG_SCRATCH_SYNCHRON:-off} -c shared_buffers=${PG_SCRATCH_PUFFER:-128MB} -c max_wal_size=2GB"
   pg_scratch_als "$bin/pg_ctl" -D "$PG_SCRATCH/daten" -l "$PG_SCRATCH/server.log" -w -t 60 \
     -o "$einstellungen" start >/dev/null || { cat "$PG_SCRATCH/server.log" >&2; return 1; }
   pg_scratch_als "$bin/createdb" -h "$PG_SCRATCH" -U sulvan sulvan || return 1

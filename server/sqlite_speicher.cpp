@@ -94,8 +94,17 @@ public:
             return false;
         }
         sqlite3_busy_timeout(db_, 5000);
-        // The journal is cut back to 64 MB whenever it starts again from its beginning.
-        if (!lesend && !fuehre_aus("PRAGMA journal_size_limit=67108864")) {
+        // A new file gets pages of 16 KiB: a 100 KB save then fills 7 pages instead of 25, and an
+        // upload's cost goes mostly by the pages it writes to the journal and frees again. (A
+        // file that exists keeps its pages; the setting only holds before the first table.)
+        if (!lesend && !fuehre_aus("PRAGMA page_size=16384")) {
+            fehler = sqlite3_errmsg(db_);
+            return false;
+        }
+        // The journal is cut back to 64 MB whenever it starts again from its beginning. The
+        // writer keeps 64 MB of pages at hand (SQLite's default is 2 MB): the b-trees' upper
+        // pages, and the recent versions whose pages it reads again when the history drops them.
+        if (!lesend && (!fuehre_aus("PRAGMA journal_size_limit=67108864") || !fuehre_aus("PRAGMA cache_size=-65536"))) {
             fehler = sqlite3_errmsg(db_);
             return false;
         }
@@ -152,7 +161,7 @@ public:
         size_t seit = 0;
         for (size_t i = 0; i < gruppe.size(); ++i) {
             Auftrag& a = *gruppe[i];
-            if (!offen || !fuehre_aus("SAVEPOINT gruppe")) {
+            if (!offen || !Anweisung(*this, "SAVEPOINT gruppe").ausfuehren()) {
                 a.antwort = gescheitert;
                 continue;
             }
@@ -164,8 +173,9 @@ public:
                 seit = i + 1;
                 continue;
             }
-            if (a.antwort.status >= 400 && !fuehre_aus("ROLLBACK TO gruppe")) a.antwort = gescheitert;
-            fuehre_aus("RELEASE gruppe");
+            if (a.antwort.status >= 400 && !Anweisung(*this, "ROLLBACK TO gruppe").ausfuehren())
+                a.antwort = gescheitert;
+            Anweisung(*this, "RELEASE gruppe").ausfuehren();
         }
         if (offen && !fuehre_aus("COMMIT")) {
             fuehre_aus("ROLLBACK");

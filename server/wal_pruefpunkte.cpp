@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace sulvan::server {
 
 WalPruefpunkte::~WalPruefpunkte() {
@@ -30,6 +32,12 @@ bool WalPruefpunkte::starte(sqlite3* schreiber, std::mutex& schreib_sperre, cons
         fehler = sqlite3_errmsg(db_);
         return false;
     }
+    // The marks count pages, whose size the file sets.
+    sqlite3_stmt* q = nullptr;
+    if (sqlite3_prepare_v2(schreiber, "PRAGMA page_size", -1, &q, nullptr) == SQLITE_OK &&
+        sqlite3_step(q) == SQLITE_ROW)
+        seiten_ = std::max(1, BYTES / std::max(512, sqlite3_column_int(q, 0)));
+    sqlite3_finalize(q);
     // The hook replaces SQLite's own checkpoint after commits.
     sqlite3_wal_hook(schreiber, &WalPruefpunkte::_nach_commit, this);
     thread_ = std::thread([this] { _laufe(); });
@@ -38,7 +46,7 @@ bool WalPruefpunkte::starte(sqlite3* schreiber, std::mutex& schreib_sperre, cons
 
 int WalPruefpunkte::_nach_commit(void* selbst, sqlite3*, const char*, int seiten) {
     auto* p = static_cast<WalPruefpunkte*>(selbst);
-    if (seiten >= SEITEN) {
+    if (seiten >= p->seiten_) {
         {
             std::lock_guard lock(p->sperre_);
             p->faellig_ = true;
@@ -61,7 +69,7 @@ void WalPruefpunkte::_laufe() {
         // copied back: so the pages written meanwhile are copied with the writers waiting. A
         // reader that still reads older pages keeps it from starting again; then the writers
         // are held up again only after another 4000 pages.
-        if (seiten >= zuletzt_angehalten_ + 4 * SEITEN) {
+        if (seiten >= zuletzt_angehalten_ + 4 * seiten_) {
             std::lock_guard schreiben(*schreib_sperre_);
             sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &seiten, nullptr);
             zuletzt_angehalten_ = seiten;

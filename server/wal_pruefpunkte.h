@@ -19,8 +19,8 @@ namespace sulvan::server {
 
 class WalPruefpunkte {
 public:
-    // Frames in the journal after which a checkpoint runs (SQLite's own default: 1000).
-    static constexpr int SEITEN = 1000;
+    // Journal bytes after which a checkpoint runs (SQLite's own default: 1000 pages of 4 KiB).
+    static constexpr int BYTES = 4000 * 1024;
 
     WalPruefpunkte() = default;
     ~WalPruefpunkte();  // stops the thread after a last checkpoint
@@ -41,6 +41,7 @@ private:
     std::mutex sperre_;
     std::condition_variable wecker_;
     bool faellig_ = false, halt_ = false;
+    int seiten_ = 1000;           // BYTES in pages of the file
     int zuletzt_angehalten_ = 0;  // journal pages when the writers were last held up for it
     std::thread thread_;
 };

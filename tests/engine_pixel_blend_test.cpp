@@ -57,6 +57,30 @@ TEST(EnginePixelBlend, ColourOverPixelsMatchesSdlsBlitExactly) {
     }
 }
 
+TEST(EnginePixelBlend, PixelsBlendedByTheirOwnAlphaMatchSdlsBlitExactly) {
+    // Odd sizes and places, so the pixels done four at a time and those left over both count.
+    const SDL_Rect teile[] = {{0, 0, 64, 48}, {3, 5, 37, 29}, {61, 2, 3, 9}};
+    for (const SDL_Rect teil : teile) {
+        Flaeche sdl, eigen, bild;
+        bunt(sdl);
+        bunt(eigen);
+        uint32_t v = 777;
+        for (int y = 0; y < bild.s->h; ++y)
+            for (int x = 0; x < bild.s->w; ++x) {
+                v = v * 1664525u + 1013904223u;
+                const uint32_t a = x % 3 == 0 ? 0 : x % 3 == 1 ? 255 : v >> 24;  // clear, covering, between
+                *bild.px(x, y) = (a << 24) | (v & 0xffffff);
+            }
+        SDL_SetSurfaceBlendMode(bild.s, SDL_BLENDMODE_BLEND);
+        SDL_Rect von{1, 2, teil.w - 1, teil.h - 2};
+        SDL_Rect nach{teil.x, teil.y, von.w, von.h};
+        const SDL_Rect ziel = nach;
+        ASSERT_EQ(SDL_BlitSurface(bild.s, &von, sdl.s, &nach), 0);
+        engine::blend_pixels(eigen.s, ziel, bild.s, {1, 2}, true);
+        EXPECT_EQ(eigen.alle(), sdl.alle()) << "part at " << teil.x << ',' << teil.y;
+    }
+}
+
 TEST(EnginePixelBlend, SolidMiddleFindsTheBlockOfOneColour) {
     Flaeche f;
     SDL_FillRect(f.s, nullptr, 0x80102030u);

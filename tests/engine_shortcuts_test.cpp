@@ -92,7 +92,7 @@ const Aufruf AUFRUFE[] = {
          c.image("bilder/strasse_nacht.webp", d);
          c.pop_clip();
      }},
-    {"large see-through panel and dimming, cut by clips",
+    {"large see-through panel, its frames and dimming, cut by clips",
      [](engine::Canvas& c) {
          engine::ImageDraw d;
          d.scale = {0.7f, 0.7f};
@@ -101,6 +101,8 @@ const Aufruf AUFRUFE[] = {
          c.fill_rect({0, 0, 1280, 720}, {8, 10, 24, 150});
          c.fill_rect({60.2f, 30.7f, 900, 400}, {24, 26, 58, 240}, 14);
          c.pop_clip();
+         c.stroke_rect({40.6f, 20.3f, 1000, 600}, {0, 0, 0, 80}, 3, 24);  // a shadow's ring: thin, round corners
+         c.stroke_rect({52.5f, 28.5f, 960, 560}, {255, 214, 107, 160}, 2, 14);
          c.fill_rect({820, 380, 420, 300}, {255, 214, 107, 255}, 12);
          c.fill_rect({840, 400, 380, 260}, {24, 26, 58, 200}, 14);
      }},

@@ -1,5 +1,7 @@
 #include "engine/sdl/pixel_blend.h"
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -16,22 +18,78 @@ const uint32_t* row_of(const SDL_Surface* s, int y) {
 uint32_t scaled(uint32_t p, uint32_t k) {
     return ((((p & 0xff00ffu) * k) >> 8) & 0xff00ffu) | ((((p >> 8) & 0xff00ffu) * k) & 0xff00ff00u);
 }
+
+// Four pixels at once, each channel in a 16-bit lane of its own.
+using Px4 = uint32_t __attribute__((vector_size(16)));
+using Lanes = uint16_t __attribute__((vector_size(16)));
+
+Px4 scaled4(Px4 p, Px4 k) {
+    const Lanes k2 = reinterpret_cast<Lanes>(k | (k << 16));
+    Lanes lo = reinterpret_cast<Lanes>(p & 0xff00ffu), hi = reinterpret_cast<Lanes>((p >> 8) & 0xff00ffu);
+    lo = (lo * k2) >> 8;
+    hi = (hi * k2) & 0xff00;
+    return reinterpret_cast<Px4>(lo) | reinterpret_cast<Px4>(hi);
+}
+Px4 load4(const uint32_t* p) {
+    Px4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+void store4(uint32_t* p, Px4 v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+// SDL's blitter: each channel source x a / 256 plus target x (255 - a) / 256, both cut down,
+// the alpha channel as if the source's were 255; a clear source leaves the target, a covering
+// one replaces it.
+uint32_t over(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    return scaled(s | 0xff000000u, a) + scaled(d, 255 - a);
+}
+void blend_row(uint32_t* d, const uint32_t* s, int w) {
+    int x = 0;
+    for (; x + 4 <= w; x += 4) {
+        const Px4 sv = load4(s + x), dv = load4(d + x);
+        const Px4 a = sv >> 24;
+        Px4 r = scaled4(sv | 0xff000000u, a) + scaled4(dv, 255 - a);
+        const Px4 clear = a == 0, full = a == 255;  // all bits set where true
+        r = (clear & dv) | (~clear & r);
+        r = (full & sv) | (~full & r);
+        store4(d + x, r);
+    }
+    for (; x < w; ++x) d[x] = over(s[x], d[x]);
+}
 }  // namespace
 
 void blend_colour(SDL_Surface* target, const SDL_Rect& area, Color c) {
     if (c.a == 0 || area.w <= 0 || area.h <= 0) return;
     const uint32_t colour = 0xff000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
-    // SDL's blitter: each channel source x a / 256 plus target x (255 - a) / 256, both cut
-    // down, the alpha channel as if the source's were 255; a covering source replaces.
     const uint32_t a = c.a, keep = 255 - a;
-    const uint32_t over = a == 255 ? colour : scaled(colour, a);
+    const uint32_t top = a == 255 ? colour : scaled(colour, a);
+    const Px4 top4 = Px4{} + top, keep4 = Px4{} + keep;
     for (int y = area.y; y < area.y + area.h; ++y) {
         uint32_t* row = row_of(target, y) + area.x;
+        int x = 0;
         if (a == 255) {
-            for (int x = 0; x < area.w; ++x) row[x] = over;
-        } else {
-            for (int x = 0; x < area.w; ++x) row[x] = over + scaled(row[x], keep);
+            for (; x < area.w; ++x) row[x] = top;
+            continue;
         }
+        for (; x + 4 <= area.w; x += 4) store4(row + x, top4 + scaled4(load4(row + x), keep4));
+        for (; x < area.w; ++x) row[x] = top + scaled(row[x], keep);
+    }
+}
+
+void blend_pixels(SDL_Surface* target, const SDL_Rect& to, const SDL_Surface* src, SDL_Point from, bool blend) {
+    if (to.w <= 0 || to.h <= 0) return;
+    for (int y = 0; y < to.h; ++y) {
+        uint32_t* d = row_of(target, to.y + y) + to.x;
+        const uint32_t* s = row_of(src, from.y + y) + from.x;
+        if (blend)
+            blend_row(d, s, to.w);
+        else
+            std::memcpy(d, s, static_cast<size_t>(to.w) * sizeof(uint32_t));
     }
 }
 

@@ -120,6 +120,7 @@ void SdlCanvas::image(const std::string& path, const ImageDraw& how) {
     SDL_FPoint center{how.origin.x * sx, how.origin.y * sy};
     int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
     SDL_Texture* texture = p.texture;
+    const SDL_Surface* pixels = p.pixels;  // the texture's pixels, where known
     SDL_Color mod{how.tint.r, how.tint.g, how.tint.b, static_cast<uint8_t>(alpha)};
     if (shortcuts_ && how.rotation == 0 && flip == 0) {
         // The software blitter places and sizes a copy in whole pixels, cut towards zero. A
@@ -130,8 +131,10 @@ void SdlCanvas::image(const std::string& path, const ImageDraw& how) {
         const bool modulated = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
         if ((scaled || modulated) &&
             (!scaled || unclipped({static_cast<int>(dst.x), static_cast<int>(dst.y), w, h}, modulated))) {
-            if (SDL_Texture* copy = scaled_copy(copies_, renderer_, path, p.pixels, src, w, h, mod)) {
-                texture = copy;
+            if (const Copies::Entry* copy = scaled_copy(copies_, renderer_, path, p.pixels, src, w, h, mod,
+                                                        target_ != nullptr)) {
+                texture = copy->texture;
+                pixels = copy->pixels;
                 src = {0, 0, w, h};
                 dst.w = static_cast<float>(w);
                 dst.h = static_cast<float>(h);
@@ -142,6 +145,11 @@ void SdlCanvas::image(const std::string& path, const ImageDraw& how) {
     if (software_) {
         // A picture covering fully is copied without blending: the same pixels, much faster.
         const bool copy_only = shortcuts_ && p.opaque && alpha == 255;
+        const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+        if (shortcuts_ && pixels && plain && how.rotation == 0 && flip == 0 && static_cast<int>(dst.w) == src.w &&
+            static_cast<int>(dst.h) == src.h &&
+            blit_direct(pixels, src, static_cast<int>(dst.x), static_cast<int>(dst.y), !copy_only))
+            return;
         SDL_SetTextureBlendMode(texture, copy_only ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
@@ -169,7 +177,7 @@ bool SdlCanvas::filled_rows(std::span<const Vec2> outline, Color c) {
 }
 
 bool SdlCanvas::shape_copy(const std::string& kind, Rect bounds, Vec2 anchor, Color c,
-                           const std::function<void(Color)>& shape, float band) {
+                           const std::function<void(Color)>& shape, float band, float corner) {
     // Blended triangles are slow here (see filled_rows), and a window draws hundreds of rounded
     // buttons and frames, each of a few hundred small triangles. Drawn once into a copy, a shape
     // is one blit; its corners fall on the same pixels wherever it lies with the same fractions.
@@ -191,9 +199,19 @@ bool SdlCanvas::shape_copy(const std::string& kind, Rect bounds, Vec2 anchor, Co
                             std::to_string(c.a);
     Copies::Entry& e = copies_.at(key);
     const size_t bytes = static_cast<size_t>(area.w) * static_cast<size_t>(area.h) * 4;
-    if (!e.texture && !e.failed)
-        copies_.keep(e, Copies::fits(bytes) ? make_shape(area, c, shape, e.solid) : nullptr, bytes, false);
+    if (!e.texture && !e.failed) {
+        SDL_Surface* pixels = nullptr;
+        SDL_Texture* t = Copies::fits(bytes) ? make_shape(area, c, shape, e.solid, pixels) : nullptr;
+        copies_.keep(e, t, bytes, false, pixels);
+    }
     if (!e.texture) return false;
+    // A part of the copy onto the canvas, straight into its pixels where they are ours.
+    const auto put = [&](const SDL_Rect& from) {
+        if (from.w <= 0 || from.h <= 0) return;
+        if (e.pixels && blit_direct(e.pixels, from, area.x + from.x, area.y + from.y, true)) return;
+        const SDL_Rect to{area.x + from.x, area.y + from.y, from.w, from.h};
+        SDL_RenderCopy(renderer_, e.texture, &from, &to);
+    };
     SDL_Rect inside{area.x + e.solid.x, area.y + e.solid.y, e.solid.w, e.solid.h};
     if (band <= 0 && e.solid.w > 0 && direct(inside)) {
         // The one-coloured inside of a large fill blended straight into the pixels, as the
@@ -203,31 +221,29 @@ bool SdlCanvas::shape_copy(const std::string& kind, Rect bounds, Vec2 anchor, Co
                                 {0, in.y + in.h, area.w, area.h - in.y - in.h},
                                 {0, in.y, in.x, in.h},
                                 {in.x + in.w, in.y, area.w - in.x - in.w, in.h}};
-        for (const SDL_Rect& from : rim) {
-            if (from.w <= 0 || from.h <= 0) continue;
-            const SDL_Rect to{area.x + from.x, area.y + from.y, from.w, from.h};
-            SDL_RenderCopy(renderer_, e.texture, &from, &to);
-        }
+        for (const SDL_Rect& from : rim) put(from);
         SDL_RenderFlush(renderer_);
         blend_colour(target_, inside, c);
         return true;
     }
-    // A frame leaves its inside clear: blitting only the strips along its sides draws the same.
-    const int t = static_cast<int>(std::ceil(band)) + 2 * MARGIN;
+    // A frame leaves its inside clear: blitting only its corners and the strips along its sides,
+    // as wide as the band, draws the same.
+    const int t = static_cast<int>(std::ceil(std::max(band, corner))) + 2 * MARGIN;
+    const int b = static_cast<int>(std::ceil(band)) + 2 * MARGIN;
     if (band <= 0 || 2 * t >= area.w || 2 * t >= area.h) {
-        SDL_RenderCopy(renderer_, e.texture, nullptr, &area);
+        put({0, 0, area.w, area.h});
         return true;
     }
-    const SDL_Rect strips[] = {
-        {0, 0, area.w, t}, {0, area.h - t, area.w, t}, {0, t, t, area.h - 2 * t}, {area.w - t, t, t, area.h - 2 * t}};
-    for (const SDL_Rect& from : strips) {
-        const SDL_Rect to{area.x + from.x, area.y + from.y, from.w, from.h};
-        SDL_RenderCopy(renderer_, e.texture, &from, &to);
-    }
+    const int w = area.w, h = area.h;
+    const SDL_Rect parts[] = {{0, 0, t, t},         {w - t, 0, t, t},        {0, h - t, t, t},
+                              {w - t, h - t, t, t}, {t, 0, w - 2 * t, b},    {t, h - b, w - 2 * t, b},
+                              {0, t, b, h - 2 * t}, {w - b, t, b, h - 2 * t}};
+    for (const SDL_Rect& from : parts) put(from);
     return true;
 }
 
-SDL_Texture* SdlCanvas::make_shape(SDL_Rect area, Color c, const std::function<void(Color)>& shape, SDL_Rect& solid) {
+SDL_Texture* SdlCanvas::make_shape(SDL_Rect area, Color c, const std::function<void(Color)>& shape, SDL_Rect& solid,
+                                   SDL_Surface*& pixels) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* scratch = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
     if (!scratch) {
@@ -264,7 +280,11 @@ SDL_Texture* SdlCanvas::make_shape(SDL_Rect area, Color c, const std::function<v
         solid = solid_middle(s, full);
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
+    pixels = nullptr;
+    if (t && target_)
+        pixels = s;
+    else
+        SDL_FreeSurface(s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
 }
@@ -310,6 +330,14 @@ bool SdlCanvas::direct(SDL_Rect& px) {
     if (!SDL_IntersectRect(&px, &area, &px)) px = {px.x, px.y, 0, 0};
     // What the renderer still holds must land first.
     SDL_RenderFlush(renderer_);
+    return true;
+}
+
+bool SdlCanvas::blit_direct(const SDL_Surface* pixels, const SDL_Rect& part, int x, int y, bool blend) {
+    // As the blitter places an unscaled copy: at the whole pixel, cut by the clip.
+    SDL_Rect to{x, y, part.w, part.h};
+    if (!direct(to)) return false;
+    blend_pixels(target_, to, pixels, {part.x + to.x - x, part.y + to.y - y}, blend);
     return true;
 }
 
@@ -415,8 +443,8 @@ void SdlCanvas::stroke_rect(Rect r, Color c, float width, float radius) {
             soft(inner, col, false);
         }
     };
-    const float band = std::max(width, radius);
-    if (!shape_copy("sr " + exact(r.w) + exact(r.h) + exact(width) + exact(radius), r, r.pos(), c, shape, band))
+    if (!shape_copy("sr " + exact(r.w) + exact(r.h) + exact(width) + exact(radius), r, r.pos(), c, shape, width,
+                    radius))
         shape(c);
 }
 

@@ -65,10 +65,15 @@ private:
     bool unclipped(const SDL_Rect& px, bool modulated) const;
     bool see_through_rect(const SDL_Rect& px, Color c);
     bool filled_rows(std::span<const Vec2> outline, Color c);
-    // A shape through a copy; with band > 0 it is a frame that far wide round a clear inside.
+    // A shape through a copy; with band > 0 it is a frame that far wide round a clear inside,
+    // its corners rounded by `corner`.
     bool shape_copy(const std::string& kind, Rect bounds, Vec2 anchor, Color c, const std::function<void(Color)>& shape,
-                    float band = 0);
-    SDL_Texture* make_shape(SDL_Rect area, Color c, const std::function<void(Color)>& shape, SDL_Rect& solid);
+                    float band = 0, float corner = 0);
+    // The shape's copy; its pixels too in `pixels` when the canvas blends them itself.
+    SDL_Texture* make_shape(SDL_Rect area, Color c, const std::function<void(Color)>& shape, SDL_Rect& solid,
+                            SDL_Surface*& pixels);
+    // `part` of `pixels` blitted unscaled with its top left at x, y, straight into the canvas.
+    bool blit_direct(const SDL_Surface* pixels, const SDL_Rect& part, int x, int y, bool blend);
     // `px` cut to the clip and the canvas, when blends may go straight into the pixels.
     bool direct(SDL_Rect& px);
     void soft(std::span<const Vec2> outline, Color c, bool outward = true);

@@ -8,10 +8,14 @@ Copies::Entry& Copies::at(const std::string& key) {
     return e;
 }
 
-void Copies::keep(Entry& e, SDL_Texture* texture, size_t bytes, bool short_lived) {
+void Copies::keep(Entry& e, SDL_Texture* texture, size_t bytes, bool short_lived, SDL_Surface* pixels) {
     e.failed = !texture;
     e.short_lived = short_lived;
-    if (!texture) return;
+    if (!texture) {
+        if (pixels) SDL_FreeSurface(pixels);
+        return;
+    }
+    if (pixels) bytes *= 2;
     while (bytes_ + bytes > MAX_BYTES) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
@@ -21,12 +25,14 @@ void Copies::keep(Entry& e, SDL_Texture* texture, size_t bytes, bool short_lived
         drop(oldest);
     }
     e.texture = texture;
+    e.pixels = pixels;
     e.bytes = bytes;
     bytes_ += bytes;
 }
 
 void Copies::drop(std::map<std::string, Entry>::iterator it) {
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
     bytes_ -= it->second.bytes;
     entries_.erase(it);
 }
@@ -62,7 +68,8 @@ bool identity(SDL_Color m) {
     return m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255;
 }
 
-SDL_Texture* make_scaled(SDL_Renderer* renderer, SDL_Surface* src, const SDL_Rect& part, int w, int h, SDL_Color mod) {
+SDL_Texture* make_scaled(SDL_Renderer* renderer, SDL_Surface* src, const SDL_Rect& part, int w, int h, SDL_Color mod,
+                         SDL_Surface** keep_pixels) {
     // The same steps as the blitter's own scaled blit: the picture's pixels as they are (no
     // blending), stretched linearly to the drawn size; then the modulation it applies per pixel.
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -81,23 +88,29 @@ SDL_Texture* make_scaled(SDL_Renderer* renderer, SDL_Surface* src, const SDL_Rec
         if (!identity(mod)) modulate_pixels(out, mod);
         t = SDL_CreateTextureFromSurface(renderer, out);
     }
-    SDL_FreeSurface(out);
+    if (t && keep_pixels)
+        *keep_pixels = out;
+    else
+        SDL_FreeSurface(out);
     return t;
 }
 }  // namespace
 
-SDL_Texture* scaled_copy(Copies& copies, SDL_Renderer* renderer, const std::string& path, SDL_Surface* src,
-                         const SDL_Rect& part, int w, int h, SDL_Color mod) {
+const Copies::Entry* scaled_copy(Copies& copies, SDL_Renderer* renderer, const std::string& path, SDL_Surface* src,
+                                 const SDL_Rect& part, int w, int h, SDL_Color mod, bool keep_pixels) {
     if (!src || w <= 0 || h <= 0) return nullptr;
     const std::string key = "p " + path + ' ' + std::to_string(part.x) + ' ' + std::to_string(part.y) + ' ' +
                             std::to_string(part.w) + ' ' + std::to_string(part.h) + ' ' + std::to_string(w) + ' ' +
                             std::to_string(h) + ' ' + std::to_string(mod.r) + ' ' + std::to_string(mod.g) + ' ' +
                             std::to_string(mod.b) + ' ' + std::to_string(mod.a);
     Copies::Entry& e = copies.at(key);
-    if (e.texture || e.failed) return e.texture;
+    if (e.texture || e.failed) return e.texture ? &e : nullptr;
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-    copies.keep(e, Copies::fits(bytes) ? make_scaled(renderer, src, part, w, h, mod) : nullptr, bytes, !identity(mod));
-    return e.texture;
+    SDL_Surface* pixels = nullptr;
+    SDL_Texture* t = Copies::fits(bytes) ? make_scaled(renderer, src, part, w, h, mod, keep_pixels ? &pixels : nullptr)
+                                         : nullptr;
+    copies.keep(e, t, bytes, !identity(mod), pixels);
+    return e.texture ? &e : nullptr;
 }
 
 }  // namespace engine

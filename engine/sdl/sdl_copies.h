@@ -20,7 +20,8 @@ class Copies {
 public:
     struct Entry {
         SDL_Texture* texture = nullptr;
-        uint64_t frame = 0;  // last frame it was asked for
+        SDL_Surface* pixels = nullptr;  // its pixels too, where the canvas blends them itself
+        uint64_t frame = 0;             // last frame it was asked for
         bool short_lived = false;
         bool failed = false;  // too large or out of memory: not tried again
         size_t bytes = 0;
@@ -34,8 +35,9 @@ public:
 
     // The entry under `key`, empty when it is new; counts as drawn this frame.
     Entry& at(const std::string& key);
-    // Keeps a texture made for an empty entry (nullptr: making it failed); room is made first.
-    void keep(Entry& e, SDL_Texture* texture, size_t bytes, bool short_lived);
+    // Keeps a texture made for an empty entry (nullptr: making it failed), and its pixels when
+    // given (then counted twice); room is made first.
+    void keep(Entry& e, SDL_Texture* texture, size_t bytes, bool short_lived, SDL_Surface* pixels = nullptr);
     // Whether a copy of this many bytes may be made at all.
     static bool fits(size_t bytes) { return bytes <= MAX_BYTES / 2; }
     void next_frame();
@@ -57,9 +59,10 @@ private:
 void modulate_pixels(SDL_Surface* s, SDL_Color m);
 
 // A copy of `part` of the picture `src` (ARGB8888) at w x h with the colour `mod` (tint and
-// alpha) multiplied in, stretched and modulated as the blitter would, or nullptr when none can
-// be made. It needs no modulation; blending is the caller's.
-SDL_Texture* scaled_copy(Copies& copies, SDL_Renderer* renderer, const std::string& path, SDL_Surface* src,
-                         const SDL_Rect& part, int w, int h, SDL_Color mod);
+// alpha) multiplied in, stretched and modulated as the blitter would (with its pixels kept when
+// `keep_pixels`), or nullptr when none can be made. It needs no modulation; blending is the
+// caller's.
+const Copies::Entry* scaled_copy(Copies& copies, SDL_Renderer* renderer, const std::string& path, SDL_Surface* src,
+                                 const SDL_Rect& part, int w, int h, SDL_Color mod, bool keep_pixels);
 
 }  // namespace engine

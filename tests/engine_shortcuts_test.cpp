@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame.h"
 #include "engine/headless.h"
 #include "support/spiel_bildschirm.h"
 #include "support/testbilder.h"
@@ -201,5 +202,32 @@ TEST_P(EngineShortcutsScreen, LooksTheSameWithAndWithout) {
 
 INSTANTIATE_TEST_SUITE_P(Bildschirme, EngineShortcutsScreen, ::testing::Values("", "laternen", "hafen", "markt"),
                          [](const auto& info) { return std::string(*info.param ? info.param : "karte"); });
+
+}  // namespace
+
+namespace {
+
+// The copies are keyed by what they show: a screen drawn from them a while shows a change at
+// once, here a new language and a pointer resting on a button of the market window, just as
+// the plain way draws it.
+TEST(EngineShortcutsChange, ShownAtOnceOverTheCopies) {
+    spiel_bild::SpielBildschirm b("markt");
+    auto& c = b.hp.canvas();
+    c.set_shortcuts(true);
+    for (int i = 0; i < 3; ++i) b.zeichne();
+    const auto vorher = pixels(c);
+    b.spiel->stadt().texte.setze_sprache("en");
+    engine::Event zeiger;
+    zeiger.pos = {536, 655};  // on the button that loads the offers again
+    b.hp.input().set_mouse_pos(zeiger.pos);
+    const engine::Event ereignisse[] = {zeiger};
+    engine::run_frame(b.hp.platform(), *b.spiel, ereignisse, spiel_bild::DT);
+    auto [mit, ohne] = mit_und_ohne(c, [&] { b.spiel->draw(c); });
+    c.save_png(testbilder::pfad("abkuerzung_markt_geaendert.png"));
+    const Vergleich v = vergleiche(mit, ohne);
+    EXPECT_EQ(v.abweichend, 0) << "largest difference " << v.groesste;
+    EXPECT_LT(v.mittel, 1.0);
+    EXPECT_GT(vergleiche(vorher, mit).abweichend, 1000) << "the change does not show";
+}
 
 }  // namespace

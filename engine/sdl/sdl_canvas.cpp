@@ -51,6 +51,10 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const ResourcePack& resources, SDL_
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     shortcuts_ = software_;
+    if (target_)
+        text_->set_direct([this](const SDL_Surface* pixels, const SDL_Rect& part, int x, int y) {
+            return blit_direct(pixels, part, x, y, true);
+        });
 }
 
 SdlCanvas::~SdlCanvas() {

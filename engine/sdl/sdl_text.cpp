@@ -42,8 +42,10 @@ void SdlText::set_coloured_lines(bool on) {
 }
 
 SdlText::~SdlText() {
-    for (auto& [key, line] : lines_)
+    for (auto& [key, line] : lines_) {
         if (line.texture) SDL_DestroyTexture(line.texture);
+        if (line.pixels) SDL_FreeSurface(line.pixels);
+    }
     for (auto& [key, f] : fonts_)
         if (f) TTF_CloseFont(f);
     TTF_Quit();
@@ -103,7 +105,10 @@ const SdlText::Line* SdlText::line_texture(const std::string& line, Face face, i
             l.texture = SDL_CreateTextureFromSurface(renderer_, s);
             l.w = s->w;
             l.h = s->h;
-            SDL_FreeSurface(s);
+            if (l.texture && l.coloured && direct_)
+                l.pixels = s;
+            else
+                SDL_FreeSurface(s);
             if (l.texture) SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_BLEND);
         }
     }
@@ -114,6 +119,9 @@ const SdlText::Line* SdlText::line_texture(const std::string& line, Face face, i
 
 void SdlText::put(const Line& l, Color c, const SDL_FRect& to) {
     // A coloured line is drawn as it is; a white one is tinted.
+    if (l.coloured && l.pixels && direct_ &&
+        direct_(l.pixels, {0, 0, l.w, l.h}, static_cast<int>(to.x), static_cast<int>(to.y)))
+        return;
     const Color mod = l.coloured ? Color{255, 255, 255, 255} : c;
     SDL_SetTextureColorMod(l.texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(l.texture, mod.a);
@@ -130,6 +138,7 @@ void SdlText::trim_cache() {
     for (auto it = lines_.begin(); it != lines_.end();) {
         if (it->second.used < cut) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
             it = lines_.erase(it);
         } else {
             ++it;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -25,6 +26,10 @@ public:
     // Software renderer: lines rendered in their colour rather than tinted at each draw, which
     // SDL's software blitter does slowly. Off: white lines tinted, as on other renderers.
     void set_coloured_lines(bool on);
+    // Draws a coloured line's pixels (ARGB8888) straight onto the canvas at x, y, or answers
+    // false; with it set, coloured lines keep their pixels.
+    using DirectBlit = std::function<bool(const SDL_Surface* pixels, const SDL_Rect& part, int x, int y)>;
+    void set_direct(DirectBlit blit) { direct_ = std::move(blit); }
 
 private:
     enum class Face { Text, Bold, Title };
@@ -36,6 +41,7 @@ private:
     };
     struct Line {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // kept for a direct blit
         int w = 0, h = 0;
         uint64_t used = 0;
         bool coloured = false;  // in its colour already: drawn untinted
@@ -58,6 +64,7 @@ private:
     uint64_t use_counter_ = 0;
     bool reported_missing_ = false;
     bool coloured_ = false;
+    DirectBlit direct_;
 };
 
 }  // namespace engine

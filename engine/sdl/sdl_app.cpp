@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/app.h"
 #include "engine/frame.h"
 #include "engine/headless.h"
+#include "engine/sdl/canvas_target.h"
 #include "engine/sdl/curl_http.h"
 #include "engine/sdl/disk_files.h"
 #include "engine/sdl/sdl_audio.h"
@@ -136,11 +138,11 @@ int run_window(const LoopOptions& o, RootFactory& make_root, SDL_Window* window)
         return 1;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // The pictures' own layout, which the software renderer (no GPU) blends fastest.
-    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                            static_cast<int>(CANVAS_W), static_cast<int>(CANVAS_H));
-    if (!target) {
+    // Its textures go with the renderer, so it goes first.
+    auto target = std::make_unique<CanvasTarget>(renderer, static_cast<int>(CANVAS_W), static_cast<int>(CANVAS_H));
+    if (!target->ok()) {
         std::fprintf(stderr, "no canvas texture: %s\n", SDL_GetError());
+        target.reset();
         SDL_DestroyRenderer(renderer);
         return 1;
     }
@@ -154,7 +156,7 @@ int run_window(const LoopOptions& o, RootFactory& make_root, SDL_Window* window)
         DiskResourcePack resources(find_assets_dir());
         SaveFolder data(default_data_dir());
         CurlHttp http;
-        SdlCanvas canvas(renderer, resources);
+        SdlCanvas canvas(target->drawer(), resources, target->pixels());
         SdlInput input;
         auto audio = make_desktop_audio(resources);
         SystemClock clock;
@@ -174,20 +176,19 @@ int run_window(const LoopOptions& o, RootFactory& make_root, SDL_Window* window)
             bool close = false;
             auto events = pump_events(input, letterbox(static_cast<float>(ww), static_cast<float>(wh)), close);
 
-            SDL_SetRenderTarget(renderer, target);
+            target->begin();
             canvas.begin_frame();
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderClear(renderer);
+            target->clear();
             run_frame(platform, *root, events, dt);
             if (close) request_quit(0);
 
-            SDL_SetRenderTarget(renderer, nullptr);
+            target->end();
             SDL_RenderSetClipRect(renderer, nullptr);
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
             SDL_RenderClear(renderer);
             Letterbox out = letterbox(static_cast<float>(pw), static_cast<float>(ph));
             SDL_FRect dst{out.view.x, out.view.y, out.view.w, out.view.h};
-            SDL_RenderCopyF(renderer, target, nullptr, &dst);
+            SDL_RenderCopyF(renderer, target->texture(), nullptr, &dst);
             SDL_RenderPresent(renderer);
 
             // Without vsync, and with vsync while the window is minimised (present then returns at
@@ -198,7 +199,7 @@ int run_window(const LoopOptions& o, RootFactory& make_root, SDL_Window* window)
         }
         code = finish(root);
     }
-    SDL_DestroyTexture(target);
+    target.reset();
     SDL_DestroyRenderer(renderer);
     return code;
 }

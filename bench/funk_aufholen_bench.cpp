@@ -7,16 +7,12 @@
 
 #include "districts/frame/aufholen.h"
 #include "districts/funkturm/funk_modell.h"
+#include "tests/support/feste_nachbarn.h"
 
 namespace {
 
-struct VolleGeraete final : sulvan::FunkQuelle {
-    int n = 0;
-    int funk_geraete() const override { return n; }
-};
-
 void BM_FunkAufholen14Tage(benchmark::State& state) {
-    std::array<VolleGeraete, sulvan::funk::BILLED> quellen;
+    std::array<sulvan::test::FesteGeraete, sulvan::funk::BILLED> quellen;
     sulvan::Nachbarschaft nb;
     for (size_t i = 0; i < quellen.size(); ++i) {
         quellen[i].n = 400;

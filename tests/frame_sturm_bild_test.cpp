@@ -5,20 +5,15 @@
 
 #include "districts/frame/sturm_bild.h"
 #include "engine/headless.h"
+#include "support/feste_nachbarn.h"
 
 namespace {
 
 using sulvan::SturmBild;
 using sulvan::SturmPhase;
 
-struct Wetter : sulvan::Wetter {
-    bool sturm = false, warnung = false;
-    bool _sturm() const override { return sturm; }
-    bool _warnung() const override { return warnung; }
-};
-
 TEST(SturmBild, PhaseComesFromTheNeighboursWeather) {
-    Wetter w;
+    sulvan::test::FestesWetter w;
     EXPECT_EQ(sulvan::sturm_phase(nullptr), SturmPhase::Ruhig);  // no harbour: always calm
     EXPECT_EQ(sulvan::sturm_phase(&w), SturmPhase::Ruhig);
     w.warnung = true;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "districts/frame/aufholen.h"
+#include "support/feste_nachbarn.h"
 
 namespace {
 
@@ -21,24 +22,13 @@ namespace f = sulvan::funk;
 
 constexpr double MINUTE = 1.0 / 60.0;
 
-struct Geraete final : sulvan::FunkQuelle {
-    int n = 0;
-    int funk_geraete() const override { return n; }
-};
-
-struct Himmel final : sulvan::Wetter {
-    bool sturm = false;
-    bool _sturm() const override { return sturm; }
-    bool _warnung() const override { return false; }
-};
-
 // A tower with its tutorial done, every billed district present with devices of its own, and
 // the harbour's weather.
 struct FunkTest : ::testing::Test {
     sulvan::FreierRahmen r;
     FunkModell m{3};
-    std::array<Geraete, f::BILLED> quellen;
-    Himmel himmel;
+    std::array<sulvan::test::FesteGeraete, f::BILLED> quellen;
+    sulvan::test::FestesWetter himmel;
 
     void SetUp() override {
         m.verbinde(r);

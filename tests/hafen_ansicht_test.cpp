@@ -14,7 +14,7 @@
 #include "districts/hafen/hafen_ansicht.h"
 #include "engine/headless.h"
 #include "engine/task.h"
-#include "support/testbilder.h"
+#include "support/viertel_schirm.h"
 #include "ui/button.h"
 #include "ui/label.h"
 
@@ -23,79 +23,38 @@ namespace {
 using sulvan::BootZustand;
 using sulvan::HafenAnsicht;
 
-engine::HeadlessOptions neu() {
-    engine::HeadlessOptions o;
-    o.args = {"--neu"};
-    return o;
-}
-
-struct HafenSchirm : ::testing::Test {
-    engine::HeadlessPlatform hp{neu()};
-    sulvan::StadtDaten stadt{hp.platform(), 3};
-    std::unique_ptr<HafenAnsicht> h;
-
-    void SetUp() override {
-        sulvan::Stadt = &stadt;
-        stadt.texte.setze_sprache("de");
-        stadt.muenzen = 100;
-        h = std::make_unique<HafenAnsicht>(hp.platform(), 11);
-        h->starte();
-        h->setze_aktiv(true);
-    }
-    void TearDown() override {
-        h.reset();
-        engine::Scheduler::instance().reset();
-        sulvan::Stadt = nullptr;
-    }
-    void frames(double s, double dt = 1.0 / 60) {
-        for (double t = 0; t < s; t += dt) {
-            hp.clock().advance(dt);
-            h->update(dt);
-            engine::Scheduler::instance().run_frame(dt);
-        }
-    }
-    void schliesse_fenster() {
-        h->_schliesse_fenster();
-        frames(0.02);
-    }
-    bool klick(engine::Vec2 pos) {
-        engine::Event e;
-        e.type = engine::EventType::MouseDown;
-        e.pos = pos;
-        e.button = engine::MouseButton::Left;
-        return h->on_event(e);
-    }
+struct HafenSchirm : sulvan::test::ViertelSchirm<HafenAnsicht> {
+    HafenSchirm() : ViertelSchirm({.seed = 11}) {}
+    // Draws the harbour and reads the sky over the water.
     engine::Color zeichne() {
-        hp.canvas().begin_frame();
-        hp.canvas().clear();
-        h->draw(hp.canvas());
+        ViertelSchirm::zeichne();
         return hp.canvas().pixel(640, 300);
     }
-    sulvan::Boot& boot(int i) { return h->modell().boote[static_cast<size_t>(i)]; }
+    sulvan::Boot& boot(int i) { return v->modell().boote[static_cast<size_t>(i)]; }
 };
 
 TEST_F(HafenSchirm, NewHarbourOpensItsIntroAndFreezesUntilClosed) {
-    EXPECT_TRUE(h->fenster_offen);
-    EXPECT_EQ(h->fenster_art, "intro");
-    h->modell().boote[1].zustand = BootZustand::Fang;
-    h->modell().boote[1].fang = 6;
+    EXPECT_TRUE(v->fenster_offen);
+    EXPECT_EQ(v->fenster_art, "intro");
+    v->modell().boote[1].zustand = BootZustand::Fang;
+    v->modell().boote[1].fang = 6;
     klick({560, 640});  // the window takes it: nothing selected, nothing unloaded
-    EXPECT_EQ(h->modell().auswahl, 0);
-    EXPECT_EQ(h->modell().lager, 0);
-    h->modell().boote[1] = {};
+    EXPECT_EQ(v->modell().auswahl, 0);
+    EXPECT_EQ(v->modell().lager, 0);
+    v->modell().boote[1] = {};
     frames(0.02);
     zeichne();
     hp.canvas().save_png(testbilder::pfad("hafen_intro_de.png"));
     schliesse_fenster();
-    EXPECT_FALSE(h->fenster_offen);
-    EXPECT_EQ(h->leiste().titel_label().text(), "Hafen");
-    EXPECT_EQ(h->leiste().aufgabe_label().text(), "Schick ein Boot hinaus (Köder: 5 Taler).");
-    EXPECT_EQ(h->lager_label().text(), "Lager: 0 Krabben · 3 Taler je Krabbe");
+    EXPECT_FALSE(v->fenster_offen);
+    EXPECT_EQ(v->leiste().titel_label().text(), "Hafen");
+    EXPECT_EQ(v->leiste().aufgabe_label().text(), "Schick ein Boot hinaus (Köder: 5 Taler).");
+    EXPECT_EQ(v->lager_label().text(), "Lager: 0 Krabben · 3 Taler je Krabbe");
     // The first trip: the arrow follows the selected boat out, the buoy marks its slot.
-    h->raus_knopf().press();
+    v->raus_knopf().press();
     frames(1.5);
-    EXPECT_EQ(h->modell().boote[0].zustand, BootZustand::Draussen);
-    EXPECT_EQ(h->leiste().aufgabe_label().text(),
+    EXPECT_EQ(v->modell().boote[0].zustand, BootZustand::Draussen);
+    EXPECT_EQ(v->leiste().aufgabe_label().text(),
               "Warte, bis das Boot zurück ist, und klick es dann an, um den Fang auszuladen.");
     zeichne();
     hp.canvas().save_png(testbilder::pfad("hafen_erste_fahrt_de.png"));
@@ -126,8 +85,8 @@ TEST_F(HafenSchirm, BoatButtonsAndClicksPayTheRightCoins) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.was) + " akku " + std::to_string(f.akku));
-        h->modell()._neu();
-        h->modell().auswahl = 0;
+        v->modell()._neu();
+        v->modell().auswahl = 0;
         stadt.muenzen = f.muenzen_vorher;
         boot(1).zustand = f.zustand;
         boot(1).akku = f.akku;
@@ -136,17 +95,17 @@ TEST_F(HafenSchirm, BoatButtonsAndClicksPayTheRightCoins) {
         const std::string was = f.was;
         if (was == "klick") {
             EXPECT_TRUE(klick({560, 640}));
-            EXPECT_EQ(h->modell().auswahl, 1);
+            EXPECT_EQ(v->modell().auswahl, 1);
         } else {
-            h->modell().auswahl = 1;  // a click would unload a boat with catch
+            v->modell().auswahl = 1;  // a click would unload a boat with catch
             frames(0.02);
-            ui::Button& k = was == "raus" ? h->raus_knopf() : h->laden_knopf();
+            ui::Button& k = was == "raus" ? v->raus_knopf() : v->laden_knopf();
             EXPECT_TRUE(k.visible());
             EXPECT_EQ(k.disabled(), f.muenzen_vorher == f.muenzen_nachher);
             k.press();
         }
         EXPECT_DOUBLE_EQ(stadt.muenzen, f.muenzen_vorher == f.muenzen_nachher ? f.muenzen_vorher : f.muenzen_nachher);
-        EXPECT_EQ(h->modell().lager, f.lager_nachher);
+        EXPECT_EQ(v->modell().lager, f.lager_nachher);
         EXPECT_EQ(boot(1).zustand, f.zustand_nachher);
         EXPECT_EQ(boot(1).laedt, f.laedt_nachher);
     }
@@ -157,95 +116,95 @@ TEST_F(HafenSchirm, CaptionsFollowTheSelectedBoatInBothLanguages) {
     boot(2).akku = 0.42;
     klick({890, 600});
     frames(0.02);
-    EXPECT_EQ(h->raus_knopf().caption(), "Boot 3 raus (5 Taler)");
-    EXPECT_EQ(h->laden_knopf().caption(), "Boot 3 laden (6 Taler)");
-    EXPECT_EQ(h->boot_zeile(2), "Akku schwach: 42 %");
-    EXPECT_FALSE(h->funk_knopf().visible());  // only once the tasks are done
+    EXPECT_EQ(v->raus_knopf().caption(), "Boot 3 raus (5 Taler)");
+    EXPECT_EQ(v->laden_knopf().caption(), "Boot 3 laden (6 Taler)");
+    EXPECT_EQ(v->boot_zeile(2), "Akku schwach: 42 %");
+    EXPECT_FALSE(v->funk_knopf().visible());  // only once the tasks are done
     stadt.texte.setze_sprache("en");
-    h->auftrag = 3;
+    v->auftrag = 3;
     frames(0.02);
-    EXPECT_EQ(h->laden_knopf().caption(), "Charge boat 3 (6 Taler)");
-    EXPECT_TRUE(h->funk_knopf().visible());
-    EXPECT_EQ(h->funk_knopf().caption(), "Radio for boat 3 (50 Taler)");
-    EXPECT_EQ(h->boot_zeile(0), "Ready · battery 100 %");
+    EXPECT_EQ(v->laden_knopf().caption(), "Charge boat 3 (6 Taler)");
+    EXPECT_TRUE(v->funk_knopf().visible());
+    EXPECT_EQ(v->funk_knopf().caption(), "Radio for boat 3 (50 Taler)");
+    EXPECT_EQ(v->boot_zeile(0), "Ready · battery 100 %");
 }
 
 TEST_F(HafenSchirm, SaleButtonIsBusyUntilTheMarketAnswers) {
     schliesse_fenster();
     auto wartet = std::make_shared<bool>(true);
-    h->modell().markt = [wartet](std::string, int64_t, double, std::string) -> engine::Async<bool> {
+    v->modell().markt = [wartet](std::string, int64_t, double, std::string) -> engine::Async<bool> {
         while (*wartet) co_await engine::next_frame();
         co_return false;
     };
-    h->modell().lager = 8;
-    h->modell().preis = 4;
+    v->modell().lager = 8;
+    v->modell().preis = 4;
     frames(0.02);
-    EXPECT_EQ(h->verkaufen_knopf().caption(), "Verkaufen (32 Taler)");
-    EXPECT_FALSE(h->verkaufen_knopf().disabled());
-    h->verkaufen_knopf().press();
+    EXPECT_EQ(v->verkaufen_knopf().caption(), "Verkaufen (32 Taler)");
+    EXPECT_FALSE(v->verkaufen_knopf().disabled());
+    v->verkaufen_knopf().press();
     frames(0.1);
-    EXPECT_TRUE(h->modell().auf_markt);
-    EXPECT_TRUE(h->verkaufen_knopf().disabled());
+    EXPECT_TRUE(v->modell().auf_markt);
+    EXPECT_TRUE(v->verkaufen_knopf().disabled());
     *wartet = false;
     frames(0.1);
-    EXPECT_FALSE(h->modell().auf_markt);
+    EXPECT_FALSE(v->modell().auf_markt);
     EXPECT_DOUBLE_EQ(stadt.muenzen, 132);  // refused: sold directly at the pressed price
-    EXPECT_EQ(h->modell().lager, 0);
-    EXPECT_TRUE(h->verkaufen_knopf().disabled());  // empty store
+    EXPECT_EQ(v->modell().lager, 0);
+    EXPECT_TRUE(v->verkaufen_knopf().disabled());  // empty store
 }
 
 TEST_F(HafenSchirm, StormDimsTheScreenAndWarningLess) {
     schliesse_fenster();
-    h->auftrag = 3;
-    h->modell().sturm_in_h = 2;
+    v->auftrag = 3;
+    v->modell().sturm_in_h = 2;
     frames(0.02);
     const engine::Color ruhig = zeichne();
     hp.canvas().save_png(testbilder::pfad("hafen_ruhig_de.png"));
-    h->modell().sturm_in_h = 0.2;
+    v->modell().sturm_in_h = 0.2;
     frames(0.02);
     const engine::Color warnung = zeichne();
     hp.canvas().save_png(testbilder::pfad("hafen_warnung_de.png"));
-    EXPECT_EQ(h->leiste().hinweis_label().text(), "Sturmwarnung! Boote mit Funk kommen heim.");
-    h->modell().sturm_in_h = -0.1;
+    EXPECT_EQ(v->leiste().hinweis_label().text(), "Sturmwarnung! Boote mit Funk kommen heim.");
+    v->modell().sturm_in_h = -0.1;
     frames(0.02);
-    h->zeit = 1.0;  // between two flashes
+    v->zeit = 1.0;  // between two flashes
     const engine::Color sturm = zeichne();
     hp.canvas().save_png(testbilder::pfad("hafen_sturm_de.png"));
     EXPECT_LT(warnung.r + warnung.g + warnung.b, ruhig.r + ruhig.g + ruhig.b);
     EXPECT_LT(sturm.r + sturm.g + sturm.b, warnung.r + warnung.g + warnung.b);
-    EXPECT_EQ(h->leiste().hinweis_label().text(), "Sturm! Boote draußen verlieren ihren Fang.");
-    EXPECT_EQ(h->leiste().aufgabe_label().text(), "Sturm! 0 Krabben verkauft");
-    h->zeit = 3.7 * 3 + 0.01;  // a flash brightens the whole screen
+    EXPECT_EQ(v->leiste().hinweis_label().text(), "Sturm! Boote draußen verlieren ihren Fang.");
+    EXPECT_EQ(v->leiste().aufgabe_label().text(), "Sturm! 0 Krabben verkauft");
+    v->zeit = 3.7 * 3 + 0.01;  // a flash brightens the whole screen
     EXPECT_GT(zeichne().r, sturm.r);
 }
 
 TEST_F(HafenSchirm, FishingGameOpensOverTheHarbourAndReturns) {
     schliesse_fenster();
     frames(0.02);
-    EXPECT_EQ(h->angeln_knopf().caption(), "Angeln (10 Würmer)");
-    h->angeln_knopf().press();
+    EXPECT_EQ(v->angeln_knopf().caption(), "Angeln (10 Würmer)");
+    v->angeln_knopf().press();
     frames(0.02);
-    EXPECT_TRUE(h->angel().aktiv);
-    EXPECT_TRUE(h->angeln_ansicht().visible());
-    EXPECT_FALSE(h->steuerung().visible());
+    EXPECT_TRUE(v->angel().aktiv);
+    EXPECT_TRUE(v->angeln_ansicht().visible());
+    EXPECT_FALSE(v->steuerung().visible());
     zeichne();
     hp.canvas().save_png(testbilder::pfad("hafen_angeln_de.png"));
     // Clicks and Escape belong to the fishing game now: no boat is selected, no map.
     int zur_karte = 0;
-    h->zur_karte.verbinde([&] { ++zur_karte; });
+    v->zur_karte.verbinde([&] { ++zur_karte; });
     engine::Event esc;
     esc.type = engine::EventType::KeyDown;
     esc.key = engine::Key::Escape;
-    EXPECT_TRUE(h->on_event(esc));
+    EXPECT_TRUE(v->on_event(esc));
     frames(0.02);
     EXPECT_EQ(zur_karte, 0);
-    EXPECT_FALSE(h->angel().aktiv);
-    EXPECT_FALSE(h->angeln_ansicht().visible());
-    EXPECT_TRUE(h->steuerung().visible());
-    EXPECT_TRUE(h->on_event(esc));
+    EXPECT_FALSE(v->angel().aktiv);
+    EXPECT_FALSE(v->angeln_ansicht().visible());
+    EXPECT_TRUE(v->steuerung().visible());
+    EXPECT_TRUE(v->on_event(esc));
     EXPECT_EQ(zur_karte, 1);
     // Its data are saved inside the harbour's file.
-    h->_speichere();
+    v->_speichere();
     const std::string datei = hp.data().read("hafen.json").value_or("");
     EXPECT_NE(datei.find("\"angeln\""), std::string::npos);
     EXPECT_NE(datei.find("\"wuermer\""), std::string::npos);
@@ -253,9 +212,9 @@ TEST_F(HafenSchirm, FishingGameOpensOverTheHarbourAndReturns) {
 
 TEST_F(HafenSchirm, FloatingTextsOfTheHarbourStayBehindTheFishingScreen) {
     schliesse_fenster();
-    h->angeln_knopf().press();
+    v->angeln_knopf().press();
     frames(0.02);
-    ASSERT_TRUE(h->angel().aktiv);
+    ASSERT_TRUE(v->angel().aktiv);
     // A boat home and the pelican's theft while the player fishes, right where the rod is drawn
     // over nothing but the harbour's background.
     const engine::Rect feld{260, 405, 80, 30};
@@ -267,43 +226,43 @@ TEST_F(HafenSchirm, FloatingTextsOfTheHarbourStayBehindTheFishingScreen) {
         return p;
     };
     const auto vorher = bild();
-    h->_schwebe(feld.center(), "WWWW", engine::Color{255, 0, 255, 255});
+    v->_schwebe(feld.center(), "WWWW", engine::Color{255, 0, 255, 255});
     EXPECT_EQ(bild(), vorher);
     // Back at the harbour they show again, while they last.
-    h->angel().verlassen();
+    v->angel().verlassen();
     frames(0.02);
-    ASSERT_FALSE(h->schwebend.empty());
+    ASSERT_FALSE(v->schwebend.empty());
     const auto mit = bild();
-    h->schwebend.clear();
+    v->schwebend.clear();
     EXPECT_NE(mit, bild());
 }
 
 TEST_F(HafenSchirm, LeavingTheHarbourEndsFishingSilently) {
     schliesse_fenster();
     int fertig = 0;
-    h->angeln_knopf().press();
+    v->angeln_knopf().press();
     frames(0.02);
-    ASSERT_TRUE(h->angel().aktiv);
-    auto vorher = h->angel().fertig;
-    h->angel().fertig = [&] {
+    ASSERT_TRUE(v->angel().aktiv);
+    auto vorher = v->angel().fertig;
+    v->angel().fertig = [&] {
         ++fertig;
         vorher();
     };
-    h->setze_aktiv(false);
-    EXPECT_FALSE(h->angel().aktiv);
+    v->setze_aktiv(false);
+    EXPECT_FALSE(v->angel().aktiv);
     EXPECT_EQ(fertig, 0);
-    h->setze_aktiv(true);
+    v->setze_aktiv(true);
     frames(0.02);
-    EXPECT_TRUE(h->steuerung().visible());
+    EXPECT_TRUE(v->steuerung().visible());
 }
 
 TEST_F(HafenSchirm, SelfCheckIsOkOnAFreshGame) {
-    EXPECT_TRUE(h->modell().selbsttest().empty());
+    EXPECT_TRUE(v->modell().selbsttest().empty());
 }
 
 TEST_F(HafenSchirm, PelicanAndGullCanBeClickedAway) {
     schliesse_fenster();
-    auto& m = h->modell();
+    auto& m = v->modell();
     m.pelikan = sulvan::Pelikan{{1040, 548}, true};
     m.moewe = sulvan::Moewe{{400, 200}, 130, 0};
     EXPECT_TRUE(klick({1040, 500}));
@@ -311,14 +270,14 @@ TEST_F(HafenSchirm, PelicanAndGullCanBeClickedAway) {
     EXPECT_TRUE(klick({400, 200}));
     EXPECT_DOUBLE_EQ(stadt.muenzen, 103);
     EXPECT_FALSE(m.moewe);
-    EXPECT_FALSE(h->schwebend.empty());  // their floating texts reach the screen
+    EXPECT_FALSE(v->schwebend.empty());  // their floating texts reach the screen
 }
 
 TEST_F(HafenSchirm, RendersFinishedInEnglishWithBoatsAtWork) {
     schliesse_fenster();
     stadt.texte.setze_sprache("en");
-    h->auftrag = 3;
-    auto& m = h->modell();
+    v->auftrag = 3;
+    auto& m = v->modell();
     m.lager = 12;
     boot(0).funk = true;
     boot(1).zustand = BootZustand::Fang;
@@ -330,8 +289,8 @@ TEST_F(HafenSchirm, RendersFinishedInEnglishWithBoatsAtWork) {
     frames(0.5);
     zeichne();
     hp.canvas().save_png(testbilder::pfad("hafen_arbeit_en.png"));
-    EXPECT_EQ(h->boot_zeile(1), "Catch: 8 crabs");
-    EXPECT_EQ(h->boot_zeile(2).rfind("Charging", 0), 0u);
+    EXPECT_EQ(v->boot_zeile(1), "Catch: 8 crabs");
+    EXPECT_EQ(v->boot_zeile(2).rfind("Charging", 0), 0u);
 }
 
 bool ueberlappt(engine::Rect a, engine::Rect b) {
@@ -343,8 +302,8 @@ bool auf_schirm(engine::Rect r) {
 
 TEST_F(HafenSchirm, TextsStayOnScreenAndClearOfTheBoatsAndOfEachOther) {
     schliesse_fenster();
-    h->auftrag = 3;
-    auto& m = h->modell();
+    v->auftrag = 3;
+    auto& m = v->modell();
     m.lager = 22;
     boot(0).akku = 1.0;
     boot(1).zustand = BootZustand::Fang;
@@ -355,24 +314,24 @@ TEST_F(HafenSchirm, TextsStayOnScreenAndClearOfTheBoatsAndOfEachOther) {
         for (const char* ansage : {"", "MK_ERKLAERUNG"}) {
             SCOPED_TRACE(std::string(sprache) + " " + ansage);
             stadt.texte.setze_sprache(sprache);
-            h->hinweis_rest = 0;
-            if (*ansage) h->_ansage(stadt.texte.tr(ansage));
+            v->hinweis_rest = 0;
+            if (*ansage) v->_ansage(stadt.texte.tr(ansage));
             frames(0.05);
             zeichne();
-            const engine::Rect hinweis = h->leiste().hinweis_label().text_rect();
-            const engine::Rect lager = h->lager_label().text_rect();
+            const engine::Rect hinweis = v->leiste().hinweis_label().text_rect();
+            const engine::Rect lager = v->lager_label().text_rect();
             EXPECT_TRUE(auf_schirm(hinweis));
             EXPECT_TRUE(auf_schirm(lager));
             EXPECT_FALSE(ueberlappt(hinweis, lager));
-            EXPECT_FALSE(ueberlappt(hinweis, h->angeln_knopf().global_rect()));
+            EXPECT_FALSE(ueberlappt(hinweis, v->angeln_knopf().global_rect()));
             // In the open sky: above the crane and the lighthouse's lamp, clear of the task box.
             EXPECT_LT(hinweis.y + hinweis.h, 165) << "the lighthouse";
-            EXPECT_FALSE(ueberlappt(hinweis, h->leiste().aufgabe_box().global_rect()));
+            EXPECT_FALSE(ueberlappt(hinweis, v->leiste().aufgabe_box().global_rect()));
             for (int i = 0; i < 3; ++i) {
                 engine::TextStyle st;
                 st.size = 16;
                 st.bold = true;
-                const engine::Rect pille = h->zeilen_pille(hp.canvas().measure_text(h->boot_zeile(i), st), i);
+                const engine::Rect pille = v->zeilen_pille(hp.canvas().measure_text(v->boot_zeile(i), st), i);
                 const engine::Rect akku = HafenAnsicht::akku_ort(pille);
                 EXPECT_FALSE(ueberlappt(pille, akku)) << "boat " << i;
                 EXPECT_FALSE(ueberlappt(pille, hinweis));

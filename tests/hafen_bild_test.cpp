@@ -12,7 +12,7 @@
 #include "districts/hafen/hafen_ansicht.h"
 #include "engine/headless.h"
 #include "engine/task.h"
-#include "support/testbilder.h"
+#include "support/viertel_schirm.h"
 
 namespace {
 
@@ -32,26 +32,14 @@ long unterschied(const std::vector<engine::Color>& a, const std::vector<engine::
     return s;
 }
 
-struct HafenBild : ::testing::Test {
-    engine::HeadlessPlatform hp{[] {
-        engine::HeadlessOptions o;
-        o.args = {"--neu"};
-        return o;
-    }()};
-    sulvan::StadtDaten stadt{hp.platform(), 3};
-    std::unique_ptr<sulvan::HafenAnsicht> h;
+struct HafenBild : sulvan::test::ViertelSchirm<sulvan::HafenAnsicht> {
+    HafenBild() : ViertelSchirm({.seed = 5, .muenzen = 240}) {}
 
-    void SetUp() override {
-        sulvan::Stadt = &stadt;
-        stadt.texte.setze_sprache("de");
-        stadt.muenzen = 240;
-        h = std::make_unique<sulvan::HafenAnsicht>(hp.platform(), 5);
-        h->starte();
-        h->setze_aktiv(true);
-        h->_schliesse_fenster();
-        h->auftrag = 3;
-        // A working harbour: one boat out, one back with its catch, one charging; crabs in store.
-        auto& b = h->modell().boote;
+    // A working harbour: one boat out, one back with its catch, one charging; crabs in store.
+    void gezeigt() override {
+        v->_schliesse_fenster();
+        v->auftrag = 3;
+        auto& b = v->modell().boote;
         b[0].zustand = BootZustand::Draussen;
         b[0].rest_h = 1.2;
         b[0].funk = true;
@@ -59,54 +47,47 @@ struct HafenBild : ::testing::Test {
         b[1].fang = 7;
         b[2].akku = 0.4;
         b[2].laedt = true;
-        h->modell().lager = 12;
-    }
-    void TearDown() override {
-        h.reset();
-        engine::Scheduler::instance().reset();
-        sulvan::Stadt = nullptr;
+        v->modell().lager = 12;
     }
     // Sets the storm countdown and lets the sky settle for some seconds of screen time.
     void wetter(double sturm_in_h, double sekunden = 4) {
-        h->modell().sturm_in_h = sturm_in_h;
+        v->modell().sturm_in_h = sturm_in_h;
         for (double t = 0; t < sekunden; t += 1.0 / 30) {
             hp.clock().advance(1.0 / 30);
-            h->update(1.0 / 30);
+            v->update(1.0 / 30);
         }
-        h->modell().sturm_in_h = sturm_in_h;  // the countdown ran on meanwhile
-        h->update(0);
+        v->modell().sturm_in_h = sturm_in_h;  // the countdown ran on meanwhile
+        v->update(0);
     }
     void zeichne(double zeit) {
-        h->zeit = zeit;
-        hp.canvas().begin_frame();
-        hp.canvas().clear();
-        h->draw(hp.canvas());
+        v->zeit = zeit;
+        ViertelSchirm::zeichne();
     }
     std::vector<engine::Color> band(float y0, float y1) {
-        std::vector<engine::Color> v;
+        std::vector<engine::Color> px;
         for (int y = static_cast<int>(y0); y < static_cast<int>(y1); y += 4)
-            for (int x = 0; x < engine::CANVAS_W; x += 4) v.push_back(hp.canvas().pixel(x, y));
-        return v;
+            for (int x = 0; x < engine::CANVAS_W; x += 4) px.push_back(hp.canvas().pixel(x, y));
+        return px;
     }
 };
 
 TEST_F(HafenBild, TheStormCoversTheMoonRoughensTheSeaAndRains) {
     wetter(2.0);
-    EXPECT_EQ(h->sturm_bild().phase(), SturmPhase::Ruhig);
+    EXPECT_EQ(v->sturm_bild().phase(), SturmPhase::Ruhig);
     zeichne(1.0);
     hp.canvas().save_png(testbilder::pfad("hafen_bild_ruhig.png"));
     const engine::Color mond_ruhig = hp.canvas().pixel(MOND.x, MOND.y);
     const auto see_ruhig = band(606, 690), luft_ruhig = band(260, 360);
 
     wetter(0.2);
-    EXPECT_EQ(h->sturm_bild().phase(), SturmPhase::Warnung);
-    EXPECT_FLOAT_EQ(h->sturm_bild().staerke(), 0.5f);
+    EXPECT_EQ(v->sturm_bild().phase(), SturmPhase::Warnung);
+    EXPECT_FLOAT_EQ(v->sturm_bild().staerke(), 0.5f);
     zeichne(1.0);
     hp.canvas().save_png(testbilder::pfad("hafen_bild_warnung.png"));
     const engine::Color mond_warnung = hp.canvas().pixel(MOND.x, MOND.y);
 
     wetter(-0.2);
-    EXPECT_EQ(h->sturm_bild().phase(), SturmPhase::Sturm);
+    EXPECT_EQ(v->sturm_bild().phase(), SturmPhase::Sturm);
     zeichne(1.0);  // between two flashes
     hp.canvas().save_png(testbilder::pfad("hafen_bild_sturm.png"));
     const engine::Color mond_sturm = hp.canvas().pixel(MOND.x, MOND.y);
@@ -143,8 +124,8 @@ TEST_F(HafenBild, TheLighthouseBeamTurns) {
 
 TEST_F(HafenBild, FishingLooksOutFromTheJettysEnd) {
     wetter(2.0, 0.1);
-    h->oeffne_angeln();
-    h->update(1.0 / 60);
+    v->oeffne_angeln();
+    v->update(1.0 / 60);
     zeichne(1.0);
     hp.canvas().save_png(testbilder::pfad("hafen_bild_angeln.png"));
     // Boards under the rod's foot, open water where the casts land; no boat from the harbour.

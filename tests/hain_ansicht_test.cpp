@@ -13,7 +13,7 @@
 #include "districts/hain/hain_ansicht.h"
 #include "engine/headless.h"
 #include "engine/task.h"
-#include "support/testbilder.h"
+#include "support/viertel_schirm.h"
 #include "ui/button.h"
 #include "ui/label.h"
 
@@ -24,53 +24,9 @@ using sulvan::HainAnsicht;
 using sulvan::Stufe;
 namespace h = sulvan::hain;
 
-engine::HeadlessOptions optionen(std::vector<std::string> args) {
-    engine::HeadlessOptions o;
-    o.args = std::move(args);
-    return o;
-}
-
-struct HainSchirm : ::testing::Test {
-    engine::HeadlessPlatform hp{optionen({"--neu"})};
-    sulvan::StadtDaten stadt{hp.platform(), 3};
-    std::unique_ptr<HainAnsicht> v;
-
-    void SetUp() override {
-        sulvan::Stadt = &stadt;
-        stadt.texte.setze_sprache("de");
-        stadt.muenzen = 100;
-        v = std::make_unique<HainAnsicht>(hp.platform(), 11);
-        v->starte();
-        v->setze_aktiv(true);
-    }
-    void TearDown() override {
-        v.reset();
-        engine::Scheduler::instance().reset();
-        sulvan::Stadt = nullptr;
-    }
-    sulvan::HainModell& m() { return v->modell(); }
-    void frames(double s, double dt = 1.0 / 60) {
-        for (double t = 0; t < s; t += dt) {
-            hp.clock().advance(dt);
-            v->update(dt);
-            engine::Scheduler::instance().run_frame(dt);
-        }
-    }
-    bool klick(engine::Vec2 pos) {
-        engine::Event e;
-        e.type = engine::EventType::MouseDown;
-        e.pos = pos;
-        e.button = engine::MouseButton::Left;
-        return v->on_event(e);
-    }
+struct HainSchirm : sulvan::test::ViertelSchirm<HainAnsicht> {
+    HainSchirm() : ViertelSchirm({.seed = 11}) {}
     engine::Vec2 auf_platz(int i) const { return {h::PLATZ_X[static_cast<size_t>(i)], 520}; }
-    void foto(const std::string& name) {
-        hp.canvas().begin_frame();
-        hp.canvas().clear();
-        v->draw(hp.canvas());
-        hp.canvas().save_png(testbilder::pfad(name));
-    }
-    std::string aufgabe() { return v->leiste().aufgabe_label().text(); }
 };
 
 TEST_F(HainSchirm, NeuerHainSpieltSeineDreiAufgabenDurch) {
@@ -219,7 +175,7 @@ TEST_F(HainSchirm, KnoepfeZeigenSichWieSieSollen) {
 
 // A grove saved some minutes ago, started again.
 struct HainZurueck : ::testing::Test {
-    engine::HeadlessPlatform hp{optionen({})};
+    engine::HeadlessPlatform hp{sulvan::test::mit_args({})};
     sulvan::StadtDaten stadt{hp.platform(), 3};
 
     void SetUp() override {

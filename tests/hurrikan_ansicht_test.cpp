@@ -15,7 +15,7 @@
 #include "districts/hurrikan/hurrikan_ansicht.h"
 #include "engine/headless.h"
 #include "engine/task.h"
-#include "support/testbilder.h"
+#include "support/viertel_schirm.h"
 #include "ui/button.h"
 #include "ui/label.h"
 
@@ -33,60 +33,18 @@ namespace h = sulvan::hurrikan;
 
 constexpr double FRAME = 1.0 / 60.0;
 
-struct HurrikanSchirm : ::testing::Test {
-    engine::HeadlessPlatform hp;
-    sulvan::StadtDaten stadt{hp.platform(), 3};
-    std::unique_ptr<HurrikanAnsicht> v;
+struct HurrikanSchirm : sulvan::test::ViertelSchirm<HurrikanAnsicht> {
+    HurrikanSchirm() : ViertelSchirm({.seed = 7, .args = {}, .planer = false, .loslassen = true}) {}
     int zur_karte = 0;
     double griff = 0;  // the player's reach timer, across calls of spiele
 
-    void SetUp() override {
-        sulvan::Stadt = &stadt;
-        stadt.texte.setze_sprache("de");
-        stadt.muenzen = 100;
-        v = std::make_unique<HurrikanAnsicht>(hp.platform(), 7);
-        v->starte();
+    void nach_start() override {
         v->zur_karte.verbinde([this] {
             ++zur_karte;
             v->setze_aktiv(false);  // as the map does on every district
         });
-        v->setze_aktiv(true);
-        frames(FRAME);
     }
-    void TearDown() override {
-        v.reset();
-        engine::Scheduler::instance().reset();
-        sulvan::Stadt = nullptr;
-    }
-    sulvan::HurrikanModell& m() { return v->modell(); }
-    void frames(double s) {
-        for (double t = 0; t < s; t += FRAME) {
-            hp.clock().advance(FRAME);
-            v->update(FRAME);
-        }
-    }
-    bool klick(engine::Vec2 p) {
-        engine::Event e;
-        e.type = engine::EventType::MouseDown;
-        e.button = engine::MouseButton::Left;
-        e.pos = p;
-        const bool genommen = v->on_event(e);
-        e.type = engine::EventType::MouseUp;
-        v->on_event(e);
-        return genommen;
-    }
-    bool taste(engine::Key k) {
-        engine::Event e;
-        e.type = engine::EventType::KeyDown;
-        e.key = k;
-        return v->on_event(e);
-    }
-    void bild(const std::string& name) {
-        hp.canvas().begin_frame();
-        hp.canvas().clear();
-        v->draw(hp.canvas());
-        hp.canvas().save_png(testbilder::pfad(name));
-    }
+    void gezeigt() override { frames(FRAME); }
     std::optional<Json> datei() { return sulvan::lies_json_objekt(hp.data().read("hurrikan.json").value_or("")); }
     // Frames in which the player secures what slides, or what has wobbled a while, every
     // `takt` seconds.
@@ -115,7 +73,7 @@ TEST_F(HurrikanSchirm, EinNeuerSpielerSpieltEineUebungBisZumErgebnis) {
     EXPECT_EQ(v->start_fenster().sprache().caption(), "Zur Karte");
     EXPECT_EQ(v->stand().text(), "100 Taler");
     EXPECT_EQ(v->leisten_knopf().caption(), "Zur Karte");
-    bild("hurrikan_start_de.png");
+    foto("hurrikan_start_de.png");
 
     v->start_fenster().knopf().press();
     frames(0.1);
@@ -141,7 +99,7 @@ TEST_F(HurrikanSchirm, EinNeuerSpielerSpieltEineUebungBisZumErgebnis) {
         if (rutscht && fliegt && gesichert) break;
         spiele(FRAME, 1.0);  // a slower hand, so some get away
     }
-    bild("hurrikan_sturm_de.png");
+    foto("hurrikan_sturm_de.png");
 
     spiele(60);
     ASSERT_FALSE(m().laeuft);
@@ -155,7 +113,7 @@ TEST_F(HurrikanSchirm, EinNeuerSpielerSpieltEineUebungBisZumErgebnis) {
     EXPECT_NE(v->fenster_text().find("noch 1"), std::string::npos) << v->fenster_text();
     EXPECT_NEAR(stadt.muenzen, 100 + m().verdient + m().bonus, 1e-9);
     EXPECT_EQ(sulvan::lies_ganz(*datei(), "rekord", -1), m().gerettet);
-    bild("hurrikan_ergebnis_de.png");
+    foto("hurrikan_ergebnis_de.png");
 
     // Shown again later, the window greets with the start text.
     v->setze_aktiv(false);
@@ -263,7 +221,7 @@ TEST_F(HurrikanSchirm, AufEnglischMitUeberstunden) {
         << v->fenster_text();
     EXPECT_EQ(v->start_fenster().knopf().caption(), "Start the drill");
     EXPECT_EQ(v->leisten_knopf().caption(), "To the map");
-    bild("hurrikan_start_en.png");
+    foto("hurrikan_start_en.png");
     v->start_fenster().knopf().press();
     spiele(20);
     EXPECT_EQ(v->leisten_knopf().caption(), "Abort");
@@ -271,7 +229,7 @@ TEST_F(HurrikanSchirm, AufEnglischMitUeberstunden) {
         << v->stand().text();
     ASSERT_GT(m().gerettet, 0);
     EXPECT_NEAR(m().verdient, m().gerettet * 0.5 / 3, 1e-9);
-    bild("hurrikan_sturm_en.png");
+    foto("hurrikan_sturm_en.png");
 }
 
 TEST_F(HurrikanSchirm, SelbsttestAufDerKopie) {

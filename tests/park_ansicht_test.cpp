@@ -14,7 +14,7 @@
 #include "districts/park/park_ansicht.h"
 #include "engine/headless.h"
 #include "engine/task.h"
-#include "support/testbilder.h"
+#include "support/viertel_schirm.h"
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/panel.h"
@@ -31,61 +31,15 @@ using sulvan::ParkDing;
 using sulvan::ParkZustand;
 namespace p = sulvan::park;
 
-struct ParkSchirm : ::testing::Test {
-    engine::HeadlessPlatform hp{engine::HeadlessOptions{}};
-    sulvan::StadtDaten stadt{hp.platform(), 3};
-    std::unique_ptr<ParkAnsicht> park;
+struct ParkSchirm : sulvan::test::ViertelSchirm<ParkAnsicht> {
+    ParkSchirm()
+        : ViertelSchirm({.seed = 21, .args = {}, .zaehlung = sulvan::test::Zaehlung::SummeKnapp, .loslassen = true}) {}
     int zur_karte = 0;
 
-    void SetUp() override {
-        sulvan::Stadt = &stadt;
-        stadt.texte.setze_sprache("de");
-        stadt.muenzen = 100;
-        baue();
+    void vor_start() override {
+        v->zur_karte.verbinde([this] { ++zur_karte; });
     }
-    void TearDown() override {
-        park.reset();
-        engine::Scheduler::instance().reset();
-        sulvan::Stadt = nullptr;
-    }
-    void baue() {
-        park = std::make_unique<ParkAnsicht>(hp.platform(), 21);
-        park->zur_karte.verbinde([this] { ++zur_karte; });
-        park->starte();
-        park->setze_aktiv(true);
-        frames(1.0 / 60);
-    }
-    sulvan::ParkModell& m() { return park->modell(); }
-    void frames(double s, double dt = 1.0 / 60) {
-        for (double t = 0; t < s - 1e-9; t += dt) {
-            hp.clock().advance(dt);
-            park->update(dt);
-            engine::Scheduler::instance().run_frame(dt);
-        }
-    }
-    bool taste(engine::Key k, bool wiederholt = false) {
-        engine::Event e;
-        e.type = engine::EventType::KeyDown;
-        e.key = k;
-        e.repeat = wiederholt;
-        return park->on_event(e);
-    }
-    bool klick(engine::Vec2 pos) {
-        engine::Event e;
-        e.type = engine::EventType::MouseDown;
-        e.pos = pos;
-        e.button = engine::MouseButton::Left;
-        const bool genommen = park->on_event(e);
-        e.type = engine::EventType::MouseUp;
-        park->on_event(e);
-        return genommen;
-    }
-    void zeichne(const std::string& name) {
-        hp.canvas().begin_frame();
-        hp.canvas().clear();
-        park->draw(hp.canvas());
-        hp.canvas().save_png(testbilder::pfad(name));
-    }
+    void gezeigt() override { frames(1.0 / 60); }
     std::string musik() { return stadt.musik().klang_id(); }
     // A run that stands just before a bar, nothing else on the track.
     void bis_zum_reck() {
@@ -102,7 +56,7 @@ struct ParkSchirm : ::testing::Test {
 // A new player's run with the real input: the start button clicked, Space when something comes
 // close, taps at every bar, to the finish.
 TEST_F(ParkSchirm, ANewPlayersRunGoesFromTheStartButtonToTheFinish) {
-    const engine::Rect los = park->los_knopf().global_rect();
+    const engine::Rect los = v->los_knopf().global_rect();
     klick(los.center());
     ASSERT_EQ(m().zustand, ParkZustand::Lauf);
     bool bild_lauf = false, bild_reck = false;
@@ -125,11 +79,11 @@ TEST_F(ParkSchirm, ANewPlayersRunGoesFromTheStartButtonToTheFinish) {
             return d.art == DingArt::Muenze && d.x > 300 && d.x < 1100;
         });
         if (!bild_lauf && m().zustand == ParkZustand::Lauf && !m().am_boden && muenzen_da && m().strecke > 3000) {
-            zeichne("park_durchlauf_sprung_de.png");
+            foto("park_durchlauf_sprung_de.png");
             bild_lauf = true;
         }
         if (!bild_reck && station && m().station_rest < 2.5) {
-            zeichne("park_durchlauf_reck_de.png");
+            foto("park_durchlauf_reck_de.png");
             bild_reck = true;
         }
     }
@@ -138,32 +92,32 @@ TEST_F(ParkSchirm, ANewPlayersRunGoesFromTheStartButtonToTheFinish) {
     EXPECT_GT(spruenge, 20);
     EXPECT_EQ(stopps, 3);
     EXPECT_GE(m().ende_werte.muenzen, 3 * p::STATION_BONUS);
-    EXPECT_EQ(park->tafel_titel(), "Im Ziel!");
+    EXPECT_EQ(v->tafel_titel(), "Im Ziel!");
     EXPECT_DOUBLE_EQ(stadt.muenzen, 100 + m().ende_werte.muenzen + 10 + 15) << "the very first run: no daily bonus";
     frames(0.5);
-    zeichne("park_durchlauf_ziel_de.png");
+    foto("park_durchlauf_ziel_de.png");
     stadt.texte.setze_sprache("en");
     frames(1.0 / 60);
-    EXPECT_EQ(park->tafel_titel(), "Finished!");
-    zeichne("park_durchlauf_ziel_en.png");
+    EXPECT_EQ(v->tafel_titel(), "Finished!");
+    foto("park_durchlauf_ziel_en.png");
 }
 
 TEST_F(ParkSchirm, TheBoardInvitesToARunAndTheMapShowsTheParkWithFullBreath) {
-    EXPECT_FALSE(park->fenster_offen) << "the park has no intro";
-    EXPECT_EQ(park->leiste().titel_label().text(), "Park");
-    EXPECT_TRUE(park->tafel().visible());
-    EXPECT_EQ(park->tafel_titel(), "Parklauf");
-    EXPECT_EQ(park->tafel_text(),
+    EXPECT_FALSE(v->fenster_offen) << "the park has no intro";
+    EXPECT_EQ(v->leiste().titel_label().text(), "Park");
+    EXPECT_TRUE(v->tafel().visible());
+    EXPECT_EQ(v->tafel_titel(), "Parklauf");
+    EXPECT_EQ(v->tafel_text(),
               "Lauf 1000 Meter bis ins Ziel und spring über alles, was im Weg steht. Bestweite: 0 m · 0-mal im Ziel"
               "\n\nPuste: 3 / 3");
-    EXPECT_EQ(park->los_knopf().caption(), "Loslaufen");
-    EXPECT_FALSE(park->los_knopf().disabled());
-    EXPECT_FALSE(park->flasche_knopf().visible()) << "no bottle at full breath";
-    EXPECT_FALSE(park->lauf_label().visible());
-    EXPECT_TRUE(park->leiste().karte().visible());
-    EXPECT_EQ(park->karten_status(), (sulvan::KartenStatus{1, false}));
-    EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/joggerin_lauf_2.png");
-    zeichne("park_bereit_de.png");
+    EXPECT_EQ(v->los_knopf().caption(), "Loslaufen");
+    EXPECT_FALSE(v->los_knopf().disabled());
+    EXPECT_FALSE(v->flasche_knopf().visible()) << "no bottle at full breath";
+    EXPECT_FALSE(v->lauf_label().visible());
+    EXPECT_TRUE(v->leiste().karte().visible());
+    EXPECT_EQ(v->karten_status(), (sulvan::KartenStatus{1, false}));
+    EXPECT_EQ(v->laeufer_bild(), "bilder/sprites/joggerin_lauf_2.png");
+    foto("park_bereit_de.png");
 }
 
 // The board counts the finished runs right for one and several (the best distance standing
@@ -184,7 +138,7 @@ TEST_F(ParkSchirm, TheBoardCountsFinishedRunsInBothLanguages) {
         stadt.texte.setze_sprache(f.sprache);
         m().rekord = f.rekord;
         m().geschafft = f.geschafft;
-        const std::string text = park->tafel_text();
+        const std::string text = v->tafel_text();
         const std::string erster = text.substr(0, text.find('\n'));
         EXPECT_TRUE(erster.ends_with(f.ende)) << f.sprache << ": " << erster;
     }
@@ -192,15 +146,15 @@ TEST_F(ParkSchirm, TheBoardCountsFinishedRunsInBothLanguages) {
 
 TEST_F(ParkSchirm, ARunPlaysWithKeysAndClicksAndItsMusic) {
     EXPECT_FALSE(klick({640, 660})) << "a click on the track does not start a run";
-    park->los_knopf().press();
+    v->los_knopf().press();
     EXPECT_EQ(m().zustand, ParkZustand::Lauf);
     EXPECT_EQ(m().puste, 2);
     frames(0.05);
     EXPECT_EQ(musik(), "park_lauf");
-    EXPECT_FALSE(park->tafel().visible());
-    EXPECT_FALSE(park->leiste().karte().visible()) << "no way to the map while running";
-    EXPECT_TRUE(park->lauf_label().visible());
-    EXPECT_EQ(park->lauf_label().text(), "0 / 1.000 m · 0 Taler");
+    EXPECT_FALSE(v->tafel().visible());
+    EXPECT_FALSE(v->leiste().karte().visible()) << "no way to the map while running";
+    EXPECT_TRUE(v->lauf_label().visible());
+    EXPECT_EQ(v->lauf_label().text(), "0 / 1.000 m · 0 Taler");
     // Escape is taken but does not leave; a held key does not jump.
     EXPECT_TRUE(taste(engine::Key::Escape));
     EXPECT_EQ(zur_karte, 0);
@@ -216,41 +170,41 @@ TEST_F(ParkSchirm, ARunPlaysWithKeysAndClicksAndItsMusic) {
     EXPECT_TRUE(klick({900, 500}));
     EXPECT_FALSE(m().am_boden);
     frames(0.2);
-    EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/j_sprung.png");
+    EXPECT_EQ(v->laeufer_bild(), "bilder/sprites/j_sprung.png");
     // Put a scene on the track to look at: a coin arc, a bench and a goose.
     m().dinge = {ParkDing{DingArt::Bank, 520},        ParkDing{DingArt::Muenze, 640, 150},
                  ParkDing{DingArt::Muenze, 686, 171}, ParkDing{DingArt::Muenze, 732, 180},
                  ParkDing{DingArt::Gans, 900},        ParkDing{DingArt::Pfuetze, 1120}};
     m().naechstes_ding = 1e9;
     m().y = -60;
-    zeichne("park_lauf_de.png");
+    foto("park_lauf_de.png");
 }
 
 TEST_F(ParkSchirm, AtABarTheRunnerTapsAndMayLeaveWhichPaysTheRunAndShowsTheBoardOnReturn) {
     bis_zum_reck();
     EXPECT_EQ(musik(), "") << "silence at a bar";
-    EXPECT_TRUE(park->leiste().karte().visible());
-    EXPECT_EQ(park->station_zeile(), "Klimmzüge! Tippen: 0 / 12 · noch 4 s");
+    EXPECT_TRUE(v->leiste().karte().visible());
+    EXPECT_EQ(v->station_zeile(), "Klimmzüge! Tippen: 0 / 12 · noch 4 s");
     EXPECT_TRUE(taste(engine::Key::Space));
-    EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/j_klimmzug.png");
+    EXPECT_EQ(v->laeufer_bild(), "bilder/sprites/j_klimmzug.png");
     EXPECT_TRUE(klick({700, 400}));
-    EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/joggerin_lauf_2.png");
+    EXPECT_EQ(v->laeufer_bild(), "bilder/sprites/joggerin_lauf_2.png");
     frames(1.1);
-    EXPECT_EQ(park->station_zeile(), "Klimmzüge! Tippen: 2 / 12 · noch 3 s");
+    EXPECT_EQ(v->station_zeile(), "Klimmzüge! Tippen: 2 / 12 · noch 3 s");
     taste(engine::Key::Space);
-    zeichne("park_reck_de.png");
+    foto("park_reck_de.png");
 
     const double vorher = stadt.muenzen;
     EXPECT_TRUE(taste(engine::Key::Escape));
     EXPECT_EQ(zur_karte, 1);
-    park->setze_aktiv(false);  // what the map does on leaving
+    v->setze_aktiv(false);  // what the map does on leaving
     EXPECT_EQ(m().zustand, ParkZustand::Bereit);
     EXPECT_EQ(m().laeufe, 1);
     EXPECT_DOUBLE_EQ(stadt.muenzen, vorher + 2) << "249 m pay 2";
-    park->setze_aktiv(true);
+    v->setze_aktiv(true);
     frames(1.0 / 60);
-    EXPECT_TRUE(park->tafel().visible());
-    EXPECT_EQ(park->tafel_titel(), "Parklauf");
+    EXPECT_TRUE(v->tafel().visible());
+    EXPECT_EQ(v->tafel_titel(), "Parklauf");
 }
 
 TEST_F(ParkSchirm, AFinishedRunCheersOnTheBoardWithItsBonusLines) {
@@ -265,18 +219,18 @@ TEST_F(ParkSchirm, AFinishedRunCheersOnTheBoardWithItsBonusLines) {
     ASSERT_EQ(m().zustand, ParkZustand::Ende);
     EXPECT_EQ(musik(), "");
     EXPECT_DOUBLE_EQ(stadt.muenzen, 100 + 9 + 10 + 15 + 20);
-    EXPECT_EQ(park->tafel_titel(), "Im Ziel!");
-    EXPECT_EQ(park->tafel_text(),
+    EXPECT_EQ(v->tafel_titel(), "Im Ziel!");
+    EXPECT_EQ(v->tafel_text(),
               "1.000 m gelaufen · 9 Taler gesammelt · 10 Taler für die Strecke\nZielbonus: +15 Taler\n"
               "Bester Lauf des Tages: +20 Taler\n\nPuste: 2 / 3 · nächste in 60 min");
-    EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/j_jubel.png");
+    EXPECT_EQ(v->laeufer_bild(), "bilder/sprites/j_jubel.png");
     // Drawn at the running frames' scale, the cheer's picture makes her 1.28 times as tall.
     EXPECT_NEAR(hp.canvas().image_size("bilder/sprites/j_jubel.png").y /
                     hp.canvas().image_size("bilder/sprites/joggerin_lauf_2.png").y,
                 1.28, 0.005);
-    EXPECT_TRUE(park->flasche_knopf().visible());
-    EXPECT_EQ(park->flasche_knopf().caption(), "Wasserflasche: 25 Taler");
-    zeichne("park_ziel_de.png");
+    EXPECT_TRUE(v->flasche_knopf().visible());
+    EXPECT_EQ(v->flasche_knopf().caption(), "Wasserflasche: 25 Taler");
+    foto("park_ziel_de.png");
 
     // The next run's board after three hits names neither finish nor record.
     ASSERT_TRUE(taste(engine::Key::Space));
@@ -285,8 +239,8 @@ TEST_F(ParkSchirm, AFinishedRunCheersOnTheBoardWithItsBonusLines) {
     m().dinge = {ParkDing{DingArt::Stamm, p::LAEUFER_X}};
     frames(0.05);
     ASSERT_EQ(m().zustand, ParkZustand::Ende);
-    EXPECT_EQ(park->tafel_titel(), "Lauf vorbei");
-    EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/joggerin_lauf_2.png");
+    EXPECT_EQ(v->tafel_titel(), "Lauf vorbei");
+    EXPECT_EQ(v->laeufer_bild(), "bilder/sprites/joggerin_lauf_2.png");
 }
 
 TEST_F(ParkSchirm, WithoutBreathTheRunWaitsAndABottleHelpsWhenItCanBePaid) {
@@ -294,25 +248,25 @@ TEST_F(ParkSchirm, WithoutBreathTheRunWaitsAndABottleHelpsWhenItCanBePaid) {
     m().puste_seit = hp.clock().now() - 20 * 60;
     stadt.muenzen = 20;
     frames(1.0 / 60);
-    EXPECT_EQ(park->los_knopf().caption(), "Erst verschnaufen …");
-    EXPECT_TRUE(park->los_knopf().disabled());
+    EXPECT_EQ(v->los_knopf().caption(), "Erst verschnaufen …");
+    EXPECT_TRUE(v->los_knopf().disabled());
     EXPECT_TRUE(taste(engine::Key::Space));
     EXPECT_EQ(m().zustand, ParkZustand::Bereit);
-    EXPECT_NE(park->tafel_text().find("Puste: 0 / 3 · nächste in 40 min"), std::string::npos);
-    EXPECT_TRUE(park->flasche_knopf().visible());
-    EXPECT_TRUE(park->flasche_knopf().disabled());
-    zeichne("park_ohne_puste_de.png");
+    EXPECT_NE(v->tafel_text().find("Puste: 0 / 3 · nächste in 40 min"), std::string::npos);
+    EXPECT_TRUE(v->flasche_knopf().visible());
+    EXPECT_TRUE(v->flasche_knopf().disabled());
+    foto("park_ohne_puste_de.png");
 
     stadt.muenzen = 30;
     frames(1.0 / 60);
-    ASSERT_FALSE(park->flasche_knopf().disabled());
-    park->flasche_knopf().press();
+    ASSERT_FALSE(v->flasche_knopf().disabled());
+    v->flasche_knopf().press();
     EXPECT_EQ(m().puste, 1);
     EXPECT_DOUBLE_EQ(stadt.muenzen, 5);
-    ASSERT_FALSE(park->schwebend.empty());
-    EXPECT_EQ(park->schwebend.back().text, "Erfrischt! +1 Puste");
+    ASSERT_FALSE(v->schwebend.empty());
+    EXPECT_EQ(v->schwebend.back().text, "Erfrischt! +1 Puste");
     frames(1.0 / 60);
-    EXPECT_FALSE(park->los_knopf().disabled());
+    EXPECT_FALSE(v->los_knopf().disabled());
 }
 
 TEST_F(ParkSchirm, TheRunnersPictureFollowsHerStateAndSheBlinksWhileProtected) {
@@ -321,7 +275,7 @@ TEST_F(ParkSchirm, TheRunnersPictureFollowsHerStateAndSheBlinksWhileProtected) {
     std::string bilder;
     for (int i = 0; i < 40; ++i) {
         frames(1.0 / 60);
-        const std::string b = park->laeufer_bild();
+        const std::string b = v->laeufer_bild();
         if (bilder.find(b) == std::string::npos) bilder += b + " ";
     }
     for (int k = 1; k <= 4; ++k)
@@ -329,19 +283,19 @@ TEST_F(ParkSchirm, TheRunnersPictureFollowsHerStateAndSheBlinksWhileProtected) {
     m().dinge = {ParkDing{DingArt::Huetchen, p::LAEUFER_X}};
     frames(1.0 / 60);
     EXPECT_EQ(m().herzen, 2);
-    EXPECT_EQ(park->laeufer_bild(), "bilder/sprites/j_stolpern.png");
-    ASSERT_FALSE(park->schwebend.empty());
-    EXPECT_EQ(park->schwebend.back().text, "Autsch!");
+    EXPECT_EQ(v->laeufer_bild(), "bilder/sprites/j_stolpern.png");
+    ASSERT_FALSE(v->schwebend.empty());
+    EXPECT_EQ(v->schwebend.back().text, "Autsch!");
     bool dunkel = false, hell = false;
     for (int i = 0; i < 30; ++i) {
         frames(1.0 / 60);
-        (park->laeufer_sichtbar() ? hell : dunkel) = true;
+        (v->laeufer_sichtbar() ? hell : dunkel) = true;
     }
     EXPECT_TRUE(dunkel && hell);
     frames(0.5);
-    EXPECT_NE(park->laeufer_bild(), "bilder/sprites/j_stolpern.png");
+    EXPECT_NE(v->laeufer_bild(), "bilder/sprites/j_stolpern.png");
     frames(1.0);
-    EXPECT_TRUE(park->laeufer_sichtbar());
+    EXPECT_TRUE(v->laeufer_sichtbar());
 }
 
 TEST_F(ParkSchirm, ParkJsonIsWrittenAtStartAndEndOnlyAndReadBackWithTheBreathOfTheHoursAway) {
@@ -358,7 +312,7 @@ TEST_F(ParkSchirm, ParkJsonIsWrittenAtStartAndEndOnlyAndReadBackWithTheBreathOfT
     for (const char* key : {"zeit", "puste_seit", "rekord", "tagesrekord", "rekord_tag", "laeufe", "geschafft"})
         EXPECT_TRUE(d->contains(key)) << key;
     m().strecke = 333 * p::PX_PRO_M;
-    park->setze_aktiv(false);
+    v->setze_aktiv(false);
     d = sulvan::lies_json_objekt(*hp.platform().data.read("park.json"));
     EXPECT_EQ((*d)["rekord"], 333);
     EXPECT_EQ((*d)["laeufe"], 1);
@@ -368,18 +322,18 @@ TEST_F(ParkSchirm, ParkJsonIsWrittenAtStartAndEndOnlyAndReadBackWithTheBreathOfT
     (*d)["puste_seit"] = hp.clock().now();
     hp.platform().data.write("park.json", d->dump());
     hp.clock().advance(2.5 * 3600);
-    baue();
+    starte();
     EXPECT_EQ(m().puste, 2);
     EXPECT_EQ(m().rekord, 333);
     EXPECT_EQ(m().zustand, ParkZustand::Bereit);
-    EXPECT_FALSE(park->fenster_offen) << "no welcome-back window";
+    EXPECT_FALSE(v->fenster_offen) << "no welcome-back window";
 }
 
 TEST_F(ParkSchirm, TheSelfCheckRunsOnAScratchCopyAndLeavesTheLiveParkAlone) {
     const sulvan::ViertelBeschreibung& b = sulvan::park_beschreibung();
     ASSERT_EQ(b.selbsttest.size(), 1u);
     m().puste = 1;
-    const sulvan::PruefErgebnis e = sulvan::pruefe_teil(b, b.selbsttest[0], *park);
+    const sulvan::PruefErgebnis e = sulvan::pruefe_teil(b, b.selbsttest[0], *v);
     EXPECT_EQ(e.fehler, std::vector<std::string>{});
     EXPECT_EQ(m().puste, 1);
     EXPECT_EQ(m().laeufe, 0);

@@ -13,7 +13,8 @@
 #include "districts/rakete/rakete_ansicht.h"
 #include "engine/headless.h"
 #include "engine/task.h"
-#include "support/testbilder.h"
+#include "support/feste_nachbarn.h"
+#include "support/viertel_schirm.h"
 #include "ui/button.h"
 #include "ui/label.h"
 
@@ -25,63 +26,13 @@ using sulvan::RaketeAnsicht;
 
 constexpr double FRAME = 1.0 / 60.0;
 
-struct Wetterlage : sulvan::Wetter {
-    bool sturm = false;
-    bool _sturm() const override { return sturm; }
-    bool _warnung() const override { return false; }
-};
-
-engine::HeadlessOptions optionen(std::vector<std::string> args) {
-    engine::HeadlessOptions o;
-    o.args = std::move(args);
-    return o;
-}
-
-struct RaketeSchirm : ::testing::Test {
-    engine::HeadlessPlatform hp{optionen({"--neu"})};
-    sulvan::StadtDaten stadt{hp.platform(), 3};
-    std::unique_ptr<RaketeAnsicht> r;
-
-    void SetUp() override {
-        sulvan::Stadt = &stadt;
-        stadt.texte.setze_sprache("de");
-        stadt.muenzen = 100;
-    }
-    void starte() {
-        r = std::make_unique<RaketeAnsicht>(hp.platform(), 7);
-        r->starte();
-        r->setze_aktiv(true);
-    }
-    void TearDown() override {
-        r.reset();
-        engine::Scheduler::instance().reset();
-        sulvan::Stadt = nullptr;
-    }
-    sulvan::RaketeModell& m() { return r->modell(); }
-    void frames(double s, double dt = FRAME) {
-        for (double t = 0; t < s; t += dt) {
-            hp.clock().advance(dt);
-            r->update(dt);
-        }
-    }
+struct RaketeSchirm : sulvan::test::ViertelSchirm<RaketeAnsicht> {
+    RaketeSchirm() : ViertelSchirm({.seed = 7, .sofort = false, .planer = false}) {}
     // Frames until the phase changes (at most max_s seconds).
     void bis_nicht(Phase p, double max_s = 30) {
         for (double t = 0; t < max_s && m().phase == p; t += FRAME) frames(FRAME);
     }
-    bool taste(engine::Key k, bool wiederholt = false) {
-        engine::Event e;
-        e.type = engine::EventType::KeyDown;
-        e.key = k;
-        e.repeat = wiederholt;
-        return r->on_event(e);
-    }
-    void bild(const std::string& name) {
-        hp.canvas().begin_frame();
-        hp.canvas().clear();
-        r->draw(hp.canvas());
-        hp.canvas().save_png(testbilder::pfad(name));
-    }
-    std::string status() { return r->leiste().aufgabe_label().text(); }
+    std::string status() { return v->leiste().aufgabe_label().text(); }
     Json datei() { return sulvan::lies_json_objekt(hp.data().read("rakete.json").value_or("")).value_or(Json()); }
     // The ascent steered by held keys against the drift, as a player would.
     void steuere_aufstieg(double max_s) {
@@ -97,54 +48,54 @@ struct RaketeSchirm : ::testing::Test {
 
 TEST_F(RaketeSchirm, NeueBasisFliegtDieErsteMissionInDenOrbitUndLandetDenBooster) {
     starte();
-    ASSERT_TRUE(r->fenster_offen);
-    EXPECT_EQ(r->fenster_art, "intro");
+    ASSERT_TRUE(v->fenster_offen);
+    EXPECT_EQ(v->fenster_art, "intro");
     frames(0.05);
-    bild("rakete_intro_de.png");
-    r->_schliesse_fenster();
+    foto("rakete_intro_de.png");
+    v->_schliesse_fenster();
     frames(0.05);
-    EXPECT_EQ(r->leiste().titel_label().text(), "Raketenbasis");
+    EXPECT_EQ(v->leiste().titel_label().text(), "Raketenbasis");
     EXPECT_EQ(status().substr(0, status().find('\n')), "Nimm einen Auftrag von der Tafel.");
     EXPECT_NE(status().find("Booster bereit · 0 Flüge"), std::string::npos);
-    EXPECT_TRUE(r->tafel().visible());
-    EXPECT_FALSE(r->aktion_knopf().visible());
+    EXPECT_TRUE(v->tafel().visible());
+    EXPECT_FALSE(v->aktion_knopf().visible());
     EXPECT_EQ(hp.canvas().image_size("bilder/rakete_hintergrund.png").x, 1280);
-    bild("rakete_tafel_de.png");
+    foto("rakete_tafel_de.png");
 
     const sulvan::Mission auftrag = m().angebote[0];
-    r->angebot_knopf(0).press();
+    v->angebot_knopf(0).press();
     EXPECT_EQ(m().phase, Phase::Aufbau);
     EXPECT_EQ(m().auftrag_aktiv, auftrag);
     frames(0.05);
-    EXPECT_FALSE(r->tafel().visible_in_tree());
+    EXPECT_FALSE(v->tafel().visible_in_tree());
     EXPECT_NE(status().find("wird aufgebaut: noch 2 Min."), std::string::npos) << status();
     frames(60, 0.5);
-    bild("rakete_aufbau_de.png");
+    foto("rakete_aufbau_de.png");
     frames(60, 0.5);
     ASSERT_EQ(m().phase, Phase::Bereit);
     m().wind = 8;
     m().wind_takt = 1;  // calm for the rest of the flight
     frames(0.05);
     EXPECT_TRUE(m().pfeil_an_rakete());
-    EXPECT_EQ(r->aktion_knopf().caption(), "Tanken (15 Taler)");
-    bild("rakete_bereit_de.png");
+    EXPECT_EQ(v->aktion_knopf().caption(), "Tanken (15 Taler)");
+    foto("rakete_bereit_de.png");
 
-    r->aktion_knopf().press();
+    v->aktion_knopf().press();
     frames(0.05);
     ASSERT_EQ(m().phase, Phase::Betankt);
     EXPECT_EQ(stadt.muenzen, 85);
-    EXPECT_EQ(r->aktion_knopf().caption(), "Start!");
-    EXPECT_TRUE(r->autopilot_knopf().visible());
+    EXPECT_EQ(v->aktion_knopf().caption(), "Start!");
+    EXPECT_TRUE(v->autopilot_knopf().visible());
     frames(1.0);
-    bild("rakete_betankt_de.png");
+    foto("rakete_betankt_de.png");
 
-    r->aktion_knopf().press();
+    v->aktion_knopf().press();
     ASSERT_EQ(m().phase, Phase::Countdown);
     EXPECT_EQ(stadt.musik().klang_id(), "rakete_start");
     frames(2.6);
-    EXPECT_FALSE(r->leiste().karte().visible());
-    EXPECT_FALSE(r->uebung_knopf(0).visible_in_tree());
-    bild("rakete_countdown_de.png");
+    EXPECT_FALSE(v->leiste().karte().visible());
+    EXPECT_FALSE(v->uebung_knopf(0).visible_in_tree());
+    foto("rakete_countdown_de.png");
     bis_nicht(Phase::Countdown);
     ASSERT_EQ(m().phase, Phase::Aufstieg);
 
@@ -156,25 +107,25 @@ TEST_F(RaketeSchirm, NeueBasisFliegtDieErsteMissionInDenOrbitUndLandetDenBooster
     EXPECT_GT(m().kurs, 0.0);
     hp.input().set_key_held(engine::Key::Right, false);
     while (m().t_phase < 4.5) steuere_aufstieg(FRAME);
-    EXPECT_NE(r->kurs_text().find("Kurs im Korridor – "), std::string::npos);
-    bild("rakete_aufstieg_de.png");
+    EXPECT_NE(v->kurs_text().find("Kurs im Korridor – "), std::string::npos);
+    foto("rakete_aufstieg_de.png");
     steuere_aufstieg(60);
     ASSERT_EQ(m().phase, Phase::Landung);
     EXPECT_TRUE(m().ergebnis.orbit) << m().ergebnis.anteil;
     EXPECT_EQ(stadt.muenzen, 85 + auftrag.lohn);
     EXPECT_EQ(stadt.musik().klang_id(), "rakete_landung");
     frames(2.0);
-    bild("rakete_landung_de.png");
+    foto("rakete_landung_de.png");
 
     while (m().phase == Phase::Landung && m().hoehe > 0.16) frames(FRAME);
     EXPECT_TRUE(taste(engine::Key::Space));
     frames(0.2);
-    bild("rakete_zuendung_de.png");
+    foto("rakete_zuendung_de.png");
     bis_nicht(Phase::Landung);
     frames(FRAME);
-    ASSERT_TRUE(r->fenster_offen);
-    EXPECT_EQ(r->fenster_art, "ergebnis");
-    bild("rakete_ergebnis_de.png");
+    ASSERT_TRUE(v->fenster_offen);
+    EXPECT_EQ(v->fenster_art, "ergebnis");
+    foto("rakete_ergebnis_de.png");
     EXPECT_TRUE(m().ergebnis.gelandet);
     const Json d = datei();  // saved at the end of the landing
     EXPECT_EQ(d["missionen"], 1);
@@ -182,7 +133,7 @@ TEST_F(RaketeSchirm, NeueBasisFliegtDieErsteMissionInDenOrbitUndLandetDenBooster
     EXPECT_EQ(d["auftrag"], Json::object());
     EXPECT_EQ(d["einweisung"], 3);
 
-    r->_schliesse_fenster();
+    v->_schliesse_fenster();
     frames(0.05);
     EXPECT_EQ(m().phase, Phase::Frei);
     EXPECT_EQ(m().angebote.size(), 2u);  // two left: the board is not renewed yet
@@ -190,32 +141,32 @@ TEST_F(RaketeSchirm, NeueBasisFliegtDieErsteMissionInDenOrbitUndLandetDenBooster
     EXPECT_EQ(status().substr(0, status().find('\n')).find("Wind"), 0u);  // the briefing is over
     EXPECT_NE(status().find("Booster wird aufbereitet: noch 30 Min."), std::string::npos) << status();
     EXPECT_NE(status().find("Missionen: 1 · Landungen: 1"), std::string::npos) << status();
-    EXPECT_EQ(r->karten_status().pflege, 0);
-    bild("rakete_danach_de.png");
+    EXPECT_EQ(v->karten_status().pflege, 0);
+    foto("rakete_danach_de.png");
     stadt.texte.setze_sprache("en");
     frames(0.05);
-    EXPECT_EQ(r->leiste().titel_label().text(), "Rocket Base");
-    bild("rakete_danach_en.png");
+    EXPECT_EQ(v->leiste().titel_label().text(), "Rocket Base");
+    foto("rakete_danach_en.png");
 }
 
 TEST_F(RaketeSchirm, UebungsflugMitEigenemFensterUndOhneSpur) {
     starte();
-    r->_schliesse_fenster();
+    v->_schliesse_fenster();
     frames(0.05);
-    r->uebung_knopf(1).press();
+    v->uebung_knopf(1).press();
     ASSERT_TRUE(m().uebung);
     EXPECT_EQ(m().auftrag_aktiv, (sulvan::Mission{2, 0}));
     bis_nicht(Phase::Countdown);
     bis_nicht(Phase::Aufstieg);
     bis_nicht(Phase::Landung);  // no burn: a crash
     frames(FRAME);
-    ASSERT_EQ(r->fenster_art, "uebung");
-    EXPECT_EQ(r->fenster().titel().text(), "Übungsflug beendet");
-    EXPECT_NE(r->fenster().text().text().find("Der Booster wäre abgestürzt."), std::string::npos)
-        << r->fenster().text().text();
-    EXPECT_EQ(r->fenster().text().text().find("%%"), std::string::npos);
-    bild("rakete_uebung_de.png");
-    r->_schliesse_fenster();
+    ASSERT_EQ(v->fenster_art, "uebung");
+    EXPECT_EQ(v->fenster().titel().text(), "Übungsflug beendet");
+    EXPECT_NE(v->fenster().text().text().find("Der Booster wäre abgestürzt."), std::string::npos)
+        << v->fenster().text().text();
+    EXPECT_EQ(v->fenster().text().text().find("%%"), std::string::npos);
+    foto("rakete_uebung_de.png");
+    v->_schliesse_fenster();
     EXPECT_EQ(m().phase, Phase::Frei);
     EXPECT_FALSE(m().uebung);
     EXPECT_TRUE(m().booster.bereit());
@@ -229,9 +180,9 @@ TEST_F(RaketeSchirm, UebungsflugMitEigenemFensterUndOhneSpur) {
 
 TEST_F(RaketeSchirm, ImFlugKeinWegZurKarteUndKeinSpeichern) {
     starte();
-    r->_schliesse_fenster();
+    v->_schliesse_fenster();
     int zur_karte = 0;
-    r->zur_karte.verbinde([&] { ++zur_karte; });
+    v->zur_karte.verbinde([&] { ++zur_karte; });
     m().ueben(0);
     hp.data().remove("rakete.json");
     EXPECT_TRUE(taste(engine::Key::Escape));
@@ -250,40 +201,40 @@ TEST_F(RaketeSchirm, ImFlugKeinWegZurKarteUndKeinSpeichern) {
     bis_nicht(Phase::Aufstieg);
     bis_nicht(Phase::Landung);
     frames(FRAME);
-    r->_schliesse_fenster();
+    v->_schliesse_fenster();
     frames(FRAME);
     EXPECT_TRUE(taste(engine::Key::Escape));
     EXPECT_EQ(zur_karte, 1);
 }
 
 TEST_F(RaketeSchirm, SturmAmHafenSchliesstDasStartfenster) {
-    Wetterlage wetter;
+    sulvan::test::FestesWetter wetter;
     sulvan::Nachbarschaft n;
     n.wetter = &wetter;
     starte();
-    r->setze_nachbarn(n);
-    r->_schliesse_fenster();
+    v->setze_nachbarn(n);
+    v->_schliesse_fenster();
     m().phase = Phase::Betankt;
     m().auftrag_aktiv = sulvan::Mission{0, 150};
     m().wind = 5;
     m().wind_takt = 1;
     wetter.sturm = true;
     frames(0.05);
-    EXPECT_EQ(r->aktion_knopf().caption(), "Warten auf das Startfenster");
-    EXPECT_TRUE(r->aktion_knopf().disabled());
-    EXPECT_TRUE(r->autopilot_knopf().disabled());
+    EXPECT_EQ(v->aktion_knopf().caption(), "Warten auf das Startfenster");
+    EXPECT_TRUE(v->aktion_knopf().disabled());
+    EXPECT_TRUE(v->autopilot_knopf().disabled());
     EXPECT_NE(status().find("Sturm am Hafen – kein Start"), std::string::npos) << status();
-    r->aktion_knopf().press();
+    v->aktion_knopf().press();
     EXPECT_EQ(m().phase, Phase::Betankt);
     frames(3);  // the storm's sky has come in
-    bild("rakete_sturm_de.png");
+    foto("rakete_sturm_de.png");
     wetter.sturm = false;
     frames(0.05);
-    EXPECT_FALSE(r->aktion_knopf().disabled());
-    r->autopilot_knopf().press();
+    EXPECT_FALSE(v->aktion_knopf().disabled());
+    v->autopilot_knopf().press();
     EXPECT_TRUE(m().autopilot);
     frames(5);
-    bild("rakete_autopilot_de.png");
+    foto("rakete_autopilot_de.png");
 }
 
 TEST(RaketeStart, StilleAufholungOhneFenster) {

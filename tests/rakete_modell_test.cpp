@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "districts/frame/aufholen.h"
+#include "support/feste_nachbarn.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ using sulvan::RaketeModell;
 namespace r = sulvan::rakete;
 
 constexpr double FRAME = 1.0 / 60.0;
-
-struct Wetterlage : sulvan::Wetter {
-    bool sturm = false, warnung = false;
-    bool _sturm() const override { return sturm; }
-    bool _warnung() const override { return warnung; }
-};
 
 struct RaketeModellTest : ::testing::Test {
     sulvan::FreierRahmen rahmen;
@@ -182,7 +177,7 @@ TEST_F(RaketeModellTest, StartfensterNachWindUndHafenwetter) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Wetterlage w;
+        sulvan::test::FestesWetter w;
         w.warnung = f.warnung;
         w.sturm = f.sturm;
         sulvan::Nachbarschaft n;
@@ -715,7 +710,7 @@ TEST_F(RaketeModellTest, StilleAufholungErledigtWasWartet) {
 }
 
 TEST_F(RaketeModellTest, SelbsttestSpieltEineMissionFehlerfrei) {
-    Wetterlage sturm;
+    sulvan::test::FestesWetter sturm;
     sturm.sturm = true;
     sulvan::Nachbarschaft n;
     n.wetter = &sturm;

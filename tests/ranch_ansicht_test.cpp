@@ -13,7 +13,7 @@
 #include "districts/ranch/ranch_ansicht.h"
 #include "engine/headless.h"
 #include "engine/task.h"
-#include "support/testbilder.h"
+#include "support/viertel_schirm.h"
 #include "ui/button.h"
 #include "ui/label.h"
 
@@ -22,61 +22,8 @@ namespace {
 using sulvan::RanchAnsicht;
 namespace r = sulvan::ranch;
 
-engine::HeadlessOptions mit(std::vector<std::string> args) {
-    engine::HeadlessOptions o;
-    o.args = std::move(args);
-    return o;
-}
-
-struct RanchSchirm : ::testing::Test {
-    engine::HeadlessPlatform hp{mit({"--neu"})};
-    sulvan::StadtDaten stadt{hp.platform(), 3};
-    std::unique_ptr<RanchAnsicht> v;
-
-    void SetUp() override {
-        sulvan::Stadt = &stadt;
-        stadt.texte.setze_sprache("de");
-        stadt.muenzen = 100;
-        starte();
-    }
-    void TearDown() override {
-        v.reset();
-        engine::Scheduler::instance().reset();
-        sulvan::Stadt = nullptr;
-    }
-    void starte() {
-        v = std::make_unique<RanchAnsicht>(hp.platform(), 11);
-        v->starte();
-        v->setze_aktiv(true);
-    }
-    void frames(double s, double dt = 1.0 / 60) {
-        for (double t = 0; t < s; t += dt) {
-            hp.clock().advance(dt);
-            v->update(dt);
-            engine::Scheduler::instance().run_frame(dt);
-        }
-    }
-    void schliesse_fenster() {
-        v->_schliesse_fenster();
-        frames(0.02);
-    }
-    bool klick(engine::Vec2 pos) {
-        engine::Event e;
-        e.type = engine::EventType::MouseDown;
-        e.pos = pos;
-        e.button = engine::MouseButton::Left;
-        const bool genommen = v->on_event(e);
-        frames(0.02);
-        return genommen;
-    }
-    void bild(const std::string& name) {
-        frames(0.02);
-        hp.canvas().begin_frame();
-        hp.canvas().clear();
-        v->draw(hp.canvas());
-        hp.canvas().save_png(testbilder::pfad(name));
-    }
-    std::string aufgabe() { return v->leiste().aufgabe_label().text(); }
+struct RanchSchirm : sulvan::test::ViertelSchirm<RanchAnsicht> {
+    RanchSchirm() : ViertelSchirm({.seed = 11, .nachlauf_s = 0.02}) {}
 };
 
 TEST_F(RanchSchirm, NeueRanchSpieltIhreDreiAufgabenDurch) {
@@ -88,7 +35,7 @@ TEST_F(RanchSchirm, NeueRanchSpieltIhreDreiAufgabenDurch) {
     EXPECT_EQ(v->modell().eier_im_nest, 3);
     frames(120);
     EXPECT_EQ(v->modell().eier_im_nest, 3);
-    bild("ranch_intro_de.png");
+    foto("ranch_intro_de.png");
     schliesse_fenster();
 
     EXPECT_EQ(v->leiste().titel_label().text(), "Ranch");
@@ -99,7 +46,7 @@ TEST_F(RanchSchirm, NeueRanchSpieltIhreDreiAufgabenDurch) {
     EXPECT_EQ(v->kuh_zeile(0), "Melken!");
     EXPECT_TRUE(v->markt_knopf().disabled());
     EXPECT_FALSE(v->kauf_knopf(3).visible());  // the automaton comes with the finished tutorial
-    bild("ranch_start_de.png");
+    foto("ranch_start_de.png");
 
     EXPECT_TRUE(klick({170, 480}));
     EXPECT_EQ(v->modell().lager[r::EI], 3);
@@ -189,12 +136,12 @@ TEST_F(RanchSchirm, BeschriftungenUeberDenTieren) {
     m.eier_im_nest = 5;
     m.lager = {12, 3, 5};
     frames(3);
-    bild("ranch_voll_de.png");
+    foto("ranch_voll_de.png");
     m.futter = 0;
     m.automat = false;
     m.rinder = {{0.7}};
     stadt.texte.setze_sprache("en");
-    bild("ranch_hunger_en.png");
+    foto("ranch_hunger_en.png");
 }
 
 TEST_F(RanchSchirm, MarktknopfWartetAufDieAntworten) {

@@ -15,7 +15,7 @@
 #include "districts/restaurant/restaurant_ansicht.h"
 #include "engine/headless.h"
 #include "engine/task.h"
-#include "support/testbilder.h"
+#include "support/viertel_schirm.h"
 #include "ui/button.h"
 #include "ui/label.h"
 
@@ -25,66 +25,19 @@ using sulvan::GastZustand;
 using sulvan::RestaurantAnsicht;
 namespace r = sulvan::restaurant;
 
-engine::HeadlessOptions mit(std::vector<std::string> args) {
-    engine::HeadlessOptions o;
-    o.args = std::move(args);
-    return o;
-}
-
-struct RestaurantSchirm : ::testing::Test {
-    engine::HeadlessPlatform hp{mit({"--neu"})};
-    sulvan::StadtDaten stadt{hp.platform(), 3};
+struct RestaurantSchirm : sulvan::test::ViertelSchirm<RestaurantAnsicht> {
+    RestaurantSchirm()
+        : ViertelSchirm(
+              {.seed = 11, .takt = 1.0 / 30, .zaehlung = sulvan::test::Zaehlung::Gerundet, .nachlauf_s = 0.04}) {}
     sulvan::FarmModell farm{4};
-    std::unique_ptr<RestaurantAnsicht> v;
 
-    void SetUp() override {
-        sulvan::Stadt = &stadt;
-        stadt.texte.setze_sprache("de");
-        stadt.muenzen = 100;
+    // The farm's empty stores are where the kitchen takes its vegetables from.
+    void vor_start() override {
         farm._neu();
         farm.lager = {};
-        v = std::make_unique<RestaurantAnsicht>(hp.platform(), 11);
         sulvan::Nachbarschaft n;
         n.lager = {{"farm", farm.als_lager()}};
         v->setze_nachbarn(n);
-        v->starte();
-        v->setze_aktiv(true);
-    }
-    void TearDown() override {
-        v.reset();
-        engine::Scheduler::instance().reset();
-        sulvan::Stadt = nullptr;
-    }
-    sulvan::RestaurantModell& m() { return v->modell(); }
-    void frames(double s, double dt = 1.0 / 30) {
-        const auto n = static_cast<int>(s / dt + 0.5);
-        for (int i = 0; i < n; ++i) {
-            hp.clock().advance(dt);
-            v->update(dt);
-            engine::Scheduler::instance().run_frame(dt);
-        }
-    }
-    bool klick(engine::Vec2 pos) {
-        engine::Event e;
-        e.type = engine::EventType::MouseDown;
-        e.pos = pos;
-        e.button = engine::MouseButton::Left;
-        const bool genommen = v->on_event(e);
-        frames(0.04);
-        return genommen;
-    }
-    bool taste(engine::Key k) {
-        engine::Event e;
-        e.type = engine::EventType::KeyDown;
-        e.key = k;
-        return v->on_event(e);
-    }
-    void bild(const std::string& name) {
-        frames(0.04);
-        hp.canvas().begin_frame();
-        hp.canvas().clear();
-        v->draw(hp.canvas());
-        hp.canvas().save_png(testbilder::pfad(name));
     }
     int64_t& farm_tomaten() { return farm.lager[sulvan::farm::nr(sulvan::farm::Sorte::Tomate)]; }
     // Seats a guest with a dish, as a new guest would sit down.
@@ -129,14 +82,14 @@ TEST_F(RestaurantSchirm, NeuerSpielerBedientGaesteAusDenLagern) {
     setze(1, "suppe", 2);
     setze(0, "krabbensalat", 1, 12);
     m().tische[2] = {3, r::gericht_von("saft"), GastZustand::Isst, 1};
-    bild("restaurant_gaeste_de.png");
+    foto("restaurant_gaeste_de.png");
     const double vorher = stadt.muenzen;
     EXPECT_TRUE(klick({r::TISCHE_X[1], 500}));
     EXPECT_EQ(m().tische[1].zustand, GastZustand::Kocht);
     EXPECT_EQ(farm_tomaten(), 2);
     EXPECT_EQ(farm.eigener_rahmen().gespeichert, 1);
     frames(1.0);
-    bild("restaurant_kocht_de.png");
+    foto("restaurant_kocht_de.png");
     frames(2.2);
     EXPECT_EQ(m().tische[1].zustand, GastZustand::Isst);
     EXPECT_DOUBLE_EQ(stadt.muenzen - vorher, 12 + 4);
@@ -156,7 +109,7 @@ TEST_F(RestaurantSchirm, NeuerSpielerBedientGaesteAusDenLagern) {
     stadt.texte.setze_sprache("en");
     frames(8.1);  // past the announcement
     EXPECT_EQ(v->leiste().hinweis_label().text(), "Click a waiting guest to cook their dish.");
-    bild("restaurant_serviert_en.png");
+    foto("restaurant_serviert_en.png");
 }
 
 // Counts read right for one piece and for several, and large stocks keep their thousands
@@ -211,7 +164,7 @@ TEST_F(RestaurantSchirm, MarktfensterUeberDemRestaurantUndVerlassen) {
     for (size_t i = 0; i < sulvan::markt::ZEILEN; ++i) EXPECT_TRUE(f.reihe(i).anbieten->disabled()) << i;
     ASSERT_EQ(f.listen_texte().size(), 1u);
     EXPECT_EQ(f.listen_texte()[0]->text(), "Gerade bietet niemand etwas an.");
-    bild("restaurant_markt_de.png");
+    foto("restaurant_markt_de.png");
 
     // While it is open the restaurant takes no click and no key.
     int wartend = -1;

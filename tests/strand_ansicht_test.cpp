@@ -14,7 +14,8 @@
 #include "districts/strand/strand_ansicht.h"
 #include "engine/headless.h"
 #include "engine/task.h"
-#include "support/testbilder.h"
+#include "support/feste_nachbarn.h"
+#include "support/viertel_schirm.h"
 #include "ui/button.h"
 #include "ui/label.h"
 
@@ -24,118 +25,70 @@ using sulvan::Json;
 using sulvan::StrandAnsicht;
 namespace s = sulvan::strand;
 
-struct TestWetter : sulvan::Wetter {
-    bool sturm = false;
-    bool _sturm() const override { return sturm; }
-    bool _warnung() const override { return false; }
-};
+struct StrandSchirm : sulvan::test::ViertelSchirm<StrandAnsicht> {
+    StrandSchirm() : ViertelSchirm({.seed = 5, .sofort = false, .takt = 1.0 / 30, .planer = false}) {}
+    sulvan::test::FestesWetter wetter;
 
-engine::HeadlessOptions mit(std::vector<std::string> args) {
-    engine::HeadlessOptions o;
-    o.args = std::move(args);
-    return o;
-}
-
-struct StrandSchirm : ::testing::Test {
-    engine::HeadlessPlatform hp{mit({"--neu"})};
-    sulvan::StadtDaten stadt{hp.platform(), 3};
-    std::unique_ptr<StrandAnsicht> b;
-    TestWetter wetter;
-
-    void SetUp() override {
-        sulvan::Stadt = &stadt;
-        stadt.texte.setze_sprache("de");
-        stadt.muenzen = 100;
-    }
-    void TearDown() override {
-        b.reset();
-        engine::Scheduler::instance().reset();
-        sulvan::Stadt = nullptr;
-    }
-    void starte(uint64_t seed = 5) {
-        b = std::make_unique<StrandAnsicht>(hp.platform(), seed);
-        b->starte();
-        b->setze_nachbarn({.wetter = &wetter});
-        b->setze_aktiv(true);
-    }
-    void frames(double sekunden, double dt = 1.0 / 30) {
-        for (double t = 0; t < sekunden; t += dt) {
-            hp.clock().advance(dt);
-            b->update(dt);
-        }
-    }
-    bool klick(engine::Vec2 pos) {
-        engine::Event e;
-        e.type = engine::EventType::MouseDown;
-        e.pos = pos;
-        e.button = engine::MouseButton::Left;
-        return b->on_event(e);
-    }
+    void nach_start() override { v->setze_nachbarn({.wetter = &wetter}); }
+    // Draws the beach and reads one pixel of it.
     engine::Color zeichne(engine::Vec2 wo = {640, 650}) {
-        hp.canvas().begin_frame();
-        hp.canvas().clear();
-        b->draw(hp.canvas());
+        ViertelSchirm::zeichne();
         return hp.canvas().pixel(static_cast<int>(wo.x), static_cast<int>(wo.y));
     }
-    void foto(const std::string& name) {
-        zeichne();
-        hp.canvas().save_png(testbilder::pfad(name));
-    }
-    const std::string& aufgabe() const { return b->leiste().aufgabe_label().text(); }
 };
 
 TEST_F(StrandSchirm, NeuerStrandSpieltSeineDreiAufgabenDurch) {
     starte();
-    EXPECT_TRUE(b->fenster_offen);
-    EXPECT_EQ(b->fenster_art, "intro");
-    EXPECT_EQ(b->fenster().titel().text(), "Willkommen am Strand");
+    EXPECT_TRUE(v->fenster_offen);
+    EXPECT_EQ(v->fenster_art, "intro");
+    EXPECT_EQ(v->fenster().titel().text(), "Willkommen am Strand");
     frames(0.05);
     foto("strand_intro_de.png");
-    const auto& m = b->modell();
+    const auto& m = v->modell();
     const double rest = m.nester[0].rest_h;
     frames(2);  // frozen behind its window
     EXPECT_EQ(m.nester[0].rest_h, rest);
-    b->_schliesse_fenster();
+    v->_schliesse_fenster();
     frames(0.05);
-    EXPECT_EQ(b->leiste().titel_label().text(), "Strand");
+    EXPECT_EQ(v->leiste().titel_label().text(), "Strand");
     EXPECT_EQ(aufgabe(), "Sammle den Müll ein: Klick auf Flaschen, Dosen und Tüten, bis höchstens 2 Stück liegen.");
-    EXPECT_FALSE(b->kauf_knopf().visible());
+    EXPECT_FALSE(v->kauf_knopf().visible());
     foto("strand_start_de.png");
 
     // Task 0: litter, picked up where the arrow points.
     while (m.muell.size() > 2) ASSERT_TRUE(klick(m.muell.front().pos));
     frames(0.05);
-    EXPECT_EQ(b->auftrag, 1);
+    EXPECT_EQ(v->auftrag, 1);
     EXPECT_EQ(aufgabe(), "Klick ein Nest an und bau einen Zaun darum (15 Taler), damit keine Krabbe die Eier frisst.");
 
     // Task 1: the first nest selected (litter lying on it goes first), the button offers the fence.
     for (int i = 0; i < 3 && !m.gewaehltes_nest(); ++i) ASSERT_TRUE(klick(s::NEST_ORT[1]));
     ASSERT_TRUE(m.gewaehltes_nest());
     frames(0.05);
-    ASSERT_TRUE(b->kauf_knopf().visible());
-    EXPECT_EQ(b->kauf_knopf().caption(), "Zaun bauen (15 Taler)");
+    ASSERT_TRUE(v->kauf_knopf().visible());
+    EXPECT_EQ(v->kauf_knopf().caption(), "Zaun bauen (15 Taler)");
     const double vorher = stadt.muenzen;
-    b->kauf_knopf().press();
+    v->kauf_knopf().press();
     frames(0.05);
     EXPECT_DOUBLE_EQ(stadt.muenzen, vorher - 15);
     EXPECT_TRUE(hp.data().exists("strand.json"));  // saved at the press
-    EXPECT_FALSE(b->kauf_knopf().visible());
-    EXPECT_EQ(b->auftrag, 2);
+    EXPECT_FALSE(v->kauf_knopf().visible());
+    EXPECT_EQ(v->auftrag, 2);
 
     // Task 2: a radio for the middle lamp turns it amber.
     ASSERT_TRUE(klick({640, 600}));
     frames(0.05);
-    EXPECT_EQ(b->kauf_knopf().caption(), "Funk für Lampe 2 (60 Taler)");
-    b->kauf_knopf().press();
+    EXPECT_EQ(v->kauf_knopf().caption(), "Funk für Lampe 2 (60 Taler)");
+    v->kauf_knopf().press();
     frames(0.05);
-    EXPECT_EQ(b->auftrag, 3);
+    EXPECT_EQ(v->auftrag, 3);
     EXPECT_EQ(aufgabe(), "Im Meer: 0 · verirrt: 0 · weiße Lampen: 2");
-    EXPECT_EQ(b->funk_geraete(), 1);
+    EXPECT_EQ(v->funk_geraete(), 1);
 
     // The twelve-minute nest hatches; its hatchlings crawl off, the lured ones get carried.
     for (int i = 0; i < 13 * 120 && m.babys.empty(); ++i) frames(0.5, 0.5);
     ASSERT_FALSE(m.babys.empty());
-    EXPECT_EQ(b->hinweis_extra, "Ein Nest schlüpft! Die Babys krabbeln los.");
+    EXPECT_EQ(v->hinweis_extra, "Ein Nest schlüpft! Die Babys krabbeln los.");
     EXPECT_LE(m.nester.size(), 1u);  // the unfenced one may have gone to the crab meanwhile
     frames(4);
     foto("strand_babys_de.png");
@@ -156,7 +109,7 @@ TEST_F(StrandSchirm, NeuerStrandSpieltSeineDreiAufgabenDurch) {
 
 TEST_F(StrandSchirm, SturmMachtDieNachtDunklerUndBringtRegen) {
     starte();
-    b->_schliesse_fenster();
+    v->_schliesse_fenster();
     frames(0.1);
     auto helligkeit = [&] {
         int summe = 0;
@@ -169,21 +122,21 @@ TEST_F(StrandSchirm, SturmMachtDieNachtDunklerUndBringtRegen) {
     const int ruhig = helligkeit();
     wetter.sturm = true;
     frames(0.1);
-    EXPECT_EQ(b->hinweis_extra, "Sturm! Regen und Wellen spülen Müll an den Strand.");
-    EXPECT_EQ(b->leiste().hinweis_label().text(), b->hinweis_extra);
-    EXPECT_TRUE(b->karten_status().ereignis);
+    EXPECT_EQ(v->hinweis_extra, "Sturm! Regen und Wellen spülen Müll an den Strand.");
+    EXPECT_EQ(v->leiste().hinweis_label().text(), v->hinweis_extra);
+    EXPECT_TRUE(v->karten_status().ereignis);
     EXPECT_LT(helligkeit(), ruhig * 3 / 4);
     frames(3);
-    EXPECT_GE(b->modell().muell.size(), 6u);  // the first piece two seconds after the edge
+    EXPECT_GE(v->modell().muell.size(), 6u);  // the first piece two seconds after the edge
     foto("strand_sturm_de.png");
 }
 
 TEST_F(StrandSchirm, FertigerStrandAufEnglisch) {
     stadt.texte.setze_sprache("en");
     starte(9);
-    b->_schliesse_fenster();
-    auto& m = b->modell();
-    b->auftrag = 3;
+    v->_schliesse_fenster();
+    auto& m = v->modell();
+    v->auftrag = 3;
     m.lampen = {sulvan::Lampe{true, true}, sulvan::Lampe{false, false}, sulvan::Lampe{true, false}};
     m.nester[1].zaun = true;
     m.nester.push_back({3, 4, 0.1, false, 77});
@@ -193,11 +146,11 @@ TEST_F(StrandSchirm, FertigerStrandAufEnglisch) {
     frames(3);
     klick(s::NEST_ORT[2]);
     frames(0.1);
-    EXPECT_EQ(b->kauf_knopf().visible(), false);  // fenced already: nothing to buy
+    EXPECT_EQ(v->kauf_knopf().visible(), false);  // fenced already: nothing to buy
     klick({1110, 600});
     frames(0.1);
     EXPECT_TRUE(m.lampen[2].amber);  // a lamp with a radio toggles
-    EXPECT_EQ(b->kauf_knopf().visible(), false);
+    EXPECT_EQ(v->kauf_knopf().visible(), false);
     foto("strand_fertig_en.png");
 }
 
@@ -226,29 +179,29 @@ TEST_F(StrandSchirm, NeunMinutenWegOhneZehnMitWillkommen) {
     };
     for (const Fall& f : {Fall{9, false}, Fall{10, true}}) {
         SCOPED_TRACE(f.minuten);
-        engine::HeadlessPlatform p{mit({})};
+        engine::HeadlessPlatform p{sulvan::test::mit_args({})};
         sulvan::StadtDaten st{p.platform(), 4};
         sulvan::Stadt = &st;
         st.texte.setze_sprache("de");
         st.muenzen = 100;
         schreibe_strand(p, f.minuten);
-        StrandAnsicht v(p.platform(), 2);
-        v.starte();
-        EXPECT_EQ(v.fenster_offen, f.fenster);
+        StrandAnsicht strand(p.platform(), 2);
+        strand.starte();
+        EXPECT_EQ(strand.fenster_offen, f.fenster);
         // The nest hatches in the catch-up: lamps 2 and 3 white give a sea chance of 0.5, so 3 of
         // its 6 reach the sea, and no bonus.
-        EXPECT_EQ(v.modell().gerettet, f.fenster ? 15 : 12);
+        EXPECT_EQ(strand.modell().gerettet, f.fenster ? 15 : 12);
         if (f.fenster) {
-            ASSERT_EQ(v.zurueck_werte.size(), 6u);
-            EXPECT_EQ(v.zurueck_werte[1], 1);
-            EXPECT_EQ(v.zurueck_werte[2], 3);
-            EXPECT_EQ(v.zurueck_werte[3], 3);
-            EXPECT_EQ(v.zurueck_werte[4], 6);
-            v.setze_aktiv(true);
-            v.update(0.01);
-            EXPECT_EQ(v.fenster().titel().text(), "Willkommen zurück am Strand");
+            ASSERT_EQ(strand.zurueck_werte.size(), 6u);
+            EXPECT_EQ(strand.zurueck_werte[1], 1);
+            EXPECT_EQ(strand.zurueck_werte[2], 3);
+            EXPECT_EQ(strand.zurueck_werte[3], 3);
+            EXPECT_EQ(strand.zurueck_werte[4], 6);
+            strand.setze_aktiv(true);
+            strand.update(0.01);
+            EXPECT_EQ(strand.fenster().titel().text(), "Willkommen zurück am Strand");
             EXPECT_EQ(
-                v.fenster().text().text().rfind(
+                strand.fenster().text().text().rfind(
                     "Du warst 10 Min. weg. Geschlüpfte Nester: 1, Babys im Meer: 3, verirrt: 3, verdient: 6 Taler.", 0),
                 0u);
         }
@@ -260,49 +213,49 @@ TEST_F(StrandSchirm, BotNurWaehrendSeinerMiete) {
     // Ten hours away, the hire ended four hours ago: the bot cleared the litter through the
     // first six hours only, so what washed up since still lies there.
     {
-        engine::HeadlessPlatform p{mit({})};
+        engine::HeadlessPlatform p{sulvan::test::mit_args({})};
         sulvan::StadtDaten st{p.platform(), 4};
         sulvan::Stadt = &st;
         schreibe_strand(p, 600);
         st.bot.bis = p.clock().now() - 4 * 3600;
-        StrandAnsicht v(p.platform(), 3);
-        v.starte();
+        StrandAnsicht strand(p.platform(), 3);
+        strand.starte();
         EXPECT_GE(st.bot.bericht["muell"], 5 + 3);
-        EXPECT_GE(v.modell().muell.size(), 5u);
+        EXPECT_GE(strand.modell().muell.size(), 5u);
         sulvan::Stadt = nullptr;
     }
     {
-        engine::HeadlessPlatform p{mit({})};
+        engine::HeadlessPlatform p{sulvan::test::mit_args({})};
         sulvan::StadtDaten st{p.platform(), 4};
         sulvan::Stadt = &st;
         schreibe_strand(p, 600);
         st.bot.bis = p.clock().now() + 3600;
-        StrandAnsicht v(p.platform(), 3);
-        v.starte();
-        EXPECT_LE(v.modell().muell.size(), 1u);  // at most the last step's piece
+        StrandAnsicht strand(p.platform(), 3);
+        strand.starte();
+        EXPECT_LE(strand.modell().muell.size(), 1u);  // at most the last step's piece
         // Live: the bot clears a piece in the frame it lies there, and stops with its hire.
-        v._schliesse_fenster();
-        v.modell().muell_dazu();
+        strand._schliesse_fenster();
+        strand.modell().muell_dazu();
         const int64_t vorher = st.bot.bericht["muell"];
         p.clock().advance(0.05);
-        v.update(0.05);
-        EXPECT_TRUE(v.modell().muell.empty());
+        strand.update(0.05);
+        EXPECT_TRUE(strand.modell().muell.empty());
         EXPECT_EQ(st.bot.bericht["muell"], vorher + 1);
         st.bot.bis = p.clock().now() - 1;
-        v.modell().muell_dazu();
-        v.update(0.05);
-        EXPECT_EQ(v.modell().muell.size(), 1u);
+        strand.modell().muell_dazu();
+        strand.update(0.05);
+        EXPECT_EQ(strand.modell().muell.size(), 1u);
         sulvan::Stadt = nullptr;
     }
 }
 
 TEST_F(StrandSchirm, SpielstandMitAllenSchluesseln) {
     starte();
-    b->_schliesse_fenster();
-    b->auftrag = 2;
-    b->modell().lampen[0] = {true, true};
-    b->modell().gerettet = 8;
-    b->_speichere();
+    v->_schliesse_fenster();
+    v->auftrag = 2;
+    v->modell().lampen[0] = {true, true};
+    v->modell().gerettet = 8;
+    v->_speichere();
     std::optional<Json> d = sulvan::lies_json_objekt(hp.data().read("strand.json").value_or(""));
     ASSERT_TRUE(d);
     for (const char* k : {"version", "zeit", "auftrag", "nester", "muell", "lampen", "gerettet", "verirrt"})

@@ -13,6 +13,7 @@
 
 #include "core/stadt_daten.h"
 #include "engine/headless.h"
+#include "support/feste_nachbarn.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ namespace s = sulvan::strand;
 
 constexpr double MINUTE = 1.0 / 60.0;
 
-struct TestWetter : sulvan::Wetter {
-    bool sturm = false;
-    bool _sturm() const override { return sturm; }
-    bool _warnung() const override { return false; }
-};
-
 // A city with the real text table (for the bot ledger and the texts) and a beach in a frame of
 // its own with 100 coins.
 struct StrandModellTest : ::testing::Test {
@@ -38,7 +33,7 @@ struct StrandModellTest : ::testing::Test {
     sulvan::StadtDaten stadt{hp.platform(), 1};
     sulvan::FreierRahmen r;
     StrandModell m{7};
-    TestWetter wetter;
+    sulvan::test::FestesWetter wetter;
 
     void SetUp() override {
         sulvan::Stadt = &stadt;

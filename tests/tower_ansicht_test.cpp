@@ -15,7 +15,7 @@
 #include "districts/tower/tower_ansicht.h"
 #include "engine/headless.h"
 #include "engine/task.h"
-#include "support/testbilder.h"
+#include "support/viertel_schirm.h"
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/panel.h"
@@ -36,56 +36,18 @@ bool enthaelt(const std::string& text, const std::string& teil) {
     return text.find(teil) != std::string::npos;
 }
 
-struct TowerSchirm : ::testing::Test {
-    engine::HeadlessPlatform hp;
-    sulvan::StadtDaten stadt{hp.platform(), 3};
-    std::unique_ptr<TowerAnsicht> v;
+struct TowerSchirm : sulvan::test::ViertelSchirm<TowerAnsicht> {
+    TowerSchirm()
+        : ViertelSchirm(
+              {.seed = 5, .args = {}, .sofort = false, .planer = false, .zaehlung = sulvan::test::Zaehlung::Gerundet}) {
+    }
     int zur_karte = 0;
 
-    void SetUp() override {
-        sulvan::Stadt = &stadt;
-        stadt.texte.setze_sprache("de");
-        stadt.muenzen = 100;
-    }
-    void starte() {
-        v = std::make_unique<TowerAnsicht>(hp.platform(), 5);
-        v->starte();
+    void nach_start() override {
         v->zur_karte.verbinde([this] { ++zur_karte; });
         v->setze_aktiv(false);
-        v->setze_aktiv(true);
-        frames(FRAME);
     }
-    void TearDown() override {
-        v.reset();
-        engine::Scheduler::instance().reset();
-        sulvan::Stadt = nullptr;
-    }
-    sulvan::TowerModell& m() { return v->modell(); }
-    void frames(double s) {
-        for (long i = std::lround(s / FRAME); i > 0; --i) {
-            hp.clock().advance(FRAME);
-            v->update(FRAME);
-        }
-    }
-    bool klick(engine::Vec2 pos) {
-        engine::Event e;
-        e.type = engine::EventType::MouseDown;
-        e.pos = pos;
-        e.button = engine::MouseButton::Left;
-        return v->on_event(e);
-    }
-    bool taste(engine::Key k) {
-        engine::Event e;
-        e.type = engine::EventType::KeyDown;
-        e.key = k;
-        return v->on_event(e);
-    }
-    void bild(const std::string& name) {
-        hp.canvas().begin_frame();
-        hp.canvas().clear();
-        v->draw(hp.canvas());
-        hp.canvas().save_png(testbilder::pfad(name));
-    }
+    void gezeigt() override { frames(FRAME); }
     // A point that no aircraft is near, inside the rectangle (a zone, or the open sky).
     engine::Vec2 freier_punkt(const engine::Rect& r) {
         for (float y = r.y + 10; y < r.y + r.h - 5; y += 10)
@@ -131,7 +93,7 @@ TEST_F(TowerSchirm, EineSchichtWieEinNeuerSpielerSieFliegt) {
     EXPECT_TRUE(enthaelt(v->leiste().hinweis_label().text(), "Maschine anklicken"));
     EXPECT_EQ(v->karten_status().pflege, 1);
     EXPECT_FALSE(klick({150, 600}));  // no shift: the airfield takes no clicks
-    bild("tower_bereit_de.png");
+    foto("tower_bereit_de.png");
 
     v->start_knopf().press();
     ASSERT_EQ(m().zustand, TowerZustand::Schicht);
@@ -153,14 +115,14 @@ TEST_F(TowerSchirm, EineSchichtWieEinNeuerSpielerSieFliegt) {
     EXPECT_TRUE(klick(f->pos));
     EXPECT_EQ(m().auswahl, erster);
     frames(FRAME);
-    bild("tower_auswahl_de.png");
+    foto("tower_auswahl_de.png");
     EXPECT_TRUE(klick(freier_punkt(t::PISTEN[static_cast<size_t>(piste)].zone)));
     ASSERT_NE(m().finde(erster), nullptr);
     EXPECT_EQ(m().finde(erster)->zustand, FlugZustand::ZumZiel);
     EXPECT_FALSE(m().auswahl.has_value());
     for (double s = 0; s < 40 && m().gelandet == 0; s += FRAME) {
         if (const Flieger* x = m().finde(erster); x && x->zustand == FlugZustand::Landet && x->t > 0.5 && x->t < 0.52)
-            bild("tower_landung_de.png");
+            foto("tower_landung_de.png");
         frames(FRAME);
     }
     ASSERT_EQ(m().gelandet, 1);
@@ -182,7 +144,7 @@ TEST_F(TowerSchirm, EineSchichtWieEinNeuerSpielerSieFliegt) {
     if (const Flieger* x = warte_auf_flieger(10)) klick(x->pos);
     frames(FRAME);
     EXPECT_TRUE(enthaelt(v->lauf_zeile().text(), "Gelandet 1 · Gebühren " + std::to_string(gebuehr) + " Taler"));
-    bild("tower_schicht_de.png");
+    foto("tower_schicht_de.png");
 
     // Left alone, the rest circle until their fuel runs out; the shift ends by 145 s.
     for (double s = 0; s < 150 && m().in_schicht(); s += FRAME) {
@@ -207,7 +169,7 @@ TEST_F(TowerSchirm, EineSchichtWieEinNeuerSpielerSieFliegt) {
     EXPECT_TRUE(enthaelt(text, "Neuer Rekord!")) << text;
     EXPECT_FALSE(enthaelt(text, "Saubere Schicht")) << text;
     EXPECT_TRUE(enthaelt(text, "Volle Bezahlung noch für 2 Schichten")) << text;
-    bild("tower_ende_de.png");
+    foto("tower_ende_de.png");
 
     const Json d = datei();
     EXPECT_EQ(d["version"], 1);
@@ -222,13 +184,13 @@ TEST_F(TowerSchirm, EineSchichtWieEinNeuerSpielerSieFliegt) {
     EXPECT_EQ(v->leiste().titel_label().text(), "Control Tower");
     EXPECT_EQ(v->tafel_titel().text(), "Shift over");
     EXPECT_EQ(v->start_knopf().caption(), "Start shift");
-    bild("tower_ende_en.png");
+    foto("tower_ende_en.png");
 
     // Space starts the next one; Escape outside a shift leads back to the map.
     EXPECT_TRUE(taste(engine::Key::Space));
     EXPECT_EQ(m().zustand, TowerZustand::Schicht);
     frames(3);
-    bild("tower_schicht_en.png");
+    foto("tower_schicht_en.png");
     m()._schicht_ende();
     EXPECT_TRUE(taste(engine::Key::Escape));
     EXPECT_EQ(zur_karte, 1);
@@ -264,7 +226,7 @@ TEST_F(TowerSchirm, HubschrauberAufDerLandebahnBleibtGewaehltMitRingUndHinweis) 
         gold += c.r > 200 && c.g > 170 && c.b < 150;
     }
     EXPECT_GE(gold, 2);
-    bild("tower_falsch_de.png");
+    foto("tower_falsch_de.png");
 }
 
 TEST_F(TowerSchirm, VerlassenMittenInDerSchichtZahltSofortUndDerTowerIstWiederBereit) {
@@ -304,7 +266,7 @@ TEST_F(TowerSchirm, GespeicherterTowerMitDreiSchichtenInDerStundeZeigtUeberstund
     EXPECT_EQ(m().ergebnis.lohn, 10);
     EXPECT_TRUE(enthaelt(v->tafel_text().text(), "Überstunden: ein Drittel des Lohns")) << v->tafel_text().text();
     EXPECT_TRUE(enthaelt(v->tafel_text().text(), "Lohn: 10 Taler"));
-    bild("tower_ueberstunden_de.png");
+    foto("tower_ueberstunden_de.png");
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 // the clock of each step set as the frame sets it.
 #include <benchmark/benchmark.h>
 
+#include "bench/aufholen_mit_bot.h"
 #include "core/stadt_daten.h"
 #include "districts/farm/farm_modell.h"
-#include "districts/frame/aufholen.h"
 #include "engine/headless.h"
 
 namespace {
@@ -34,14 +34,7 @@ void BM_FarmAufholen14TageMitBot(benchmark::State& state) {
         stadt.bot.bis = jetzt + 1e9;
         stadt.bot.bericht.clear();
         state.ResumeTiming();
-        m._vor_aufholen(MAX_WEG_H);
-        sulvan::aufhol_schleife(MAX_WEG_H, jetzt, [&](int64_t, double moment) {
-            stadt.sim_zeit = moment;
-            m._aufhol_schritt(sulvan::AUFHOL_SCHRITT_H, summen);
-            if (stadt.bot_aktiv()) m._bot();
-        });
-        stadt.sim_zeit = 0;
-        ergebnis = m._aufhol_summen(summen);
+        ergebnis = bench_aufholen::hole_auf(m, stadt, jetzt, summen);
         benchmark::DoNotOptimize(ergebnis);
         schritte += sulvan::aufhol_schritte(MAX_WEG_H);
     }

@@ -3,8 +3,8 @@
 // sim_zeit set for every step and the bot's chores reported into the city's ledger.
 #include <benchmark/benchmark.h>
 
+#include "bench/aufholen_mit_bot.h"
 #include "core/stadt_daten.h"
-#include "districts/frame/aufholen.h"
 #include "districts/ranch/ranch_modell.h"
 #include "engine/headless.h"
 
@@ -33,12 +33,7 @@ void BM_RanchAufholen14TageVoll(benchmark::State& state) {
         stadt.bot.bis = jetzt + 1e9;
         summen = {};
         state.ResumeTiming();
-        sulvan::aufhol_schleife(sulvan::MAX_WEG_H, jetzt, [&](int64_t, double moment) {
-            stadt.sim_zeit = moment;
-            m._aufhol_schritt(sulvan::AUFHOL_SCHRITT_H, summen);
-            if (stadt.bot_aktiv()) m._bot();
-        });
-        stadt.sim_zeit = 0;
+        bench_aufholen::schritte_mit_bot(m, stadt, jetzt, summen);
         benchmark::DoNotOptimize(summen);
         schritte += sulvan::aufhol_schritte(sulvan::MAX_WEG_H);
     }

@@ -3,8 +3,8 @@
 // litter after every step that brought some), as the frame runs them at start.
 #include <benchmark/benchmark.h>
 
+#include "bench/aufholen_mit_bot.h"
 #include "core/stadt_daten.h"
-#include "districts/frame/aufholen.h"
 #include "districts/strand/strand_modell.h"
 #include "engine/headless.h"
 
@@ -30,14 +30,7 @@ void BM_StrandAufholen14TageMitBot(benchmark::State& state) {
         for (sulvan::Lampe& l : m.lampen) l = {true, true};
         summen = {};
         state.ResumeTiming();
-        m._vor_aufholen(sulvan::MAX_WEG_H);
-        sulvan::aufhol_schleife(sulvan::MAX_WEG_H, jetzt, [&](int64_t, double moment) {
-            stadt.sim_zeit = moment;
-            m._aufhol_schritt(sulvan::AUFHOL_SCHRITT_H, summen);
-            if (stadt.bot_aktiv()) m._bot();
-        });
-        stadt.sim_zeit = 0;
-        werte = m._aufhol_summen(summen);
+        werte = bench_aufholen::hole_auf(m, stadt, jetzt, summen);
         benchmark::DoNotOptimize(werte);
     }
     state.counters["nester"] = werte.empty() ? 0 : werte[0];

@@ -471,7 +471,7 @@ TEST_F(FarmModellTest, OffeneAngeboteWerdenGespeichertUndBeimNaechstenStartGekla
         SCOPED_TRACE(f.name);
         FarmModell neu{2};
         neu.aus_json(d);
-        ASSERT_EQ(neu.markt_offen.size(), 1u);
+        ASSERT_EQ(neu.markt_offen.liste().size(), 1u);
         EXPECT_FALSE(neu.auf_markt) << "a new sale may start meanwhile";
         Strings gefragt;
         neu.markt_frage = [&](std::string k) -> engine::Async<std::optional<bool>> {
@@ -487,10 +487,41 @@ TEST_F(FarmModellTest, OffeneAngeboteWerdenGespeichertUndBeimNaechstenStartGekla
         EXPECT_EQ(gefragt, kennungen);
         EXPECT_EQ(neu.lager_von(Sorte::Tomate), f.lager);
         EXPECT_EQ(neu.verkauft, f.verkauft);
-        EXPECT_EQ(neu.markt_offen.size(), f.offen);
+        EXPECT_EQ(neu.markt_offen.liste().size(), f.offen);
         EXPECT_EQ(neu.eigener_rahmen().gespeichert, f.antwort ? 1 : 0);
     }
     engine::Scheduler::instance().reset();
+}
+
+// farm.json as builds before the shared book of open offers wrote it, ids with their own digits.
+TEST_F(FarmModellTest, OffeneAngeboteEinesAelterenSpielstands) {
+    const Json alt = Json::parse(R"({"version":1,"zeit":1798000000,"auftrag":1,
+        "lager":{"tomate":1,"melone":0},"preis":{"tomate":2,"melone":9},"preis_takt":0.5,"verkauft":12,
+        "markt_offen":[{"kennung":"farm-3b0c9a1f00e4d271","ware":"tomate","menge":6,"preis":2},
+                       {"kennung":"farm-e0417c2a9b3d55f1","ware":"melone","menge":3,"preis":9}]})");
+    FarmModell neu{2};
+    neu.aus_json(alt);
+    EXPECT_EQ(neu.lager_von(Sorte::Tomate), 1) << "goods on an offer are not in the store";
+    Json d = Json::object();
+    neu.nach_json(d);
+    for (const char* k : {"lager", "preis", "verkauft", "markt_offen"}) EXPECT_EQ(d[k], alt[k]) << k;
+
+    // The server holds the tomatoes; the melons never reached it.
+    Strings gefragt;
+    neu.markt_frage = [&](std::string k) -> engine::Async<std::optional<bool>> {
+        gefragt.push_back(k);
+        return [](bool da) -> engine::Async<std::optional<bool>> {
+            co_await engine::next_frame();
+            co_return da;
+        }(k == "farm-3b0c9a1f00e4d271");
+    };
+    neu.klaere_markt();
+    engine::Scheduler::instance().run_frame(0.016);
+    EXPECT_EQ(gefragt, (Strings{"farm-3b0c9a1f00e4d271", "farm-e0417c2a9b3d55f1"}));
+    EXPECT_TRUE(neu.markt_offen.leer());
+    EXPECT_EQ(neu.lager_von(Sorte::Tomate), 1);
+    EXPECT_EQ(neu.lager_von(Sorte::Melone), 3);
+    EXPECT_EQ(neu.verkauft, 18);
 }
 
 TEST_F(FarmModellTest, OffeneAngeboteAusKaputterDatei) {
@@ -499,9 +530,9 @@ TEST_F(FarmModellTest, OffeneAngeboteAusKaputterDatei) {
                                                {"kennung":"farm-2","ware":"krabbe","menge":3},
                                                {"kennung":"farm-3","ware":"tomate","menge":0},
                                                "farm-4"]})"));
-    ASSERT_EQ(m.markt_offen.size(), 1u);
-    EXPECT_EQ(m.markt_offen[0].kennung, "farm-1");
-    EXPECT_EQ(m.markt_offen[0].preis, 10) << "within the melon's bounds";
+    ASSERT_EQ(m.markt_offen.liste().size(), 1u);
+    EXPECT_EQ(m.markt_offen.liste()[0].kennung, "farm-1");
+    EXPECT_EQ(m.markt_offen.liste()[0].preis, 10) << "within the melon's bounds";
 }
 
 TEST_F(FarmModellTest, LagerFuerDasRestaurant) {
@@ -739,9 +770,9 @@ TEST_F(FarmMarktTest, OffeneAngeboteKlaerenSichMitDemServer) {
 
     FarmModell neu{4};
     neu.aus_json(auf_platte);
-    ASSERT_EQ(neu.markt_offen.size(), 2u);
+    ASSERT_EQ(neu.markt_offen.liste().size(), 2u);
     neu.klaere_markt();
-    ASSERT_TRUE(online_test::bis({&g}, [&] { return neu.markt_offen.empty(); }));
+    ASSERT_TRUE(online_test::bis({&g}, [&] { return neu.markt_offen.leer(); }));
     EXPECT_EQ(neu.lager_von(Sorte::Tomate), 0) << "on the market, not back in the store";
     EXPECT_EQ(neu.verkauft, 8);
     EXPECT_EQ(neu.lager_von(Sorte::Melone), 3) << "never offered: back in the store";

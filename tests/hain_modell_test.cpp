@@ -314,8 +314,8 @@ TEST_F(HainModellTest, VerkaufNimmtDasLagerBeimDrueckenAb) {
         m.lager = 20;
         m.preis = 4;
         ASSERT_TRUE(m.verkaufen());
-        ASSERT_EQ(m.markt_offen.size(), 1u);
-        const std::string kennung = m.markt_offen[0].kennung;
+        ASSERT_EQ(m.markt_offen.liste().size(), 1u);
+        const std::string kennung = m.markt_offen.liste()[0].kennung;
         EXPECT_EQ(angebote, (std::vector<std::string>{"orange 20 4 " + kennung}));
         EXPECT_TRUE(m.auf_markt);
         EXPECT_EQ(m.lager, 0);
@@ -327,7 +327,8 @@ TEST_F(HainModellTest, VerkaufNimmtDasLagerBeimDrueckenAb) {
         Json d = Json::object();
         m.nach_json(d);
         EXPECT_EQ(d["lager"], 0);
-        EXPECT_EQ(d["markt_offen"], Json::parse(R"([{"kennung":")" + kennung + R"(","menge":20,"preis":4}])"));
+        EXPECT_EQ(d["markt_offen"],
+                  Json::parse(R"([{"kennung":")" + kennung + R"(","ware":"orange","menge":20,"preis":4}])"));
         // a harvest and the restaurant meanwhile, and the price moves
         ASSERT_TRUE(m.ernten(0));
         EXPECT_EQ(m.nimm("orange", 3), 3);
@@ -335,7 +336,7 @@ TEST_F(HainModellTest, VerkaufNimmtDasLagerBeimDrueckenAb) {
 
         engine::Scheduler::instance().run_frame(0.016);
         EXPECT_FALSE(m.auf_markt);
-        EXPECT_TRUE(m.markt_offen.empty());
+        EXPECT_TRUE(m.markt_offen.leer());
         EXPECT_EQ(m.lager, 5);  // only what came in meanwhile, less what the restaurant took
         EXPECT_EQ(m.verkauft, 20);
         EXPECT_DOUBLE_EQ(rahmen.kasse, angenommen ? 100 : 180);  // at the price of the press
@@ -357,7 +358,7 @@ TEST_F(HainModellTest, VerkaufOhneMarktZahltSofort) {
     m.preis = 3;
     EXPECT_TRUE(m.verkaufen());
     EXPECT_FALSE(m.auf_markt);
-    EXPECT_TRUE(m.markt_offen.empty());
+    EXPECT_TRUE(m.markt_offen.leer());
     EXPECT_DOUBLE_EQ(rahmen.kasse, 15);
     EXPECT_EQ(m.verkauft, 5);
     EXPECT_FALSE(m.verkaufen());  // empty store
@@ -417,7 +418,7 @@ TEST_F(HainModellTest, OffeneAngeboteWerdenBeimStartGeklaert) {
         // an offer without its id cannot be asked about: its oranges never left
         EXPECT_EQ(g.lager, 5);
         g.lager = 2;
-        ASSERT_EQ(g.markt_offen.size(), 1u);
+        ASSERT_EQ(g.markt_offen.liste().size(), 1u);
         std::vector<std::string> gefragt;
         g.markt_frage = [&](std::string k) { return fragt_spaeter(f.antwort, &gefragt, k); };
         g.klaere_markt();
@@ -427,10 +428,43 @@ TEST_F(HainModellTest, OffeneAngeboteWerdenBeimStartGeklaert) {
         engine::Scheduler::instance().run_frame(0.016);
         EXPECT_EQ(g.lager, f.lager);
         EXPECT_EQ(g.verkauft, f.verkauft);
-        EXPECT_EQ(g.markt_offen.size(), f.offen);
+        EXPECT_EQ(g.markt_offen.liste().size(), f.offen);
         EXPECT_EQ(r.gespeichert, f.antwort ? 1 : 0);
         EXPECT_DOUBLE_EQ(r.kasse, 0);  // settling never pays: the market pays its buyers' coins
     }
+}
+
+// hain.json as builds before the shared book of open offers wrote it: the offers name no ware.
+TEST_F(HainModellTest, OffeneAngeboteEinesAelterenSpielstands) {
+    const Json alt = Json::parse(R"({"version":1,"zeit":1798000000,"auftrag":2,
+        "baeume":[{"stufe":"reif","rest_h":0.0,"wasser":0.6,"fruechte":8,"reif_h":1.5},{"stufe":"leer"},
+                  {"stufe":"leer"},{"stufe":"leer"},{"stufe":"leer"}],
+        "lager":3,"preis":2,"preis_takt":0.4,"bewaesserung":true,"verkauft":40,
+        "markt_offen":[{"kennung":"hain-00000000000000a1","menge":12,"preis":4},
+                       {"kennung":"hain-00000000000000b2","menge":5,"preis":2}]})");
+    HainModell g{5};
+    sulvan::FreierRahmen r;
+    r.stadt_kasse = false;
+    g.verbinde(r);
+    g.aus_json(alt);
+    EXPECT_EQ(g.lager, 3) << "goods on an offer are not in the store";
+    Json d = Json::object();
+    g.nach_json(d);
+    for (const char* k : {"lager", "preis", "preis_takt", "bewaesserung", "verkauft"}) EXPECT_EQ(d[k], alt[k]) << k;
+    EXPECT_EQ(d["markt_offen"],
+              Json::parse(R"([{"kennung":"hain-00000000000000a1","ware":"orange","menge":12,"preis":4},
+                                                {"kennung":"hain-00000000000000b2","ware":"orange","menge":5,"preis":2}])"));
+
+    // The server holds the first; the second never reached it.
+    std::vector<std::string> gefragt;
+    g.markt_frage = [&](std::string k) { return fragt_spaeter(k == "hain-00000000000000a1", &gefragt, k); };
+    g.klaere_markt();
+    engine::Scheduler::instance().run_frame(0.016);
+    EXPECT_EQ(gefragt, (std::vector<std::string>{"hain-00000000000000a1", "hain-00000000000000b2"}));
+    EXPECT_TRUE(g.markt_offen.leer());
+    EXPECT_EQ(g.lager, 8);
+    EXPECT_EQ(g.verkauft, 52);
+    EXPECT_DOUBLE_EQ(r.kasse, 0);
 }
 
 TEST_F(HainModellTest, KennungenSindVerschieden) {
@@ -442,7 +476,7 @@ TEST_F(HainModellTest, KennungenSindVerschieden) {
             return antwortet_spaeter(false, &angebote, w, n, p, kn);
         };
         ASSERT_TRUE(m.verkaufen());
-        k.insert(m.markt_offen.at(0).kennung);
+        k.insert(m.markt_offen.liste().at(0).kennung);
         engine::Scheduler::instance().run_frame(0.016);
     }
     EXPECT_EQ(k.size(), 50u);
@@ -599,7 +633,7 @@ TEST_F(HainModellTest, SpeichernUndLaden) {
     m.verkauft = 99;
     baum(3) = {Stufe::Blatt, 0.25, 0.5, 0, 0};
     baum(0).reif_h = 3.5;
-    m.markt_offen.push_back({"hain-abc", 6, 2});
+    m.markt_offen.eroeffne("orange", 6, 2, m.zufall);
     Json d = Json::object();
     m.nach_json(d);
     for (const char* k : {"baeume", "lager", "preis", "preis_takt", "bewaesserung", "verkauft", "markt_offen"})
@@ -688,7 +722,7 @@ TEST(HainMarktOnline, GeschlossenWaehrendDesAngebotsWirdBeimNaechstenStartGeklae
     HainModell danach{22};
     danach.aus_json(gespeichert);
     danach.klaere_markt();
-    ASSERT_TRUE(online_test::bis({&g}, [&] { return danach.markt_offen.empty(); }));
+    ASSERT_TRUE(online_test::bis({&g}, [&] { return danach.markt_offen.leer(); }));
     EXPECT_EQ(danach.verkauft, 12);  // on the market: sold, paid when someone buys
     EXPECT_EQ(danach.lager, 5);      // back in the store
     EXPECT_DOUBLE_EQ(g.stadt->muenzen, kasse);
@@ -702,7 +736,7 @@ TEST(HainMarktOnline, GeschlossenWaehrendDesAngebotsWirdBeimNaechstenStartGeklae
     ASSERT_TRUE(online_test::bis({&g}, [&] { return !danach.auf_markt; }));
     EXPECT_DOUBLE_EQ(danach.muenzen(), 20);
     EXPECT_EQ(danach.lager, 0);
-    EXPECT_TRUE(danach.markt_offen.empty());
+    EXPECT_TRUE(danach.markt_offen.leer());
     EXPECT_EQ(danach.verkauft, 17);
     engine::Scheduler::instance().reset();
     sulvan::Stadt = nullptr;

@@ -46,7 +46,7 @@ TEST_F(RanchMarktTest, ServerNimmtAnLehntAbOderFehlt) {
         ASSERT_TRUE(online_test::bis({&g}, [&] { return !m.auf_markt; }));
         EXPECT_EQ(m.verkauft, 11);
         EXPECT_EQ(m.lager, (std::array<int64_t, 3>{3, 0, 0}));
-        EXPECT_TRUE(m.markt_offen.empty());
+        EXPECT_TRUE(m.markt_offen.leer());
         EXPECT_DOUBLE_EQ(m.eigener_rahmen().kasse, f.angenommen ? 10 : 10 + 6 * 2 + 5 * 8);
         std::vector<std::string> meldungen;
         for (const auto& x : m.eigener_rahmen().meldungen) meldungen.push_back(x.schluessel);
@@ -95,7 +95,7 @@ TEST_F(RanchMarktTest, OffenesAngebotWirdMitDemServerGeklaert) {
     naechster.aus_json(gespeichert);
     EXPECT_EQ(naechster.lager, (std::array<int64_t, 3>{0, 0, 0}));
     naechster.klaere_markt();
-    ASSERT_TRUE(online_test::bis({&g}, [&] { return naechster.markt_offen.empty(); }));
+    ASSERT_TRUE(online_test::bis({&g}, [&] { return naechster.markt_offen.leer(); }));
     EXPECT_EQ(naechster.lager, (std::array<int64_t, 3>{7, 0, 0}));  // the unsent eggs are back
     EXPECT_EQ(naechster.verkauft, 4);                               // the milk stands on the market
     EXPECT_DOUBLE_EQ(naechster.eigener_rahmen().kasse, 0);
@@ -106,7 +106,7 @@ TEST_F(RanchMarktTest, OffenesAngebotWirdMitDemServerGeklaert) {
     ohne.aus_json(gespeichert);
     ohne.klaere_markt();
     ASSERT_TRUE(online_test::ruhig({&g}));
-    EXPECT_EQ(ohne.markt_offen.size(), 2u);
+    EXPECT_EQ(ohne.markt_offen.liste().size(), 2u);
     EXPECT_EQ(ohne.lager, (std::array<int64_t, 3>{0, 0, 0}));
 }
 

@@ -527,7 +527,7 @@ TEST_F(RanchModellTest, WasWaehrendDesAngebotsGeschiehtBleibtImLager) {
     EXPECT_EQ(m.lager, (std::array<int64_t, 3>{4, 0, 0}));  // the collected eggs wait for the next trip
     EXPECT_DOUBLE_EQ(rahmen.kasse, 5 * 2 + 3 * 8);
     EXPECT_EQ(m.verkauft, 8);
-    EXPECT_TRUE(m.markt_offen.empty());
+    EXPECT_TRUE(m.markt_offen.leer());
 }
 
 TEST_F(RanchModellTest, OffeneAngeboteWerdenBeimStartGeklaert) {
@@ -554,8 +554,8 @@ TEST_F(RanchModellTest, OffeneAngeboteWerdenBeimStartGeklaert) {
         x.aus_json(*d);
         // Never counted as still in store; records without an id, ware or quantity are dropped.
         EXPECT_EQ(x.lager, (std::array<int64_t, 3>{1, 0, 0}));
-        ASSERT_EQ(x.markt_offen.size(), 1u);
-        EXPECT_EQ(x.markt_offen[0].menge, 3);
+        ASSERT_EQ(x.markt_offen.liste().size(), 1u);
+        EXPECT_EQ(x.markt_offen.liste()[0].menge, 3);
         std::vector<std::string> gefragt;
         const std::optional<bool> antwort = f.antwort;
         x.markt_frage = [&gefragt, antwort](std::string k) -> engine::Async<std::optional<bool>> {
@@ -569,9 +569,40 @@ TEST_F(RanchModellTest, OffeneAngeboteWerdenBeimStartGeklaert) {
         EXPECT_EQ(gefragt, (std::vector<std::string>{"ranch-1"}));
         EXPECT_EQ(x.lager, f.lager);
         EXPECT_EQ(x.verkauft, f.verkauft);
-        EXPECT_EQ(x.markt_offen.size(), f.offen);
+        EXPECT_EQ(x.markt_offen.liste().size(), f.offen);
         EXPECT_EQ(x.eigener_rahmen().gespeichert, f.antwort.has_value() ? 1 : 0);
     }
+}
+
+// ranch.json as builds before the shared book of open offers wrote it, ids with their own digits.
+TEST_F(RanchModellTest, OffeneAngeboteEinesAelterenSpielstands) {
+    const auto alt = sulvan::lies_json_objekt(R"({"version":1,"zeit":1798000000,"auftrag":3,
+        "huehner":[{"t":2.5}],"kuehe":[{"t":1.0,"bereit":false}],"rinder":[],"eier_im_nest":1,"futter":0.5,
+        "automat":false,"lager":{"ei":2,"milch":0,"rind":0},"preis":{"ei":2,"milch":4,"rind":8},"verkauft":9,
+        "markt_offen":[{"kennung":"ranch-a1f03c9e22b7d410","ware":"milch","menge":3,"preis":4},
+                       {"kennung":"ranch-07e5d2c1b9f4a386","ware":"rind","menge":5,"preis":8}]})");
+    ASSERT_TRUE(alt.has_value());
+    RanchModell x{8};
+    x._neu();
+    x.aus_json(*alt);
+    EXPECT_EQ(x.lager, (std::array<int64_t, 3>{2, 0, 0})) << "goods on an offer are not in the store";
+    Json d = Json::object();
+    x.nach_json(d);
+    for (const char* k : {"lager", "preis", "verkauft", "markt_offen"}) EXPECT_EQ(d[k], (*alt)[k]) << k;
+
+    // The server holds the milk; the beef never reached it.
+    std::vector<std::string> gefragt;
+    x.markt_frage = [&gefragt](std::string k) -> engine::Async<std::optional<bool>> {
+        gefragt.push_back(k);
+        co_await engine::next_frame();
+        co_return k == "ranch-a1f03c9e22b7d410";
+    };
+    x.klaere_markt();
+    engine::Scheduler::instance().run_frame(0.016);
+    EXPECT_EQ(gefragt, (std::vector<std::string>{"ranch-a1f03c9e22b7d410", "ranch-07e5d2c1b9f4a386"}));
+    EXPECT_TRUE(x.markt_offen.leer());
+    EXPECT_EQ(x.lager, (std::array<int64_t, 3>{2, 0, 5}));
+    EXPECT_EQ(x.verkauft, 12);
 }
 
 TEST_F(RanchModellTest, MarktOhneServer) {
@@ -627,7 +658,7 @@ TEST_F(RanchModellTest, SpeichernUndLaden) {
     Json d = Json::object();
     m.nach_json(d);
     for (const char* k : {"version", "zeit", "auftrag", "preis_takt"}) EXPECT_FALSE(d.contains(k)) << k;
-    m.markt_offen = {{"ranch-7", r::RIND, 10, 8}};
+    m.markt_offen.eroeffne("rind", 10, 8, m.zufall);
     d = Json::object();
     m.nach_json(d);
 

@@ -7,20 +7,12 @@
 
 #include "core/stadt_daten.h"
 #include "core/texte.h"
-#include "online/online.h"
 
 namespace sulvan {
 
 using namespace farm;
 
 namespace {
-
-engine::Async<bool> abgelehnt() {
-    co_return false;
-}
-engine::Async<std::optional<bool>> keine_antwort() {
-    co_return std::nullopt;
-}
 
 const engine::Vec2 UEBER_KISTE = KISTE + engine::Vec2{-60, -90};
 
@@ -58,16 +50,8 @@ Beet farm::Beet::neu(Stufe s, bool modem) {
 }
 
 FarmModell::FarmModell(uint64_t seed) : zufall(seed) {
-    markt = [](std::string ware, int64_t menge, double p, std::string kennung) -> engine::Async<bool> {
-        Online* online = stadt_online();
-        if (!online) return abgelehnt();
-        return online->markt_anbieten(std::move(ware), menge, p, nullptr, std::move(kennung));
-    };
-    markt_frage = [](std::string kennung) -> engine::Async<std::optional<bool>> {
-        Online* online = stadt_online();
-        if (!online) return keine_antwort();
-        return online->markt_kennung_bekannt(std::move(kennung));
-    };
+    markt = markt_der_stadt();
+    markt_frage = markt_frage_der_stadt();
     bot_melden = [](std::string_view key, int64_t n) {
         if (Stadt) Stadt->bot_melde(key, n);
     };
@@ -326,28 +310,19 @@ bool FarmModell::verkaufen(Sorte s) {
     // Quantity and price are those of the press. The produce leaves the store now, so what the
     // restaurant takes while the market answers is never sold as well; until the answer it is
     // saved as an open offer, never as still in store.
-    Angebot a{_neue_kennung(), s, lager[nr(s)], preis[nr(s)]};
+    const OffenesMarktAngebot a = markt_offen.eroeffne(std::string(werte(s).name), lager[nr(s)], preis[nr(s)], zufall);
     lager[nr(s)] = 0;
     auf_markt = true;
-    markt_offen.push_back(a);
     speichere();
-    aufgaben_.spawn(_verkaufe(std::move(a)));
+    aufgaben_.spawn(_verkaufe(a));
     return true;
 }
 
-std::string FarmModell::_neue_kennung() {
-    static constexpr char ZIFFERN[] = "0123456789abcdef";
-    std::string k = "farm-";
-    for (uint64_t z = zufall.next_u64(), i = 0; i < 16; ++i, z >>= 4) k += ZIFFERN[z & 15];
-    return k;
-}
-
-engine::Async<void> FarmModell::_verkaufe(Angebot a) {
+engine::Async<void> FarmModell::_verkaufe(OffenesMarktAngebot a) {
     bool angenommen = false;
-    if (markt)
-        angenommen = co_await markt(std::string(werte(a.sorte).name), a.menge, static_cast<double>(a.preis), a.kennung);
+    if (markt) angenommen = co_await markt(a.ware, a.menge, static_cast<double>(a.preis), a.kennung);
     auf_markt = false;
-    std::erase_if(markt_offen, [&](const Angebot& o) { return o.kennung == a.kennung; });
+    markt_offen.schliesse(a.kennung);
     verkauft += a.menge;
     if (angenommen) {
         _schwebe(schluessel("MK_AUF_MARKT"), {a.menge, a.preis}, UEBER_KISTE);
@@ -362,25 +337,16 @@ engine::Async<void> FarmModell::_verkaufe(Angebot a) {
 }
 
 void FarmModell::klaere_markt() {
-    if (geklaert_) return;
-    geklaert_ = true;
-    for (const Angebot& a : std::vector<Angebot>(markt_offen)) aufgaben_.spawn(_klaere(a));
-}
-
-engine::Async<void> FarmModell::_klaere(Angebot a) {
-    std::optional<bool> bekannt;
-    if (markt_frage) bekannt = co_await markt_frage(a.kennung);
-    // No clear answer: it stays open and is asked about again at the next start.
-    if (!bekannt) co_return;
-    std::erase_if(markt_offen, [&](const Angebot& o) { return o.kennung == a.kennung; });
-    if (*bekannt) {
-        // It stands on the market (or was bought): its money comes through the market.
-        verkauft += a.menge;
-        _schwebe(schluessel("MK_AUF_MARKT"), {a.menge, a.preis}, UEBER_KISTE);
-    } else {
-        lager[nr(a.sorte)] += a.menge;  // it never reached the market
-    }
-    speichere();
+    markt_offen.klaere(markt_frage, aufgaben_, [this](const OffenesMarktAngebot& a, bool auf_dem_markt) {
+        if (auf_dem_markt) {
+            // It stands on the market (or was bought): its money comes through the market.
+            verkauft += a.menge;
+            _schwebe(schluessel("MK_AUF_MARKT"), {a.menge, a.preis}, UEBER_KISTE);
+        } else if (const std::optional<Sorte> s = sorte_aus_text(a.ware)) {
+            lager[nr(*s)] += a.menge;  // it never reached the market
+        }
+        speichere();
+    });
 }
 
 // ---------------------------------------------------------------- tasks and contract values

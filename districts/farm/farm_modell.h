@@ -15,9 +15,11 @@
 
 #include "core/format.h"
 #include "districts/farm/farm_werte.h"
+#include "districts/frame/markt_offen.h"
 #include "districts/frame/viertel_modell.h"
 #include "engine/random.h"
 #include "engine/task.h"
+#include "online/markt_haken.h"
 
 namespace sulvan {
 
@@ -60,16 +62,6 @@ struct Flug {
     double t = 0;  // seconds since its start; negative while it waits its turn
 };
 
-// Goods sent to the market whose answer has not come: saved under the id they were offered
-// with, so the next start can ask the server what became of them.
-struct Angebot {
-    std::string kennung;
-    Sorte sorte = Sorte::Tomate;
-    int64_t menge = 0;
-    int preis = 0;
-};
-inline constexpr size_t ANGEBOTE_OFFEN_MAX = 32;  // more are never kept (a damaged file)
-
 }  // namespace farm
 
 // What one simulation step did.
@@ -77,12 +69,6 @@ struct FarmBericht {
     int gereift = 0;
     int verfault = 0;
 };
-
-// Offers goods on the player market under an id of the client's; true when the server took them.
-using FarmMarkt =
-    std::function<engine::Async<bool>(std::string ware, int64_t menge, double preis, std::string kennung)>;
-// Whether the server knows an offer of that id; no value when there is no clear answer.
-using FarmMarktFrage = std::function<engine::Async<std::optional<bool>>(std::string kennung)>;
 
 class FarmModell : public ViertelModell, public Lager {
 public:
@@ -96,7 +82,7 @@ public:
     std::array<int, 2> preis{2, 8};
     double preis_takt = farm::PREIS_TAKT_START;
     int64_t verkauft = 0;
-    std::vector<farm::Angebot> markt_offen;  // goods out on offers still waiting for an answer
+    OffeneMarktAngebote markt_offen{"farm"};  // goods out on offers still waiting for an answer
 
     // --- live state (not saved)
     int auswahl = -1;
@@ -110,8 +96,8 @@ public:
     engine::Random zufall;
 
     // The player market; default: the city's online part (refused, or no answer, without one).
-    FarmMarkt markt;
-    FarmMarktFrage markt_frage;
+    MarktHaken markt;
+    MarktFrage markt_frage;
     // Where the bot's reports go; default the city's bot ledger.
     std::function<void(std::string_view key, int64_t n)> bot_melden;
 
@@ -180,12 +166,9 @@ private:
                   engine::Color farbe = farm::GEWINN);
     void _ansage(std::string_view key);
     void _bot_melde(std::string_view key, int64_t n = 1);
-    std::string _neue_kennung();
-    engine::Async<void> _verkaufe(farm::Angebot a);
-    engine::Async<void> _klaere(farm::Angebot a);
+    engine::Async<void> _verkaufe(OffenesMarktAngebot a);
 
     FarmBericht aufhol_{};
-    bool geklaert_ = false;
     engine::TaskGroup aufgaben_;  // the sale's coroutine, cancelled with the model
 };
 

@@ -16,12 +16,6 @@ double endlich(double v, double def) {
     return std::isfinite(v) ? v : def;
 }
 
-std::optional<Sorte> sorte_aus_text(std::string_view s) {
-    for (Sorte x : ALLE_SORTEN)
-        if (werte(x).name == s) return x;
-    return std::nullopt;
-}
-
 Json beet_nach_json(const Beet& b) {
     Json j = Json::object();
     j["stufe"] = name(b.stufe);
@@ -69,11 +63,7 @@ void FarmModell::nach_json(Json& d) const {
     d["preis"] = std::move(p);
     d["preis_takt"] = preis_takt;
     d["verkauft"] = verkauft;
-    Json offen = Json::array();
-    for (const Angebot& a : markt_offen)
-        offen.push_back(
-            {{"kennung", a.kennung}, {"ware", werte(a.sorte).name}, {"menge", a.menge}, {"preis", a.preis}});
-    d["markt_offen"] = std::move(offen);
+    markt_offen.nach_json(d);
 }
 
 void FarmModell::aus_json(const Json& d) {
@@ -91,16 +81,13 @@ void FarmModell::aus_json(const Json& d) {
     preis_takt = std::clamp(endlich(lies_real(d, "preis_takt", PREIS_TAKT_START), PREIS_TAKT_START), 0.0,
                             PREIS_TAKT_MAX);
     verkauft = std::clamp<int64_t>(lies_ganz(d, "verkauft", 0), 0, MENGE_MAX);
-    markt_offen.clear();
-    for (const Json& o : lies_liste(d, "markt_offen")) {
-        const std::optional<Sorte> s = o.is_object() ? sorte_aus_text(lies_text(o, "ware")) : std::nullopt;
-        const int64_t menge = s ? std::clamp<int64_t>(lies_ganz(o, "menge", 0), 0, MENGE_MAX) : 0;
-        const std::string kennung = s ? lies_text(o, "kennung") : std::string();
-        if (menge <= 0 || kennung.empty() || markt_offen.size() >= ANGEBOTE_OFFEN_MAX) continue;
-        const int p_ = static_cast<int>(
-            std::clamp<int64_t>(lies_ganz(o, "preis", 0), werte(*s).preis_min, werte(*s).preis_max));
-        markt_offen.push_back({kennung, *s, menge, p_});
-    }
+    markt_offen.aus_json(d, "", [](OffenesMarktAngebot& a) {
+        const std::optional<Sorte> s = sorte_aus_text(a.ware);
+        if (!s) return false;
+        a.menge = std::clamp<int64_t>(a.menge, 0, MENGE_MAX);
+        a.preis = std::clamp<int64_t>(a.preis, werte(*s).preis_min, werte(*s).preis_max);
+        return true;
+    });
 }
 
 }  // namespace sulvan

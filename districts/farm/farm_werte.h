@@ -3,6 +3,7 @@
 // from the model so the screen and the drawing read them without the model's state.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "engine/geometry.h"
@@ -55,6 +56,12 @@ inline constexpr size_t nr(Stufe s) {
 }
 inline constexpr const SortenWerte& werte(Sorte s) {
     return SORTEN[nr(s)];
+}
+// The crop of a ware name; none for a name the farm does not grow.
+inline constexpr std::optional<Sorte> sorte_aus_text(std::string_view ware) {
+    for (Sorte x : ALLE_SORTEN)
+        if (werte(x).name == ware) return x;
+    return std::nullopt;
 }
 
 // Per stage: its name, minutes, the next stage and the plant's drawn height at scale 1.

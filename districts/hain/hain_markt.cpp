@@ -1,7 +1,6 @@
 // The grove's store as others see it: the sale through the player market, offers whose answer
 // never came, and the restaurant taking oranges.
 #include <algorithm>
-#include <cstdio>
 
 #include "core/stadt_daten.h"
 #include "core/texte.h"
@@ -18,31 +17,24 @@ const engine::Vec2 UEBER_KISTE{KISTE_X - 100, BODEN_Y - 100};
 
 }  // namespace
 
-std::string HainModell::_neue_kennung() {
-    char text[24];
-    std::snprintf(text, sizeof text, "hain-%016llx", static_cast<unsigned long long>(zufall.next_u64()));
-    return text;
-}
-
 bool HainModell::verkaufen() {
     if (!kann_verkaufen()) return false;
     // Quantity and price are those of the press. The oranges leave the store now, so what the
     // restaurant or the parrot take while the market answers is never sold as well; until the
     // answer they are saved as an open offer, never as still in store.
-    OrangenAngebot a{_neue_kennung(), lager, preis};
+    const OffenesMarktAngebot a = markt_offen.eroeffne("orange", lager, preis, zufall);
     lager = 0;
     auf_markt = true;
-    markt_offen.push_back(a);
     speichere();
-    aufgaben_.spawn(_verkaufe(std::move(a)));
+    aufgaben_.spawn(_verkaufe(a));
     return true;
 }
 
-engine::Async<void> HainModell::_verkaufe(OrangenAngebot a) {
+engine::Async<void> HainModell::_verkaufe(OffenesMarktAngebot a) {
     bool angenommen = false;
-    if (markt) angenommen = co_await markt("orange", a.menge, static_cast<double>(a.preis), a.kennung);
+    if (markt) angenommen = co_await markt(a.ware, a.menge, static_cast<double>(a.preis), a.kennung);
     auf_markt = false;
-    std::erase_if(markt_offen, [&](const OrangenAngebot& o) { return o.kennung == a.kennung; });
+    markt_offen.schliesse(a.kennung);
     verkauft += a.menge;
     if (angenommen) {
         _melde(schluessel("MK_AUF_MARKT"), {a.menge, a.preis}, UEBER_KISTE, true);
@@ -57,25 +49,16 @@ engine::Async<void> HainModell::_verkaufe(OrangenAngebot a) {
 }
 
 void HainModell::klaere_markt() {
-    if (geklaert_) return;
-    geklaert_ = true;
-    for (const OrangenAngebot& a : std::vector<OrangenAngebot>(markt_offen)) aufgaben_.spawn(_klaere(a));
-}
-
-engine::Async<void> HainModell::_klaere(OrangenAngebot a) {
-    std::optional<bool> bekannt;
-    if (markt_frage) bekannt = co_await markt_frage(a.kennung);
-    // No answer: the offer stays open and is asked about again at the next start.
-    if (!bekannt) co_return;
-    std::erase_if(markt_offen, [&](const OrangenAngebot& o) { return o.kennung == a.kennung; });
-    if (*bekannt) {
-        // The server took it: it stands on the market, its money comes when someone buys.
-        verkauft += a.menge;
-        _melde(schluessel("MK_AUF_MARKT"), {a.menge, a.preis}, UEBER_KISTE, true);
-    } else {
-        lager += a.menge;  // it never reached the market: back into the store
-    }
-    speichere();
+    markt_offen.klaere(markt_frage, aufgaben_, [this](const OffenesMarktAngebot& a, bool auf_dem_markt) {
+        if (auf_dem_markt) {
+            // The server took it: it stands on the market, its money comes when someone buys.
+            verkauft += a.menge;
+            _melde(schluessel("MK_AUF_MARKT"), {a.menge, a.preis}, UEBER_KISTE, true);
+        } else {
+            lager += a.menge;  // it never reached the market: back into the store
+        }
+        speichere();
+    });
 }
 
 int64_t HainModell::menge(std::string_view ware) const {

@@ -102,7 +102,7 @@ void HainModell::_neu() {
     preis_takt = PREIS_TAKT_START;
     bewaesserung = false;
     verkauft = 0;
-    markt_offen.clear();
+    markt_offen.leere();
     auswahl = -1;
     papagei.reset();
     ereignis_takt = EREIGNIS_START_S;

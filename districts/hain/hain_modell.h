@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/format.h"
+#include "districts/frame/markt_offen.h"
 #include "districts/frame/viertel_modell.h"
 #include "engine/random.h"
 #include "engine/task.h"
@@ -114,13 +115,6 @@ struct Spritzer {
     double rest = hain::SPRITZER_S;
 };
 
-// Oranges offered on the market whose answer has not come yet.
-struct OrangenAngebot {
-    std::string kennung;  // the id the offer was sent under
-    int64_t menge = 0;
-    int preis = 0;
-};
-
 class HainModell : public ViertelModell, public Lager {
 public:
     explicit HainModell(uint64_t seed = engine::Random::entropy_seed());
@@ -134,7 +128,7 @@ public:
     double preis_takt = hain::PREIS_TAKT_START;
     bool bewaesserung = false;
     int64_t verkauft = 0;
-    std::vector<OrangenAngebot> markt_offen;
+    OffeneMarktAngebote markt_offen{"hain"};  // oranges out on offers still waiting for an answer
 
     // --- live state (not saved)
     int auswahl = -1;
@@ -209,13 +203,10 @@ private:
     static bool _gueltig(int i) { return i >= 0 && i < hain::PLAETZE; }
     void _melde(std::string_view key, std::initializer_list<Arg> werte, engine::Vec2 pos, bool gut,
                 bool ansage = false) const;
-    std::string _neue_kennung();
-    engine::Async<void> _verkaufe(OrangenAngebot a);
-    engine::Async<void> _klaere(OrangenAngebot a);
+    engine::Async<void> _verkaufe(OffenesMarktAngebot a);
     void _papagei_live(double dt);
     void _papagei_kommt();
 
-    bool geklaert_ = false;
     engine::TaskGroup aufgaben_;  // sale and settling coroutines, cancelled with the model
 };
 

@@ -13,7 +13,6 @@ using namespace hain;
 namespace {
 
 constexpr int64_t MENGE_MAX = int64_t{1} << 40;  // far beyond play, far from overflow
-constexpr size_t MARKT_OFFEN_MAX = 64;           // more offers than a game ever leaves open
 
 double endlich(double v, double def) {
     return std::isfinite(v) ? v : def;
@@ -56,10 +55,7 @@ void HainModell::nach_json(Json& d) const {
     d["preis_takt"] = preis_takt;
     d["bewaesserung"] = bewaesserung;
     d["verkauft"] = verkauft;
-    Json offen = Json::array();
-    for (const OrangenAngebot& a : markt_offen)
-        offen.push_back(Json{{"kennung", a.kennung}, {"menge", a.menge}, {"preis", a.preis}});
-    d["markt_offen"] = std::move(offen);
+    markt_offen.nach_json(d);
 }
 
 void HainModell::aus_json(const Json& d) {
@@ -74,17 +70,15 @@ void HainModell::aus_json(const Json& d) {
                             PREIS_TAKT_MAX);
     bewaesserung = lies_bool(d, "bewaesserung", false);
     verkauft = std::clamp<int64_t>(lies_ganz(d, "verkauft", 0), 0, MENGE_MAX);
-    for (const Json& o : lies_liste(d, "markt_offen")) {
-        if (!o.is_object() || markt_offen.size() >= MARKT_OFFEN_MAX) continue;
-        OrangenAngebot a{
-            lies_text(o, "kennung"), std::clamp<int64_t>(lies_ganz(o, "menge", 0), 0, MENGE_MAX),
-            static_cast<int>(std::clamp<int64_t>(lies_ganz(o, "preis", PREIS_START), PREIS_MIN, PREIS_MAX))};
+    // Files of earlier builds name no ware: every offer of the grove is oranges.
+    markt_offen.aus_json(d, "orange", [this](OffenesMarktAngebot& a) {
+        a.menge = std::clamp<int64_t>(a.menge, 0, MENGE_MAX);
+        a.preis = std::clamp<int64_t>(a.preis, PREIS_MIN, PREIS_MAX);
+        if (a.ware != "orange") return false;
         // Without its id an offer cannot be asked about: its oranges are still here.
-        if (a.kennung.empty())
-            lager = std::min(MENGE_MAX, lager + a.menge);
-        else if (a.menge > 0)
-            markt_offen.push_back(std::move(a));
-    }
+        if (a.kennung.empty()) lager = std::min(MENGE_MAX, lager + a.menge);
+        return !a.kennung.empty();
+    });
 }
 
 // Runs on a scratch copy of the grove (the frame's), so it may overwrite every tree.

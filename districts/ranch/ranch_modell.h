@@ -17,6 +17,7 @@
 
 #include "core/format.h"
 #include "core/json_lesen.h"
+#include "districts/frame/markt_offen.h"
 #include "districts/frame/nachbarn.h"
 #include "districts/frame/viertel_modell.h"
 #include "engine/geometry.h"
@@ -96,13 +97,6 @@ inline constexpr int AUFTRAEGE = 3;
 
 // Goods sent to the market whose answer has not come: saved under the id they were offered
 // with, so the next start can ask the server what became of them.
-struct Angebot {
-    std::string kennung;
-    int gut = EI;
-    int64_t menge = 0;
-    int preis = 0;
-};
-inline constexpr size_t ANGEBOTE_OFFEN_MAX = 32;  // more are never kept (a damaged file)
 }  // namespace ranch
 
 struct Huhn {
@@ -149,7 +143,7 @@ public:
     std::array<int64_t, ranch::GUETER> lager{};
     std::array<int, ranch::GUETER> preis = ranch::START_PREIS;
     int64_t verkauft = 0;
-    std::vector<ranch::Angebot> markt_offen;  // goods out on offers still waiting for an answer
+    OffeneMarktAngebote markt_offen{"ranch"};  // goods out on offers still waiting for an answer
 
     // --- live state (not saved)
     double preis_takt = ranch::PREIS_TAKT_START;
@@ -221,11 +215,6 @@ private:
     void _fuelle_trog();
     bool _automat_fuellt();
     engine::Async<void> _fahre_zum_markt();
-    engine::Async<void> _klaere(ranch::Angebot a);
-    std::string _neue_kennung();
-    void _schliesse_angebot(const std::string& kennung);
-
-    bool geklaert_ = false;
 
     engine::TaskGroup aufgaben_;  // the market trip, cancelled with the model
 };

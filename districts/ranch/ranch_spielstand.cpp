@@ -48,13 +48,7 @@ void RanchModell::nach_json(Json& d) const {
     d["preis"] = gueter_nach_json(preise);
     d["verkauft"] = verkauft;
     // Goods out on an offer are no longer in the store; they are kept under their id until settled.
-    Json offen = Json::array();
-    for (const Angebot& a : markt_offen)
-        offen.push_back({{"kennung", a.kennung},
-                         {"ware", WAREN[static_cast<size_t>(a.gut)]},
-                         {"menge", a.menge},
-                         {"preis", a.preis}});
-    d["markt_offen"] = std::move(offen);
+    markt_offen.nach_json(d);
 }
 
 // The ranch never writes more animals than its limits or entries that are not records; a file
@@ -89,16 +83,14 @@ void RanchModell::aus_json(const Json& d) {
             std::clamp<int64_t>(lies_ganz(preis_j, ware, START_PREIS[i]), PREIS_SPANNE[i].min, PREIS_SPANNE[i].max));
     }
     verkauft = std::clamp<int64_t>(lies_ganz(d, "verkauft", 0), 0, LAGER_MAX);
-    markt_offen.clear();
-    for (const Json& o : lies_liste(d, "markt_offen")) {
-        const int g = o.is_object() ? gut_von(lies_text(o, "ware")) : -1;
-        const int64_t menge = g >= 0 ? std::clamp<int64_t>(lies_ganz(o, "menge", 0), 0, LAGER_MAX) : 0;
-        const std::string kennung = g >= 0 ? lies_text(o, "kennung") : std::string();
-        if (menge <= 0 || kennung.empty() || markt_offen.size() >= ANGEBOTE_OFFEN_MAX) continue;
+    markt_offen.aus_json(d, "", [](OffenesMarktAngebot& a) {
+        const int g = gut_von(a.ware);
+        if (g < 0) return false;
         const Spanne sp = PREIS_SPANNE[static_cast<size_t>(g)];
-        markt_offen.push_back(
-            {kennung, g, menge, static_cast<int>(std::clamp<int64_t>(lies_ganz(o, "preis", sp.min), sp.min, sp.max))});
-    }
+        a.menge = std::clamp<int64_t>(a.menge, 0, LAGER_MAX);
+        a.preis = std::clamp<int64_t>(a.preis, sp.min, sp.max);
+        return true;
+    });
     preis_takt = PREIS_TAKT_START;
     auf_markt = false;
 }

@@ -199,6 +199,7 @@ public:
           lesende_max_(lesende ? lesende : 1),
           gruppen_(GRUPPE, [this](std::vector<Auftrag*>& g) {
               std::lock_guard lock(schreib_sperre_);
+              pruefpunkte_.vor_dem_schreiben(schreiber_.roh());
               schreiber_.schreibe_gruppe(g);
           }) {}
 

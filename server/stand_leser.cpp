@@ -3,7 +3,9 @@
 #include "server/json_durchlauf.h"
 #include "server/wertungen.h"
 
+#include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace sulvan::server {
@@ -31,6 +33,23 @@ std::vector<Pfad> stand_pfade(std::string_view vorn) {
         pfade.push_back(std::move(p));
     }
     return pfade;
+}
+
+// A number the pass has checked, as the JSON parser reads it.
+json zahl(std::string_view wort) {
+    const char* ende = wort.data() + wort.size();
+    if (wort.find_first_of(".eE") == std::string_view::npos) {
+        if (wort.front() == '-') {
+            int64_t ganz = 0;
+            auto [p, fehler] = std::from_chars(wort.data(), ende, ganz);
+            if (fehler == std::errc() && p == ende) return json(ganz);
+        } else {
+            uint64_t ganz = 0;
+            auto [p, fehler] = std::from_chars(wort.data(), ende, ganz);
+            if (fehler == std::errc() && p == ende) return json(ganz);
+        }
+    }
+    return json(std::strtod(std::string(wort).c_str(), nullptr));
 }
 
 // Builds the values on the given paths (and everything below them) and steps over the rest,
@@ -92,13 +111,44 @@ private:
         }
     }
 
-    // A value kept whole: checked, then built from its own text.
+    // A value kept whole, built as the pass checks it, with the types the JSON parser gives:
+    // whole numbers signed when negative, unsigned otherwise, reals where they do not fit.
     bool _ganz(int offen, json& aus) {
-        d_.vorn();  // to the value's first character
+        const char c = d_.vorn();
+        if (c == '{' || c == '[') {
+            if (offen >= engine::JSON_MAX_DEPTH) return false;
+            const bool objekt = c == '{';
+            const char zu = objekt ? '}' : ']';
+            d_.nimm(c);
+            aus = objekt ? json::object() : json::array();
+            if (d_.nimm(zu)) return true;
+            std::string schluessel;
+            for (;;) {
+                if (objekt && (!d_.lies_text(schluessel) || !d_.nimm(':'))) return false;
+                json wert;
+                if (!_ganz(offen + 1, wert)) return false;
+                if (objekt)
+                    aus[schluessel] = std::move(wert);
+                else
+                    aus.push_back(std::move(wert));
+                if (!d_.nimm(',')) return d_.nimm(zu);
+            }
+        }
+        if (c == '"') {
+            std::string text;
+            if (!d_.lies_text(text)) return false;
+            aus = std::move(text);
+            return true;
+        }
         const size_t anfang = d_.stelle();
         if (!d_.ueberspringe(offen)) return false;
-        aus = json::parse(d_.text().substr(anfang, d_.stelle() - anfang), nullptr, false);
-        return !aus.is_discarded();
+        const std::string_view wort = d_.text().substr(anfang, d_.stelle() - anfang);
+        if (c == 't' || c == 'f' || c == 'n') {
+            aus = c == 'n' ? json(nullptr) : json(c == 't');
+            return true;
+        }
+        aus = zahl(wort);
+        return true;
     }
 
     JsonDurchlauf d_;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace sulvan::server {
 
@@ -44,8 +45,20 @@ bool WalPruefpunkte::starte(sqlite3* schreiber, std::mutex& schreib_sperre, cons
     return true;
 }
 
+void WalPruefpunkte::vor_dem_schreiben(sqlite3* schreiber) {
+    if (!zu_lang_.exchange(false)) return;
+    // Only one checkpoint runs at a time, and SQLite does not wait for the thread's: so this
+    // waits for it here, as long as a busy database is waited for.
+    for (int ms = 0; ms < 5000; ++ms) {
+        if (sqlite3_wal_checkpoint_v2(schreiber, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) != SQLITE_BUSY)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 int WalPruefpunkte::_nach_commit(void* selbst, sqlite3*, const char*, int seiten) {
     auto* p = static_cast<WalPruefpunkte*>(selbst);
+    if (seiten >= 6 * p->seiten_) p->zu_lang_ = true;
     if (seiten >= p->seiten_) {
         {
             std::lock_guard lock(p->sperre_);
@@ -65,13 +78,14 @@ void WalPruefpunkte::_laufe() {
         int seiten = 0;
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &seiten, nullptr);
         if (seiten < zuletzt_angehalten_) zuletzt_angehalten_ = 0;  // it started again
-        // The writer starts the journal again only when its transaction begins with all of it
-        // copied back: so the pages written meanwhile are copied with the writers waiting. A
-        // reader that still reads older pages keeps it from starting again; then the writers
-        // are held up again only after another 4000 pages.
+        // The journal starts again from its beginning only once all of it is copied back and
+        // no reader reads from it: so the pages written meanwhile are copied with the writers
+        // waiting, and the readers still reading from the journal are waited for (a few ms),
+        // after which the journal starts again. Should a reader take longer than the wait, the
+        // writers are held up again only after another four marks.
         if (seiten >= zuletzt_angehalten_ + 4 * seiten_) {
             std::lock_guard schreiben(*schreib_sperre_);
-            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &seiten, nullptr);
+            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_RESTART, &seiten, nullptr);
             zuletzt_angehalten_ = seiten;
         }
         lock.lock();

@@ -8,6 +8,7 @@
 // it copied back, which under a steady stream of uploads never happens by itself: once it has
 // grown past four times the mark, what came after the passive checkpoint is copied between two
 // writes, holding the writers up for those few pages.
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -32,6 +33,12 @@ public:
     // thread starts on `pfad`.
     bool starte(sqlite3* schreiber, std::mutex& schreib_sperre, const std::string& pfad, std::string& fehler);
 
+    // Called with the writers' turn before each write. When the disk is slow, a checkpoint of
+    // the thread can take so long that the journal grows by tens of MB meanwhile; past six
+    // marks the writer waits for that checkpoint and copies the rest itself, starting the
+    // journal again, so it stays bounded however slow the disk.
+    void vor_dem_schreiben(sqlite3* schreiber);
+
 private:
     static int _nach_commit(void* selbst, sqlite3*, const char*, int seiten);
     void _laufe();
@@ -41,8 +48,9 @@ private:
     std::mutex sperre_;
     std::condition_variable wecker_;
     bool faellig_ = false, halt_ = false;
-    int seiten_ = 1000;           // BYTES in pages of the file
-    int zuletzt_angehalten_ = 0;  // journal pages when the writers were last held up for it
+    std::atomic<bool> zu_lang_{false};  // the journal has grown past six marks
+    int seiten_ = 1000;                 // BYTES in pages of the file
+    int zuletzt_angehalten_ = 0;        // journal pages when the writers were last held up for it
     std::thread thread_;
 };
 

@@ -50,6 +50,10 @@ const std::vector<std::string>& faelle() {
         std::string("[1,\0]", 5),
         "[1]]",
         "{\"a\":{\"b\":[{}]}}",
+        "{\"a\":{\"b\":[1,-2,3.5e2,\"x\\u00e4\",null,true,false]},\"a\":2,\"c\":{\"a\":[]}}",
+        "18446744073709551615",
+        "-9223372036854775808",
+        "9223372036854775808",
         "\x0b[]",
         "[1,\x0c 2]",
         // strings
@@ -123,7 +127,7 @@ TEST(ServerJsonDurchlauf, AcceptsExactlyWhatTheParserAccepts) {
     }
 }
 
-TEST(ServerJsonDurchlauf, AnUploadIsRefusedWhereverItsSaveIsNotJson) {
+TEST(ServerJsonDurchlauf, AnUploadIsReadAsTheParserReadsIt) {
     // Stepped over (a part nobody reads), built (the name) and in the request's own fields.
     const std::vector<std::pair<std::string, std::string>> orte = {
         {R"({"version":1,"sitzung":"s","stand":{"unbekannt":[)", "]}}"},
@@ -134,8 +138,17 @@ TEST(ServerJsonDurchlauf, AnUploadIsRefusedWhereverItsSaveIsNotJson) {
         for (const std::string& fall : faelle()) {
             const std::string body = vorn + fall + hinten;
             SCOPED_TRACE(testing::PrintToString(body));
-            const bool parser = !sulvan::server::parse_json(body).is_discarded();
-            EXPECT_EQ(!sulvan::server::lies_hochladung(body).felder.is_discarded(), parser);
+            const json ganz = sulvan::server::parse_json(body);
+            const json gelesen = sulvan::server::lies_hochladung(body).felder;
+            ASSERT_EQ(!gelesen.is_discarded(), !ganz.is_discarded());
+            // What is built is what the parser builds, down to the kind of number.
+            for (const char* pfad : {"/stand/stadt/name", "/version"}) {
+                const json::json_pointer p(pfad);
+                if (!ganz.is_discarded() && ganz.contains(p)) {
+                    EXPECT_EQ(gelesen.at(p).type(), ganz.at(p).type()) << pfad;
+                    EXPECT_EQ(gelesen.at(p).dump(), ganz.at(p).dump()) << pfad;
+                }
+            }
         }
     }
 }

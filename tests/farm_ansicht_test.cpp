@@ -17,7 +17,7 @@
 #include "districts/frame/selbsttest_kopie.h"
 #include "engine/headless.h"
 #include "engine/task.h"
-#include "support/testbilder.h"
+#include "support/viertel_schirm.h"
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/panel.h"
@@ -51,7 +51,7 @@ private:
 
 struct FarmUmgebung {
     explicit FarmUmgebung(std::vector<std::string> args = {})
-        : hp(optionen(args)),
+        : hp(sulvan::test::mit_args(args)),
           ordner(hp.data()),
           plattform{hp.canvas(),    hp.input(), hp.audio(),         hp.http(),         ordner,
                     hp.resources(), hp.clock(), hp.platform().page, engine::Args{args}},
@@ -64,45 +64,14 @@ struct FarmUmgebung {
         engine::Scheduler::instance().reset();
         sulvan::Stadt = nullptr;
     }
-    static engine::HeadlessOptions optionen(const std::vector<std::string>& args) {
-        engine::HeadlessOptions o;
-        o.args = args;
-        return o;
-    }
     engine::HeadlessPlatform hp;
     ZaehlOrdner ordner;
     engine::Platform plattform;
     sulvan::StadtDaten stadt;
 };
 
-struct FarmSchirm : ::testing::Test {
-    FarmUmgebung u{{"--neu"}};
-    std::unique_ptr<FarmAnsicht> f;
-
-    void SetUp() override {
-        f = std::make_unique<FarmAnsicht>(u.plattform, 11);
-        f->starte();
-        f->setze_aktiv(true);
-    }
-    void TearDown() override { f.reset(); }
-    sulvan::FarmModell& m() { return f->modell(); }
-    void frames(double s, double dt = 1.0 / 60) {
-        for (double t = 0; t < s; t += dt) {
-            u.hp.clock().advance(dt);
-            f->update(dt);
-            engine::Scheduler::instance().run_frame(dt);
-        }
-    }
-    bool klick(engine::Vec2 pos) {
-        engine::Event e;
-        e.type = engine::EventType::MouseDown;
-        e.pos = pos;
-        e.button = engine::MouseButton::Left;
-        const bool genommen = f->on_event(e);
-        e.type = engine::EventType::MouseUp;
-        f->on_event(e);
-        return genommen;
-    }
+struct FarmSchirm : sulvan::test::ViertelSchirm<FarmAnsicht> {
+    FarmSchirm() : ViertelSchirm({.seed = 11, .loslassen = true}) {}
     void klicke_beet(int i) { klick(fuss(i) + engine::Vec2{0, -50 * skala(i)}); }
     // Presses a button where the screen shows it, as a player would.
     void druecke(ui::Button& b) {
@@ -111,90 +80,83 @@ struct FarmSchirm : ::testing::Test {
         ASSERT_FALSE(b.disabled());
         klick(b.global_rect().center());
     }
-    void bild(const std::string& name) {
-        u.hp.canvas().begin_frame();
-        u.hp.canvas().clear();
-        f->draw(u.hp.canvas());
-        u.hp.canvas().save_png(testbilder::pfad(name));
-    }
-    std::string aufgabe() { return f->leiste().aufgabe_label().text(); }
 };
 
 TEST_F(FarmSchirm, NeueFarmSpieltIhreDreiAufgabenDurch) {
-    ASSERT_TRUE(f->fenster_offen);
-    EXPECT_EQ(f->fenster_art, "intro");
+    ASSERT_TRUE(v->fenster_offen);
+    EXPECT_EQ(v->fenster_art, "intro");
     klicke_beet(0);  // the window takes it
     EXPECT_EQ(m().lager_von(Sorte::Tomate), 0);
     frames(0.05);
-    bild("farm_intro_de.png");
-    f->_schliesse_fenster();
+    foto("farm_intro_de.png");
+    v->_schliesse_fenster();
     frames(0.05);
-    EXPECT_EQ(f->leiste().titel_label().text(), "Farm");
+    EXPECT_EQ(v->leiste().titel_label().text(), "Farm");
     EXPECT_EQ(aufgabe(), "Ernte die reife Tomate vorne links.");
-    EXPECT_EQ(f->lager_label().text(), "Lager: Tomaten 0 zu 2 Taler, Melonen 0 zu 8 Taler");
-    EXPECT_TRUE(f->verkauf_knopf(Sorte::Tomate).disabled());
-    bild("farm_neu_de.png");
+    EXPECT_EQ(v->lager_label().text(), "Lager: Tomaten 0 zu 2 Taler, Melonen 0 zu 8 Taler");
+    EXPECT_TRUE(v->verkauf_knopf(Sorte::Tomate).disabled());
+    foto("farm_neu_de.png");
 
     // 1: harvest the ripe tomato.
     klicke_beet(0);
     EXPECT_EQ(m().lager_von(Sorte::Tomate), 5);
-    EXPECT_FALSE(f->schwebend.empty());
+    EXPECT_FALSE(v->schwebend.empty());
     frames(0.3);
-    bild("farm_ernte_de.png");
+    foto("farm_ernte_de.png");
     EXPECT_EQ(aufgabe(), "Verkauf deine Tomaten mit dem Knopf oben.");
 
     // 2: sell them; without a game code they are paid at once.
-    druecke(f->verkauf_knopf(Sorte::Tomate));
+    druecke(v->verkauf_knopf(Sorte::Tomate));
     frames(0.05);
-    EXPECT_DOUBLE_EQ(u.stadt.muenzen, 110);
+    EXPECT_DOUBLE_EQ(stadt.muenzen, 110);
     EXPECT_EQ(m().verkauft, 5);
     EXPECT_EQ(aufgabe(), "Pflanz eine Melone in ein leeres Beet und gieß die junge Tomate.");
 
     // 3: a melon in bed 2 (where the arrow points), then water the young tomato.
     klicke_beet(2);
     EXPECT_EQ(m().auswahl, 2);
-    druecke(f->saat_knopf(Sorte::Melone));
+    druecke(v->saat_knopf(Sorte::Melone));
     EXPECT_EQ(m().beet(2).stufe, Stufe::MSetzling);
-    EXPECT_DOUBLE_EQ(u.stadt.muenzen, 104);
+    EXPECT_DOUBLE_EQ(stadt.muenzen, 104);
     EXPECT_EQ(aufgabe(), "Pflanz eine Melone in ein leeres Beet und gieß die junge Tomate.");
     klicke_beet(1);
     EXPECT_EQ(m().beet(1).wasser, 1.0);
     frames(0.1);
-    bild("farm_giessen_de.png");
-    EXPECT_EQ(f->auftrag, 3);
+    foto("farm_giessen_de.png");
+    EXPECT_EQ(v->auftrag, 3);
     EXPECT_EQ(aufgabe(), "Verkauft: 5 Stück");
 
     // Done: the modem is offered on a selected bed.
     klicke_beet(5);
     frames(0.05);
-    EXPECT_TRUE(f->modem_knopf().visible_in_tree());
-    druecke(f->modem_knopf());
+    EXPECT_TRUE(v->modem_knopf().visible_in_tree());
+    druecke(v->modem_knopf());
     EXPECT_TRUE(m().beet(5).modem);
     EXPECT_EQ(m().funk_geraete(), 1);
 }
 
 TEST_F(FarmSchirm, KnopfKastenUeberDemGewaehltenBeet) {
-    f->_schliesse_fenster();
+    v->_schliesse_fenster();
     frames(0.05);
-    EXPECT_FALSE(f->knopf_kasten().visible()) << "nothing selected";
+    EXPECT_FALSE(v->knopf_kasten().visible()) << "nothing selected";
     klicke_beet(0);  // ripe: harvested, then a growing plant, no buttons before the last task
     frames(0.05);
-    EXPECT_FALSE(f->knopf_kasten().visible());
+    EXPECT_FALSE(v->knopf_kasten().visible());
     m().beete[0] = Beet::neu(Stufe::Leer);
-    u.stadt.muenzen = 4;
+    stadt.muenzen = 4;
     frames(0.05);
-    ASSERT_TRUE(f->knopf_kasten().visible());
-    EXPECT_FALSE(f->saat_knopf(Sorte::Tomate).disabled());
-    EXPECT_TRUE(f->saat_knopf(Sorte::Melone).disabled()) << "6 coins needed";
-    EXPECT_FALSE(f->modem_knopf().visible());
-    const engine::Rect r = f->knopf_kasten().global_rect();
+    ASSERT_TRUE(v->knopf_kasten().visible());
+    EXPECT_FALSE(v->saat_knopf(Sorte::Tomate).disabled());
+    EXPECT_TRUE(v->saat_knopf(Sorte::Melone).disabled()) << "6 coins needed";
+    EXPECT_FALSE(v->modem_knopf().visible());
+    const engine::Rect r = v->knopf_kasten().global_rect();
     EXPECT_GE(r.x, 10) << "kept inside the screen";
     EXPECT_LT(r.y + r.h, fuss(0).y);
-    bild("farm_kasten_de.png");
+    foto("farm_kasten_de.png");
 }
 
 TEST_F(FarmSchirm, ZeilenUnterDenBeeten) {
-    f->_schliesse_fenster();
+    v->_schliesse_fenster();
     struct Fall {
         Stufe stufe;
         double rest, wasser;
@@ -213,14 +175,14 @@ TEST_F(FarmSchirm, ZeilenUnterDenBeeten) {
         m().beete[3] = Beet::neu(fall.stufe);
         m().beete[3].rest_min = fall.rest;
         m().beete[3].wasser = fall.wasser;
-        EXPECT_EQ(f->beet_zeile(3), fall.zeile) << name(fall.stufe);
+        EXPECT_EQ(v->beet_zeile(3), fall.zeile) << name(fall.stufe);
     }
 }
 
 TEST_F(FarmSchirm, FertigeFarmImBild) {
-    f->_schliesse_fenster();
-    u.stadt.texte.setze_sprache("en");
-    f->auftrag = 3;
+    v->_schliesse_fenster();
+    stadt.texte.setze_sprache("en");
+    v->auftrag = 3;
     const Stufe stufen[] = {Stufe::TReif,     Stufe::TGruen, Stufe::MReif,     Stufe::TBluete,
                             Stufe::Leer,      Stufe::MKlein, Stufe::TJung,     Stufe::MBluete,
                             Stufe::TSetzling, Stufe::TWelk,  Stufe::MSetzling, Stufe::TReif};
@@ -232,28 +194,28 @@ TEST_F(FarmSchirm, FertigeFarmImBild) {
     m().auswahl = 4;
     m().raupe = Raupe{1, 2};
     frames(2.0);
-    bild("farm_fertig_en.png");
-    EXPECT_EQ(f->lager_label().text(), "Store: tomatoes 12 at 2 Taler, melons 2 at 8 Taler");
+    foto("farm_fertig_en.png");
+    EXPECT_EQ(v->lager_label().text(), "Store: tomatoes 12 at 2 Taler, melons 2 at 8 Taler");
     m().raupe.reset();
     m().waschbaer = Waschbaer{2, fuss(2) + engine::Vec2{160, 0}, 0};
     frames(0.5);
-    bild("farm_waschbaer_en.png");
-    EXPECT_EQ(f->karten_status().ereignis, true);
+    foto("farm_waschbaer_en.png");
+    EXPECT_EQ(v->karten_status().ereignis, true);
 }
 
 TEST_F(FarmSchirm, SelbsttestAufDerKopie) {
-    f->_schliesse_fenster();
+    v->_schliesse_fenster();
     m().lager = {9, 1};
     const sulvan::ViertelBeschreibung& b = sulvan::farm_beschreibung();
     ASSERT_EQ(b.selbsttest.size(), 1u);
-    const sulvan::PruefErgebnis e = sulvan::pruefe_teil(b, b.selbsttest[0], *f);
+    const sulvan::PruefErgebnis e = sulvan::pruefe_teil(b, b.selbsttest[0], *v);
     EXPECT_TRUE(e.fehler.empty()) << e.fehler.front();
     EXPECT_EQ(m().lager, (std::array<int64_t, 2>{9, 1})) << "the live farm is untouched";
-    EXPECT_DOUBLE_EQ(u.stadt.muenzen, 100) << "and so is the city's balance";
+    EXPECT_DOUBLE_EQ(stadt.muenzen, 100) << "and so is the city's balance";
 }
 
 TEST_F(FarmSchirm, BilderSindDaUndSoHochWieIhreStufe) {
-    engine::Canvas& c = u.hp.canvas();
+    engine::Canvas& c = hp.canvas();
     EXPECT_EQ(c.image_size("bilder/farm_hintergrund.png"), (engine::Vec2{1280, 720}));
     for (size_t s = 1; s < STUFEN; ++s) {
         const std::string pfad = "bilder/sprites/" + std::string(STUFEN_NAME[s]) + ".png";

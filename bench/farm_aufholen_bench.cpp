@@ -4,19 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/aufholen_mit_bot.h"
-#include "core/stadt_daten.h"
 #include "districts/farm/farm_modell.h"
-#include "engine/headless.h"
 
 namespace {
 
 using namespace sulvan::farm;
 
 void BM_FarmAufholen14TageMitBot(benchmark::State& state) {
-    engine::HeadlessPlatform hp;
-    sulvan::StadtDaten stadt(hp.platform(), 1);
-    sulvan::Stadt = &stadt;
-    const double jetzt = hp.clock().now();
+    bench_aufholen::EigeneStadt e;
     int64_t schritte = 0;
     sulvan::AufholSummen summen;
     std::vector<double> ergebnis;
@@ -31,17 +26,16 @@ void BM_FarmAufholen14TageMitBot(benchmark::State& state) {
         }
         m.eigener_rahmen().still = true;
         m.eigener_rahmen().kasse = 1e9;
-        stadt.bot.bis = jetzt + 1e9;
-        stadt.bot.bericht.clear();
+        e.stadt.bot.bis = e.jetzt + 1e9;
+        e.stadt.bot.bericht.clear();
         state.ResumeTiming();
-        ergebnis = bench_aufholen::hole_auf(m, stadt, jetzt, summen);
+        ergebnis = bench_aufholen::hole_auf(m, e, summen);
         benchmark::DoNotOptimize(ergebnis);
         schritte += sulvan::aufhol_schritte(MAX_WEG_H);
     }
     state.counters["schritte/s"] = benchmark::Counter(static_cast<double>(schritte), benchmark::Counter::kIsRate);
     state.counters["gereift"] = ergebnis.empty() ? 0 : ergebnis[0];
-    state.counters["tomaten"] = static_cast<double>(stadt.bot.bericht["tomaten"]);
-    sulvan::Stadt = nullptr;
+    state.counters["tomaten"] = static_cast<double>(e.stadt.bot.bericht["tomaten"]);
 }
 BENCHMARK(BM_FarmAufholen14TageMitBot)->Unit(benchmark::kMicrosecond);
 

@@ -4,19 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/aufholen_mit_bot.h"
-#include "core/stadt_daten.h"
 #include "districts/hain/hain_modell.h"
-#include "engine/headless.h"
 
 namespace {
 
 using namespace sulvan::hain;
 
 void BM_HainAufholen14TageMitBot(benchmark::State& state) {
-    engine::HeadlessPlatform hp;
-    sulvan::StadtDaten stadt(hp.platform(), 1);
-    sulvan::Stadt = &stadt;
-    const double jetzt = hp.clock().now();
+    bench_aufholen::EigeneStadt e;
     int64_t schritte = 0;
     sulvan::AufholSummen summen;
     std::vector<double> ergebnis;
@@ -26,19 +21,18 @@ void BM_HainAufholen14TageMitBot(benchmark::State& state) {
         m._neu();
         for (sulvan::Baum& b : m.baeume) b = m._baum(sulvan::Stufe::Setzling);
         m.eigener_rahmen().still = true;
-        stadt.bot.bis = jetzt + 1e9;
-        stadt.bot.bericht.clear();
+        e.stadt.bot.bis = e.jetzt + 1e9;
+        e.stadt.bot.bericht.clear();
         summen = {};
         state.ResumeTiming();
-        ergebnis = bench_aufholen::hole_auf(m, stadt, jetzt, summen);
+        ergebnis = bench_aufholen::hole_auf(m, e, summen);
         benchmark::DoNotOptimize(ergebnis);
         schritte += sulvan::aufhol_schritte(MAX_WEG_H);
     }
     state.counters["schritte/s"] = benchmark::Counter(static_cast<double>(schritte), benchmark::Counter::kIsRate);
     state.counters["gereift"] = ergebnis.empty() ? 0 : ergebnis[0];
-    state.counters["orangen"] = static_cast<double>(stadt.bot.bericht["orangen"]);
-    state.counters["gegossen"] = static_cast<double>(stadt.bot.bericht["gegossen"]);
-    sulvan::Stadt = nullptr;
+    state.counters["orangen"] = static_cast<double>(e.stadt.bot.bericht["orangen"]);
+    state.counters["gegossen"] = static_cast<double>(e.stadt.bot.bericht["gegossen"]);
 }
 BENCHMARK(BM_HainAufholen14TageMitBot)->Unit(benchmark::kMicrosecond);
 

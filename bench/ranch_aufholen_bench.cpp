@@ -4,16 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/aufholen_mit_bot.h"
-#include "core/stadt_daten.h"
 #include "districts/ranch/ranch_modell.h"
-#include "engine/headless.h"
 
 namespace {
 
 void BM_RanchAufholen14TageVoll(benchmark::State& state) {
-    engine::HeadlessPlatform hp;
-    sulvan::StadtDaten stadt(hp.platform(), 1);
-    sulvan::Stadt = &stadt;
+    bench_aufholen::EigeneStadt e;
     namespace r = sulvan::ranch;
     sulvan::AufholSummen summen;
     int64_t schritte = 0;
@@ -29,18 +25,16 @@ void BM_RanchAufholen14TageVoll(benchmark::State& state) {
         m.futter = 1.0;
         m.eigener_rahmen().still = true;
         m.eigener_rahmen().kasse = 1e9;
-        const double jetzt = hp.clock().now();
-        stadt.bot.bis = jetzt + 1e9;
+        e.stadt.bot.bis = e.jetzt + 1e9;
         summen = {};
         state.ResumeTiming();
-        bench_aufholen::schritte_mit_bot(m, stadt, jetzt, summen);
+        bench_aufholen::schritte_mit_bot(m, e, summen);
         benchmark::DoNotOptimize(summen);
         schritte += sulvan::aufhol_schritte(sulvan::MAX_WEG_H);
     }
     state.counters["schritte/s"] = benchmark::Counter(static_cast<double>(schritte), benchmark::Counter::kIsRate);
     state.counters["eier"] = summen.n[sulvan::S_EIER];
     state.counters["nachgefuellt"] = summen.n[sulvan::S_NACHGEFUELLT];
-    sulvan::Stadt = nullptr;
 }
 BENCHMARK(BM_RanchAufholen14TageVoll)->Unit(benchmark::kMicrosecond);
 

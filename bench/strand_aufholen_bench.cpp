@@ -4,18 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/aufholen_mit_bot.h"
-#include "core/stadt_daten.h"
 #include "districts/strand/strand_modell.h"
-#include "engine/headless.h"
 
 namespace {
 
 void BM_StrandAufholen14TageMitBot(benchmark::State& state) {
-    engine::HeadlessPlatform hp;
-    sulvan::StadtDaten stadt(hp.platform(), 1);
-    sulvan::Stadt = &stadt;
-    const double jetzt = hp.clock().now();
-    stadt.bot.bis = jetzt + 3600;
+    bench_aufholen::EigeneStadt e;
+    e.stadt.bot.bis = e.jetzt + 3600;
     sulvan::AufholSummen summen;
     std::vector<double> werte;
     for (auto _ : state) {
@@ -30,12 +25,11 @@ void BM_StrandAufholen14TageMitBot(benchmark::State& state) {
         for (sulvan::Lampe& l : m.lampen) l = {true, true};
         summen = {};
         state.ResumeTiming();
-        werte = bench_aufholen::hole_auf(m, stadt, jetzt, summen);
+        werte = bench_aufholen::hole_auf(m, e, summen);
         benchmark::DoNotOptimize(werte);
     }
     state.counters["nester"] = werte.empty() ? 0 : werte[0];
     state.counters["gerettet"] = werte.empty() ? 0 : werte[1];
-    sulvan::Stadt = nullptr;
 }
 BENCHMARK(BM_StrandAufholen14TageMitBot)->Unit(benchmark::kMillisecond);
 

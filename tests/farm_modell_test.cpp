@@ -13,6 +13,7 @@
 #include "core_test_plattform.h"
 #include "engine/task.h"
 #include "online_geraet.h"
+#include "support/meldungen.h"
 #include "support/test_server.h"
 
 namespace {
@@ -40,8 +41,7 @@ struct FarmModellTest : ::testing::Test {
         for (int i = 0; i < n; ++i) m.schritt(MINUTE);
     }
     std::vector<std::string> meldungen() {
-        std::vector<std::string> k;
-        for (const auto& x : r.meldungen) k.push_back(x.schluessel);
+        std::vector<std::string> k = sulvan::test::schluessel_von(r.meldungen);
         r.meldungen.clear();
         return k;
     }

@@ -11,6 +11,7 @@
 
 #include "districts/frame/aufholen.h"
 #include "support/feste_nachbarn.h"
+#include "support/meldungen.h"
 
 namespace {
 
@@ -46,11 +47,7 @@ struct FunkTest : ::testing::Test {
         for (Antenne& a : m.antennen) a = Antenne{1.0, false};
         m.kasse = 0;
     }
-    std::vector<std::string> texte() const {
-        std::vector<std::string> t;
-        for (const sulvan::Meldung& x : r.meldungen) t.push_back(x.text);
-        return t;
-    }
+    std::vector<std::string> texte() const { return sulvan::test::texte_von(r.meldungen); }
     void frame(double dt = 1.0 / 60) {
         r.uhr += dt;
         m._animiere(dt);

@@ -19,6 +19,7 @@
 #include "engine/task.h"
 #include "online/online.h"
 #include "online_geraet.h"
+#include "support/meldungen.h"
 #include "support/test_server.h"
 #include "ui/text_measure.h"
 
@@ -69,9 +70,7 @@ struct HafenModellTest : ::testing::Test {
         return summe;
     }
     std::vector<std::string> meldungs_schluessel() {
-        std::vector<std::string> k;
-        for (const auto& x : m.eigener_rahmen().meldungen) k.push_back(x.schluessel);
-        return k;
+        return sulvan::test::schluessel_von(m.eigener_rahmen().meldungen);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "districts/frame/aufholen.h"
 #include "engine/task.h"
 #include "online_geraet.h"
+#include "support/meldungen.h"
 
 namespace {
 
@@ -56,11 +57,7 @@ struct HainModellTest : ::testing::Test {
         }
         return summe;
     }
-    std::vector<std::string> meldungen() const {
-        std::vector<std::string> t;
-        for (const auto& x : rahmen.meldungen) t.push_back(x.schluessel);
-        return t;
-    }
+    std::vector<std::string> meldungen() const { return sulvan::test::schluessel_von(rahmen.meldungen); }
     engine::Vec2 auf_platz(int i) const { return {h::PLATZ_X[static_cast<size_t>(i)], 500}; }
 };
 

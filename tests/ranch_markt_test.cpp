@@ -10,6 +10,7 @@
 #include "districts/ranch/ranch_modell.h"
 #include "engine/task.h"
 #include "online_geraet.h"
+#include "support/meldungen.h"
 #include "support/test_server.h"
 
 namespace {
@@ -48,8 +49,7 @@ TEST_F(RanchMarktTest, ServerNimmtAnLehntAbOderFehlt) {
         EXPECT_EQ(m.lager, (std::array<int64_t, 3>{3, 0, 0}));
         EXPECT_TRUE(m.markt_offen.leer());
         EXPECT_DOUBLE_EQ(m.eigener_rahmen().kasse, f.angenommen ? 10 : 10 + 6 * 2 + 5 * 8);
-        std::vector<std::string> meldungen;
-        for (const auto& x : m.eigener_rahmen().meldungen) meldungen.push_back(x.schluessel);
+        const std::vector<std::string> meldungen = sulvan::test::schluessel_von(m.eigener_rahmen().meldungen);
         // RA_EIER from the collecting; the market's explanation only when it took something.
         const std::vector<std::string> erwartet = f.angenommen ? std::vector<std::string>{"RA_EIER", "MK_ERKLAERUNG"}
                                                                : std::vector<std::string>{"RA_EIER"};

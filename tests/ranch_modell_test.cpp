@@ -17,6 +17,7 @@
 #include "core_test_plattform.h"
 #include "engine/task.h"
 #include "online/online.h"
+#include "support/meldungen.h"
 
 namespace {
 
@@ -63,11 +64,7 @@ struct RanchModellTest : ::testing::Test {
         }
         return s;
     }
-    std::vector<std::string> meldungen() const {
-        std::vector<std::string> k;
-        for (const auto& x : rahmen.meldungen) k.push_back(x.schluessel);
-        return k;
-    }
+    std::vector<std::string> meldungen() const { return sulvan::test::schluessel_von(rahmen.meldungen); }
 };
 
 // ---------------------------------------------------------------- a new ranch

@@ -14,6 +14,7 @@
 #include "districts/hafen/hafen_modell.h"
 #include "districts/restaurant/restaurant_modell.h"
 #include "engine/clock.h"
+#include "support/meldungen.h"
 
 namespace {
 
@@ -60,11 +61,7 @@ struct RestaurantModellTest : ::testing::Test {
             m.herd_schritt(0.1);
         }
     }
-    std::vector<std::string> meldungen() {
-        std::vector<std::string> k;
-        for (const sulvan::Meldung& x : m.eigener_rahmen().meldungen) k.push_back(x.schluessel);
-        return k;
-    }
+    std::vector<std::string> meldungen() { return sulvan::test::schluessel_von(m.eigener_rahmen().meldungen); }
 };
 
 TEST_F(RestaurantModellTest, NimmAusEigenemUndAusDenLagern) {

@@ -13,6 +13,7 @@
 #include "core_test_plattform.h"
 #include "engine/task.h"
 #include "online_geraet.h"
+#include "support/markt_runde.h"
 #include "support/meldungen.h"
 #include "support/test_server.h"
 
@@ -716,11 +717,9 @@ struct FarmMarktTest : ::testing::Test {
 TEST_F(FarmMarktTest, ServerNimmtAnLehntAbOderFehlt) {
     for (const online_test::MarktAntwort& f : online_test::markt_antworten()) {
         SCOPED_TRACE(f.name);
-        sulvan::test::TestServer server(f.server_args);
-        ASSERT_TRUE(server.start());
-        online_test::Geraet g(server.base_url());
-        ASSERT_TRUE(online_test::spielt_online(g));
-        if (f.server_weg) server.stop();
+        online_test::MarktRunde runde(f);
+        ASSERT_TRUE(runde.bereit());
+        online_test::Geraet& g = runde.geraet;
 
         FarmModell m{3};
         m._neu();
@@ -734,7 +733,7 @@ TEST_F(FarmMarktTest, ServerNimmtAnLehntAbOderFehlt) {
         EXPECT_EQ(m.lager_von(Sorte::Melone), 0);
         EXPECT_DOUBLE_EQ(m.eigener_rahmen().kasse, f.angenommen ? 10 : 38);
         if (!f.server_weg) {
-            auto markt = sulvan::test::hole(server.base_url(), "/markt?code=" + g.stadt->code);
+            auto markt = sulvan::test::hole(runde.server.base_url(), "/markt?code=" + g.stadt->code);
             ASSERT_EQ(markt.status, 200);
             ASSERT_EQ(markt.daten["angebote"].size(), f.angenommen ? 1u : 0u);
             if (f.angenommen) {

@@ -10,6 +10,7 @@
 #include "districts/ranch/ranch_modell.h"
 #include "engine/task.h"
 #include "online_geraet.h"
+#include "support/markt_runde.h"
 #include "support/meldungen.h"
 #include "support/test_server.h"
 
@@ -29,11 +30,9 @@ struct RanchMarktTest : ::testing::Test {
 TEST_F(RanchMarktTest, ServerNimmtAnLehntAbOderFehlt) {
     for (const online_test::MarktAntwort& f : online_test::markt_antworten()) {
         SCOPED_TRACE(f.name);
-        sulvan::test::TestServer server(f.server_args);
-        ASSERT_TRUE(server.start());
-        online_test::Geraet g(server.base_url());
-        ASSERT_TRUE(online_test::spielt_online(g));
-        if (f.server_weg) server.stop();
+        online_test::MarktRunde runde(f);
+        ASSERT_TRUE(runde.bereit());
+        online_test::Geraet& g = runde.geraet;
 
         RanchModell m{3};
         m._neu();
@@ -55,7 +54,7 @@ TEST_F(RanchMarktTest, ServerNimmtAnLehntAbOderFehlt) {
                                                                : std::vector<std::string>{"RA_EIER"};
         EXPECT_EQ(meldungen, erwartet);
         if (!f.server_weg) {
-            auto markt = sulvan::test::hole(server.base_url(), "/markt?code=" + g.stadt->code);
+            auto markt = sulvan::test::hole(runde.server.base_url(), "/markt?code=" + g.stadt->code);
             ASSERT_EQ(markt.status, 200);
             ASSERT_EQ(markt.daten["angebote"].size(), f.angenommen ? 2u : 0u);
             if (f.angenommen) {

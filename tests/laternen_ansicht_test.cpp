@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,16 @@ protected:
         for (const auto& s : v->schwebend)
             if (s.text == text) return true;
         return false;
+    }
+    // The first street celebrated, so that its apartments' signs stand: the first sign's house,
+    // with coins enough to build there (none without a sign).
+    std::optional<sulvan::WohnHaus> erstes_schild() {
+        ohne_fenster();
+        v->modell.strassen[0].gefeiert = true;
+        v->update(0.01);
+        if (v->schilder_.empty()) return std::nullopt;
+        muenzen() = 1000;
+        return v->schilder_[0].first;
     }
 };
 
@@ -420,12 +431,9 @@ TEST_F(LaternenAnsicht, KeysWorkUnderTheWindowAndStreetChangesClearTheLiveStreet
 }
 
 TEST_F(LaternenAnsicht, ApartmentSignsOpenTheirWindowAndItsButtonBuilds) {
-    ohne_fenster();
-    v->modell.strassen[0].gefeiert = true;
-    v->update(0.01);
-    ASSERT_FALSE(v->schilder_.empty());
-    const sulvan::WohnHaus haus = v->schilder_[0].first;
-    muenzen() = 1000;
+    const std::optional<sulvan::WohnHaus> schild = erstes_schild();
+    ASSERT_TRUE(schild) << "no apartment sign on the celebrated street";
+    const sulvan::WohnHaus haus = *schild;
     // Signs come before the lanterns: a press on one opens its window and nothing else.
     klick({static_cast<float>(haus.x), 460});
     EXPECT_TRUE(v->wohnungen.offen());
@@ -535,12 +543,9 @@ TEST_F(LaternenAnsichtFenster, FlyingBallIsAnEventOnTheMap) {
 }
 
 TEST_F(LaternenAnsichtFenster, ApartmentTextsFloatAboveTheirHouse) {
-    ohne_fenster();
-    v->modell.strassen[0].gefeiert = true;
-    v->update(0.01);
-    ASSERT_FALSE(v->schilder_.empty());
-    const sulvan::WohnHaus haus = v->schilder_[0].first;
-    muenzen() = 1000;
+    const std::optional<sulvan::WohnHaus> schild = erstes_schild();
+    ASSERT_TRUE(schild) << "no apartment sign on the celebrated street";
+    const sulvan::WohnHaus haus = *schild;
     v->schwebend.clear();
     klick({static_cast<float>(haus.x), 460});
     klick(v->wohn_knopf().global_rect().center());

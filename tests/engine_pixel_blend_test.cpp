@@ -57,6 +57,26 @@ TEST(EnginePixelBlend, ColourOverPixelsMatchesSdlsBlitExactly) {
     }
 }
 
+TEST(EnginePixelBlend, FillMatchesSdlsRendererFillingARectangleExactly) {
+    const engine::Color farben[] = {{8, 10, 24, 150}, {255, 255, 255, 1}, {0, 0, 0, 254}, {127, 224, 255, 128}};
+    for (const engine::Color c : farben) {
+        Flaeche sdl, eigen;
+        bunt(sdl);
+        bunt(eigen);
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(sdl.s);
+        ASSERT_NE(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        const SDL_Rect teil{3, 5, 41, 30};
+        SDL_RenderFillRect(r, &teil);
+        SDL_RenderFlush(r);
+        SDL_DestroyRenderer(r);
+        engine::blend_fill(eigen.s, teil, c);
+        EXPECT_EQ(eigen.alle(), sdl.alle())
+            << "colour " << int(c.r) << ',' << int(c.g) << ',' << int(c.b) << ',' << int(c.a);
+    }
+}
+
 TEST(EnginePixelBlend, PixelsBlendedByTheirOwnAlphaMatchSdlsBlitExactly) {
     // Odd sizes and places, so the pixels done four at a time and those left over both count.
     const SDL_Rect teile[] = {{0, 0, 64, 48}, {3, 5, 37, 29}, {61, 2, 3, 9}};

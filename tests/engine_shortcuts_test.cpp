@@ -107,6 +107,32 @@ const Aufruf AUFRUFE[] = {
          c.fill_rect({820, 380, 420, 300}, {255, 214, 107, 255}, 12);
          c.fill_rect({840, 400, 380, 260}, {24, 26, 58, 200}, 14);
      }},
+    {"pictures scaled and turned or mirrored, tinted and faded, one hanging over the edge",
+     [](engine::Canvas& c) {
+         const char* baum = "bilder/sprites/baum_reif.png";
+         const engine::Vec2 g = c.image_size(baum);
+         engine::ImageDraw d;
+         d.origin = {g.x / 2, g.y};
+         d.scale = {0.61f, 0.61f};
+         d.pos = {300.3f, 400.6f};
+         d.rotation = 0.031f;
+         c.image(baum, d);
+         d.pos = {700.5f, 420.2f};
+         d.rotation = -0.2f;
+         d.tint = {255, 200, 150, 255};
+         d.opacity = 0.7f;
+         c.image(baum, d);
+         d.rotation = 0;
+         d.flip_x = true;
+         d.pos = {1000.4f, 500};
+         c.image(baum, d);
+         engine::ImageDraw hg;
+         hg.pos = {-120.6f, 0};
+         hg.scale = {0.5f, 0.5f};
+         hg.flip_x = true;
+         hg.opacity = 0.5f;
+         c.image("bilder/strasse_nacht.webp", hg);
+     }},
     {"picture scaled between pixels, tinted and half seen",
      [](engine::Canvas& c) {
          engine::ImageDraw d;
@@ -200,7 +226,9 @@ TEST_P(EngineShortcutsScreen, LooksTheSameWithAndWithout) {
     EXPECT_LT(v.mittel, 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bildschirme, EngineShortcutsScreen, ::testing::Values("", "laternen", "hafen", "markt"),
+INSTANTIATE_TEST_SUITE_P(Bildschirme, EngineShortcutsScreen,
+                         ::testing::Values("", "laternen", "hafen", "markt", "farm", "funk", "hain", "hurrikan", "park",
+                                           "rakete", "ranch", "restaurant", "strand", "tower"),
                          [](const auto& info) { return std::string(*info.param ? info.param : "karte"); });
 
 }  // namespace

@@ -39,6 +39,14 @@ void store4(uint32_t* p, Px4 v) {
     std::memcpy(p, &v, sizeof v);
 }
 
+// x / 255 cut down, exact for every x below 65535.
+Lanes by_255(Lanes x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+uint32_t by_255(uint32_t x) {
+    return x / 255;
+}
+
 // SDL's blitter: each channel source x a / 256 plus target x (255 - a) / 256, both cut down,
 // the alpha channel as if the source's were 255; a clear source leaves the target, a covering
 // one replaces it.
@@ -78,6 +86,29 @@ void blend_colour(SDL_Surface* target, const SDL_Rect& area, Color c) {
         }
         for (; x + 4 <= area.w; x += 4) store4(row + x, top4 + scaled4(load4(row + x), keep4));
         for (; x < area.w; ++x) row[x] = top + scaled(row[x], keep);
+    }
+}
+
+void blend_fill(SDL_Surface* target, const SDL_Rect& area, Color c) {
+    if (c.a == 0 || area.w <= 0 || area.h <= 0) return;
+    const uint32_t a = c.a, keep = 255 - a;
+    const uint32_t top = (a << 24) | (by_255(c.r * a) << 16) | (by_255(c.g * a) << 8) | by_255(uint32_t{c.b} * a);
+    const auto one = [&](uint32_t d) {
+        return top + ((by_255((d >> 24) * keep) << 24) | (by_255(((d >> 16) & 0xff) * keep) << 16) |
+                      (by_255(((d >> 8) & 0xff) * keep) << 8) | by_255((d & 0xff) * keep));
+    };
+    const Px4 top4 = Px4{} + top;
+    const Lanes keep2 = reinterpret_cast<Lanes>(Px4{} + (keep | (keep << 16)));
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint32_t* row = row_of(target, y) + area.x;
+        int x = 0;
+        for (; x + 4 <= area.w; x += 4) {
+            const Px4 d = load4(row + x);
+            const Lanes lo = by_255(reinterpret_cast<Lanes>(d & 0xff00ffu) * keep2);
+            const Lanes hi = by_255(reinterpret_cast<Lanes>((d >> 8) & 0xff00ffu) * keep2);
+            store4(row + x, top4 + (reinterpret_cast<Px4>(lo) | (reinterpret_cast<Px4>(hi) << 8)));
+        }
+        for (; x < area.w; ++x) row[x] = one(row[x]);
     }
 }
 

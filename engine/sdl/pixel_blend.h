@@ -1,7 +1,7 @@
 #pragma once
 // Blending straight into the canvas's pixels (ARGB8888) for the software renderer, with the
-// rounding of SDL's own blitter, so the pixels come out as its blit would make them; SDL's
-// blitter does this about five times slower, pixel by pixel, here four at a time.
+// rounding of SDL's own blitter or rectangle fill, so the pixels come out as SDL would make
+// them; SDL does this about five times slower, pixel by pixel, here four at a time.
 #include <SDL.h>
 
 #include <cstdint>
@@ -12,6 +12,10 @@ namespace engine {
 
 // `c` blended over `area` of `target` (ARGB8888); the area must lie inside it.
 void blend_colour(SDL_Surface* target, const SDL_Rect& area, Color c);
+
+// `c` blended over `area` of `target` as SDL's software renderer fills a see-through
+// rectangle (its own rounding: each channel's share divided by 255, cut down).
+void blend_fill(SDL_Surface* target, const SDL_Rect& area, Color c);
 
 // The pixels of `src` (ARGB8888) from `from` on over `to` of `target`, each blended by its
 // own alpha (or copied as they are, `blend` false); `to` must lie inside `target` and its size

@@ -297,11 +297,12 @@ bool SdlCanvas::see_through_rect(const SDL_Rect& px, Color c) {
     // Blending a colour over a large area is slow here for the canvas's pixel format; blitting
     // a copy filled with it takes the blitter's fast path. Small ones stay as they are.
     constexpr int64_t LARGE = 64 * 64;
-    if (int64_t{px.w} * px.h < LARGE) return false;
+    // Straight into the pixels it is blended as the renderer fills it, at any size.
     if (SDL_Rect in = px; direct(in)) {
-        blend_colour(target_, in, c);
+        blend_fill(target_, in, c);
         return true;
     }
+    if (int64_t{px.w} * px.h < LARGE) return false;
     const std::string key = "pr " + std::to_string(px.w) + ' ' + std::to_string(px.h) + ' ' + std::to_string(c.r) +
                             ' ' + std::to_string(c.g) + ' ' + std::to_string(c.b) + ' ' + std::to_string(c.a);
     Copies::Entry& e = copies_.at(key);

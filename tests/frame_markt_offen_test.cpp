@@ -101,4 +101,64 @@ TEST(MarktOffen, KlaerenFragtJedesEinmalUndLaesstOhneAntwortOffen) {
     engine::Scheduler::instance().reset();
 }
 
+// A store that takes back what it holds and counts its saves, as a district does.
+struct KleinesLager : sulvan::Lager {
+    std::map<std::string, int64_t> mengen{{"tomate", 1}, {"melone", 0}};
+    int gespeichert = 0;
+    std::vector<std::string> waren() const override { return {"tomate", "melone"}; }
+    int64_t menge(std::string_view w) const override {
+        const auto i = mengen.find(std::string(w));
+        return i == mengen.end() ? 0 : i->second;
+    }
+    int64_t nimm(std::string_view, int64_t) override { return 0; }
+    int64_t lege_zurueck(std::string_view w, int64_t n) override {
+        const auto i = mengen.find(std::string(w));
+        if (i == mengen.end() || n <= 0) return 0;
+        i->second += n;
+        ++gespeichert;
+        return n;
+    }
+};
+
+TEST(MarktOffen, KlaerenInsLagerGibtZurueckWasNieAnkamUndMeldetDenRest) {
+    struct Fall {
+        const char* name;
+        std::optional<bool> antwort;
+        int64_t melonen;        // in the store afterwards
+        int auf_dem_markt;      // calls of the district's own part
+        int lager_gespeichert;  // saves through the store
+        size_t offen;
+    };
+    for (const Fall& f : {
+             Fall{"on the market: the district counts it", true, 0, 1, 0, 0},
+             Fall{"never arrived: back into the store", false, 3, 0, 1, 0},
+             Fall{"no answer: stays open, nothing moves", std::nullopt, 0, 0, 0, 1},
+         }) {
+        SCOPED_TRACE(f.name);
+        OffeneMarktAngebote buch("farm");
+        engine::Random z(4);
+        buch.eroeffne("melone", 3, 7, z);
+        KleinesLager lager;
+        int gemeldet = 0;
+        const std::optional<bool> antwort = f.antwort;
+        sulvan::MarktFrage frage = [antwort](std::string) -> engine::Async<std::optional<bool>> {
+            co_await engine::next_frame();
+            co_return antwort;
+        };
+        engine::TaskGroup aufgaben;
+        buch.klaere(frage, aufgaben, lager, [&](const OffenesMarktAngebot& a) {
+            EXPECT_EQ(a.ware, "melone");
+            EXPECT_EQ(a.menge, 3);
+            ++gemeldet;
+        });
+        engine::Scheduler::instance().run_frame(0.016);
+        EXPECT_EQ(lager.menge("melone"), f.melonen);
+        EXPECT_EQ(lager.menge("tomate"), 1);
+        EXPECT_EQ(gemeldet, f.auf_dem_markt);
+        EXPECT_EQ(lager.gespeichert, f.lager_gespeichert);
+        EXPECT_EQ(buch.liste().size(), f.offen);
+    }
+    engine::Scheduler::instance().reset();
+}
+
 }  // namespace

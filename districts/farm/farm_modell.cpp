@@ -337,14 +337,10 @@ engine::Async<void> FarmModell::_verkaufe(OffenesMarktAngebot a) {
 }
 
 void FarmModell::klaere_markt() {
-    markt_offen.klaere(markt_frage, aufgaben_, [this](const OffenesMarktAngebot& a, bool auf_dem_markt) {
-        if (auf_dem_markt) {
-            // It stands on the market (or was bought): its money comes through the market.
-            verkauft += a.menge;
-            _schwebe(schluessel("MK_AUF_MARKT"), {a.menge, a.preis}, UEBER_KISTE);
-        } else if (const std::optional<Sorte> s = sorte_aus_text(a.ware)) {
-            lager[nr(*s)] += a.menge;  // it never reached the market
-        }
+    markt_offen.klaere(markt_frage, aufgaben_, *this, [this](const OffenesMarktAngebot& a) {
+        // It stands on the market (or was bought): its money comes through the market.
+        verkauft += a.menge;
+        _schwebe(schluessel("MK_AUF_MARKT"), {a.menge, a.preis}, UEBER_KISTE);
         speichere();
     });
 }

@@ -63,6 +63,17 @@ void OffeneMarktAngebote::klaere(MarktFrage frage, engine::TaskGroup& aufgaben,
         aufgaben.spawn(_klaere(a, frage, geklaert));
 }
 
+void OffeneMarktAngebote::klaere(MarktFrage frage, engine::TaskGroup& aufgaben, Lager& lager,
+                                 std::function<void(const OffenesMarktAngebot&)> auf_dem_markt) {
+    klaere(std::move(frage), aufgaben,
+           [&lager, auf_dem_markt = std::move(auf_dem_markt)](const OffenesMarktAngebot& a, bool da) {
+               if (!da)
+                   lager.lege_zurueck(a.ware, a.menge);
+               else if (auf_dem_markt)
+                   auf_dem_markt(a);
+           });
+}
+
 engine::Async<void> OffeneMarktAngebote::_klaere(OffenesMarktAngebot a, MarktFrage frage,
                                                  std::function<void(const OffenesMarktAngebot&, bool)> geklaert) {
     std::optional<bool> bekannt;

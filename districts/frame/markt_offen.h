@@ -12,6 +12,7 @@
 //   offen.schliesse(a.kennung);
 //   ...
 //   offen.klaere(markt_frage, aufgaben, [&](const OffenesMarktAngebot& a, bool auf_dem_markt) { ... });
+//   offen.klaere(markt_frage, aufgaben, lager, [&](const OffenesMarktAngebot& a) { verkauft += a.menge; ... });
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "core/json_lesen.h"
+#include "districts/frame/nachbarn.h"
 #include "engine/random.h"
 #include "engine/task.h"
 #include "online/markt_haken.h"
@@ -65,6 +67,11 @@ public:
     // holds it; without an answer the offer stays open and is asked about at the next start.
     void klaere(MarktFrage frage, engine::TaskGroup& aufgaben,
                 std::function<void(const OffenesMarktAngebot&, bool auf_dem_markt)> geklaert);
+    // The same for a district's own goods: what the server holds stands on the market and goes
+    // to `auf_dem_markt` (which counts it as sold, tells the player and saves); what it never
+    // got goes back into `lager`, which saves. `lager` is the district that owns this book.
+    void klaere(MarktFrage frage, engine::TaskGroup& aufgaben, Lager& lager,
+                std::function<void(const OffenesMarktAngebot&)> auf_dem_markt);
     bool geklaert() const { return geklaert_; }
 
 private:

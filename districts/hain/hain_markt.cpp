@@ -49,14 +49,10 @@ engine::Async<void> HainModell::_verkaufe(OffenesMarktAngebot a) {
 }
 
 void HainModell::klaere_markt() {
-    markt_offen.klaere(markt_frage, aufgaben_, [this](const OffenesMarktAngebot& a, bool auf_dem_markt) {
-        if (auf_dem_markt) {
-            // The server took it: it stands on the market, its money comes when someone buys.
-            verkauft += a.menge;
-            _melde(schluessel("MK_AUF_MARKT"), {a.menge, a.preis}, UEBER_KISTE, true);
-        } else {
-            lager += a.menge;  // it never reached the market: back into the store
-        }
+    markt_offen.klaere(markt_frage, aufgaben_, *this, [this](const OffenesMarktAngebot& a) {
+        // The server took it: it stands on the market, its money comes when someone buys.
+        verkauft += a.menge;
+        _melde(schluessel("MK_AUF_MARKT"), {a.menge, a.preis}, UEBER_KISTE, true);
         speichere();
     });
 }

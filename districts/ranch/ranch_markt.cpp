@@ -43,12 +43,8 @@ engine::Async<void> RanchModell::_fahre_zum_markt() {
 }
 
 void RanchModell::klaere_markt() {
-    markt_offen.klaere(markt_frage, aufgaben_, [this](const OffenesMarktAngebot& a, bool auf_dem_markt) {
-        const int g = gut_von(a.ware);
-        if (auf_dem_markt)
-            verkauft += a.menge;  // it stands on the market (or was bought): its money comes through it
-        else if (g >= 0)
-            lager[static_cast<size_t>(g)] += a.menge;  // it never reached the market
+    markt_offen.klaere(markt_frage, aufgaben_, *this, [this](const OffenesMarktAngebot& a) {
+        verkauft += a.menge;  // it stands on the market (or was bought): its money comes through it
         speichere();
     });
 }

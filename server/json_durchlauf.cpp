@@ -1,6 +1,7 @@
 #include "server/json_durchlauf.h"
 
 #include "engine/json_depth.h"
+#include "server/utf8_schreiben.h"
 
 #include <cmath>
 #include <cstdint>
@@ -23,24 +24,6 @@ int hex_wert(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-void haenge_utf8_an(std::string& aus, uint32_t z) {
-    if (z < 0x80) {
-        aus += static_cast<char>(z);
-    } else if (z < 0x800) {
-        aus += static_cast<char>(0xC0 | (z >> 6));
-        aus += static_cast<char>(0x80 | (z & 0x3F));
-    } else if (z < 0x10000) {
-        aus += static_cast<char>(0xE0 | (z >> 12));
-        aus += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-        aus += static_cast<char>(0x80 | (z & 0x3F));
-    } else {
-        aus += static_cast<char>(0xF0 | (z >> 18));
-        aus += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
-        aus += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-        aus += static_cast<char>(0x80 | (z & 0x3F));
-    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "server/namen.h"
 
+#include "server/utf8_schreiben.h"
+
 #include <cctype>
 
 namespace sulvan::server {
@@ -25,24 +27,6 @@ char32_t naechstes_zeichen(std::string_view s, size_t& i) {
     }
     i += laenge;
     return z;
-}
-
-void haenge_an(std::string& out, char32_t z) {
-    if (z < 0x80) {
-        out += static_cast<char>(z);
-    } else if (z < 0x800) {
-        out += static_cast<char>(0xC0 | (z >> 6));
-        out += static_cast<char>(0x80 | (z & 0x3F));
-    } else if (z < 0x10000) {
-        out += static_cast<char>(0xE0 | (z >> 12));
-        out += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (z & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (z >> 18));
-        out += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (z & 0x3F));
-    }
 }
 
 // Control and format characters, line and paragraph separators and surrogates: characters that
@@ -119,7 +103,7 @@ std::string NamensPruefer::oeffentlich(std::string_view roh) const {
         char32_t z = naechstes_zeichen(roh, i);
         if (ist_unsichtbar(z) || z == 0xFFFD) continue;
         if (z == U' ' && (sauber.empty() || sauber.back() == ' ')) continue;
-        haenge_an(sauber, z);
+        haenge_utf8_an(sauber, z);
         ++zeichen;
     }
     while (!sauber.empty() && sauber.back() == ' ') sauber.pop_back();

@@ -62,16 +62,32 @@ public:
     json lies() {
         json ergebnis;
         const uint64_t alle = (uint64_t{1} << pfade_.size()) - 1;
-        if (!_teil(alle, 0, 0, ergebnis) || !d_.am_ende()) return json(json::value_t::discarded);
+        if (!_wert(alle, 0, 0, false, ergebnis) || !d_.am_ende()) return json(json::value_t::discarded);
         return ergebnis;
     }
     std::string_view markierter_text() const { return markierter_text_; }
 
 private:
-    // A value on the way to some paths (`pfade`, a set of bits), `tiefe` keys below the top.
-    bool _teil(uint64_t pfade, size_t tiefe, int offen, json& aus) {
+    // A value on the way to some paths (`pfade`, a set of bits, `tiefe` keys below the top), or
+    // kept whole (`ganz`). What is built has the types the JSON parser gives: whole numbers
+    // signed when negative, unsigned otherwise, reals where they do not fit.
+    bool _wert(uint64_t pfade, size_t tiefe, int offen, bool ganz, json& aus) {
         const char c = d_.vorn();
-        if (c != '{' && c != '[') return _ganz(offen, aus);
+        if (c == '"') {
+            std::string text;
+            if (!d_.lies_text(text)) return false;
+            aus = std::move(text);
+            return true;
+        }
+        if (c != '{' && c != '[') {
+            const size_t anfang = d_.stelle();
+            if (!d_.ueberspringe(offen)) return false;
+            if (c == 't' || c == 'f' || c == 'n')
+                aus = c == 'n' ? json(nullptr) : json(c == 't');
+            else
+                aus = zahl(d_.text().substr(anfang, d_.stelle() - anfang));
+            return true;
+        }
         if (offen >= engine::JSON_MAX_DEPTH) return false;
         const bool objekt = c == '{';
         const char zu = objekt ? '}' : ']';
@@ -82,22 +98,22 @@ private:
         for (;;) {
             if (objekt && (!d_.lies_text(schluessel) || !d_.nimm(':'))) return false;
             const std::string_view name = objekt ? std::string_view(schluessel) : std::string_view("*");
-            bool ende = false;
+            bool ende = ganz;
             uint64_t weiter = 0;
-            for (size_t i = 0; i < pfade_.size(); ++i) {
+            for (size_t i = 0; !ganz && i < pfade_.size(); ++i) {
                 const Pfad& p = pfade_[i];
                 if (!(pfade >> i & 1) || p[tiefe] != name) continue;
                 weiter |= uint64_t{1} << i;
                 if (p.size() == tiefe + 1) ende = true;
             }
-            const bool markiert = objekt && tiefe == 0 && !markiert_.empty() && name == markiert_;
+            const bool markiert = !ganz && objekt && tiefe == 0 && !markiert_.empty() && name == markiert_;
             d_.vorn();  // to the value's first character
             const size_t anfang = d_.stelle();
-            if (weiter == 0) {
+            if (!ende && weiter == 0) {
                 if (!d_.ueberspringe(offen + 1)) return false;
             } else {
                 json wert;
-                if (!(ende ? _ganz(offen + 1, wert) : _teil(weiter, tiefe + 1, offen + 1, wert))) return false;
+                if (!_wert(weiter, tiefe + 1, offen + 1, ende, wert)) return false;
                 if (objekt)
                     aus[schluessel] = std::move(wert);
                 else
@@ -109,46 +125,6 @@ private:
             }
             if (!d_.nimm(',')) return d_.nimm(zu);
         }
-    }
-
-    // A value kept whole, built as the pass checks it, with the types the JSON parser gives:
-    // whole numbers signed when negative, unsigned otherwise, reals where they do not fit.
-    bool _ganz(int offen, json& aus) {
-        const char c = d_.vorn();
-        if (c == '{' || c == '[') {
-            if (offen >= engine::JSON_MAX_DEPTH) return false;
-            const bool objekt = c == '{';
-            const char zu = objekt ? '}' : ']';
-            d_.nimm(c);
-            aus = objekt ? json::object() : json::array();
-            if (d_.nimm(zu)) return true;
-            std::string schluessel;
-            for (;;) {
-                if (objekt && (!d_.lies_text(schluessel) || !d_.nimm(':'))) return false;
-                json wert;
-                if (!_ganz(offen + 1, wert)) return false;
-                if (objekt)
-                    aus[schluessel] = std::move(wert);
-                else
-                    aus.push_back(std::move(wert));
-                if (!d_.nimm(',')) return d_.nimm(zu);
-            }
-        }
-        if (c == '"') {
-            std::string text;
-            if (!d_.lies_text(text)) return false;
-            aus = std::move(text);
-            return true;
-        }
-        const size_t anfang = d_.stelle();
-        if (!d_.ueberspringe(offen)) return false;
-        const std::string_view wort = d_.text().substr(anfang, d_.stelle() - anfang);
-        if (c == 't' || c == 'f' || c == 'n') {
-            aus = c == 'n' ? json(nullptr) : json(c == 't');
-            return true;
-        }
-        aus = zahl(wort);
-        return true;
     }
 
     JsonDurchlauf d_;

@@ -308,14 +308,11 @@ engine::Async<void> HafenModell::_verkaufe(OffenesMarktAngebot a) {
 }
 
 void HafenModell::klaere_markt() {
-    markt_offen.klaere(markt_frage, aufgaben_, [this](const OffenesMarktAngebot& a, bool auf_dem_markt) {
-        if (auf_dem_markt) {
-            // It stands on the market (or was bought): its money comes through the market.
-            verkauft += a.menge;
-            _melde(schluessel("MK_AUF_MARKT"), {a.menge, a.preis}, UEBER_KISTE, true);
-        } else {
-            lager += a.menge;  // it never reached the market: back into the store
-        }
+    // Crabs the server never got go back into the store; those it holds stand on the market and
+    // their money comes through it.
+    markt_offen.klaere(markt_frage, aufgaben_, *this, [this](const OffenesMarktAngebot& a) {
+        verkauft += a.menge;
+        _melde(schluessel("MK_AUF_MARKT"), {a.menge, a.preis}, UEBER_KISTE, true);
         speichere();
     });
 }

@@ -16,7 +16,10 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 echo "== unit and integration tests"
-(cd "$BUILD_DIR" && ctest --output-on-failure -j "$(nproc)" --timeout 300)
+# Every test that starts a game server notes its suite, for the PostgreSQL stage.
+rm -f "$ROOT/$BUILD_DIR/server_suiten.txt"
+(cd "$BUILD_DIR" && SULVAN_SERVER_SUITEN="$ROOT/$BUILD_DIR/server_suiten.txt" \
+  ctest --output-on-failure -j "$(nproc)" --timeout 300)
 
 for stage in scripts/test.d/*.sh; do
   [ -e "$stage" ] || continue

@@ -17,6 +17,7 @@
 //
 // The small HTTP helpers below (sulvan::test::anfrage) use cpp-httplib, which comes with the
 // server library linked into the tests.
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -74,6 +75,7 @@ public:
     // port; later starts reuse it.
     bool start() {
         if (running()) return true;
+        _merke_suite();
         if (scratch_.empty() || (postgres() && pg_basis_.empty())) return false;
         const size_t prozesse = postgres() && !ein_prozess_ ? 2 : 1;
         // A port just freed by stop() can take a moment to become bindable again.
@@ -123,6 +125,22 @@ public:
     }
 
 private:
+    // With SULVAN_SERVER_SUITEN naming a file, each start writes its test suite there, a line a
+    // start: the PostgreSQL stage runs again just the suites that started a server in the main run.
+    static void _merke_suite() {
+        const char* datei = std::getenv("SULVAN_SERVER_SUITEN");
+        const ::testing::TestSuite* suite = ::testing::UnitTest::GetInstance()->current_test_suite();
+        if (!datei || !*datei || !suite) return;
+        const std::string zeile = std::string(suite->name()) + "\n";
+        // One short write in append mode: the tests of parallel processes never mix their lines.
+        const int fd = ::open(datei, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return;
+        if (::write(fd, zeile.data(), zeile.size()) < 0) {
+            // Nothing to do: a missing line only makes the PostgreSQL stage run fewer suites.
+        }
+        ::close(fd);
+    }
+
     struct Prozess {
         pid_t pid = -1;
         int ausgabe = -1;

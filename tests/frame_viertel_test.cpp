@@ -37,6 +37,7 @@ PRA0,Klicke auf das Haus.,Click the house.
 PRA1,Noch einmal.,Once more.
 PRA2,Fast fertig.,Nearly done.
 PR_HINWEIS,Stehender Hinweis,Standing hint
+PR_NESTER,%d Nester schlüpfen!,%d nests hatch!
 PR_INTRO_TITEL,Willkommen,Welcome
 PR_INTRO_TEXT,Ein kleines Viertel zum Testen.,A small district for testing.
 PR_INTRO_KNOPF,Los geht's,Let's go
@@ -540,7 +541,7 @@ TEST_F(FrameViertel, AnnouncementsAndFloatingTexts) {
     v->setze_aktiv(true);
     v->update(0);
     EXPECT_EQ(v->hinweis(), "Stehender Hinweis");
-    v->_ansage("Ein Nest!");
+    v->_ansage({.text = "Ein Nest!"});
     frames(*v, 9, 1.0);
     EXPECT_EQ(v->hinweis(), "Ein Nest!");
     v->update(1.01);
@@ -553,6 +554,24 @@ TEST_F(FrameViertel, AnnouncementsAndFloatingTexts) {
     EXPECT_NEAR(v->schwebend[0].rest, 1.1, 1e-9);
     v->update(1.1);
     EXPECT_TRUE(v->schwebend.empty());
+}
+
+// An announcement stays for seconds: one made from a key and values follows a language switch;
+// one made otherwise stays as it was made.
+TEST_F(FrameViertel, AnAnnouncementFromAKeyFollowsTheLanguage) {
+    schreibe_stand(1);
+    auto v = neues();
+    v->setze_aktiv(true);
+    v->_ansage({.text = "1.200 Nester schlüpfen!", .schluessel = "PR_NESTER", .werte = std::vector<sulvan::Arg>{1200}});
+    v->update(0.1);
+    EXPECT_EQ(v->hinweis(), "1.200 Nester schlüpfen!");
+    stadt->texte.setze_sprache("en");
+    v->update(0.1);
+    EXPECT_EQ(v->hinweis(), "1,200 nests hatch!");
+
+    v->_ansage({.text = "Fest gemacht", .schluessel = "PR_NESTER"});
+    v->update(0.1);
+    EXPECT_EQ(v->hinweis(), "Fest gemacht");
 }
 
 TEST_F(FrameViertel, TaskBoxShowsTheTaskThenTheStatusLine) {
@@ -720,7 +739,7 @@ TEST_F(FrameViertel, RendersWindowHintLineArrowAndFloatingTexts) {
     ui::Label& lauf = v->leiste().neue_zeile();
     lauf.set_text("Lauf: 120 m");
     v->setze_aktiv(true);
-    v->_ansage("Ein neues Nest am Strand!");
+    v->_ansage({.text = "Ein neues Nest am Strand!"});
     v->_schwebe({900, 420}, "+12 Taler", {255, 214, 107, 255});
     v->update(0);
     auto& c = hp->canvas();

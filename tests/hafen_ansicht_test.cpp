@@ -315,7 +315,7 @@ TEST_F(HafenSchirm, TextsStayOnScreenAndClearOfTheBoatsAndOfEachOther) {
             SCOPED_TRACE(std::string(sprache) + " " + ansage);
             stadt.texte.setze_sprache(sprache);
             v->hinweis_rest = 0;
-            if (*ansage) v->_ansage(stadt.texte.tr(ansage));
+            if (*ansage) v->_ansage({.text = stadt.texte.tr(ansage)});
             frames(0.05);
             zeichne();
             const engine::Rect hinweis = v->leiste().hinweis_label().text_rect();

@@ -263,7 +263,7 @@ void FarmModell::_schwebe(std::string_view key, std::initializer_list<Arg> werte
 
 void FarmModell::_ansage(std::string_view key) {
     if (leise()) return;
-    melde(Meldung{tr(key), {}, GEWINN, true, std::string(key)});
+    melde(Meldung{tr(key), {}, GEWINN, true, std::string(key), std::vector<Arg>{}});
 }
 
 // ---------------------------------------------------------------- the store and its sale

@@ -323,16 +323,23 @@ FensterInhalt Viertel::_fenster_inhalt(const std::string& art) const {
 
 void Viertel::_zeige_meldung(const Meldung& m) {
     if (m.ansage)
-        _ansage(m.text);
+        _ansage(m);
     else
         _schwebe(m.pos, m.text, m.farbe);
     for (const auto& [schluessel, effekt] : werte_.klaenge)
         if (Stadt && schluessel == m.schluessel) Stadt->effekt(effekt);
 }
 
-void Viertel::_ansage(const std::string& text) {
-    hinweis_extra = text;
+void Viertel::_ansage(const Meldung& m) {
+    hinweis_extra = m.text;
+    ansage_schluessel_ = m.schluessel;
+    ansage_werte_ = m.werte;
     hinweis_rest = werte_.ansage_s;
+}
+
+std::string Viertel::_ansage_text() const {
+    if (!ansage_werte_) return hinweis_extra;
+    return fuelle_text(tr(ansage_schluessel_), std::span<const Arg>(*ansage_werte_));
 }
 
 void Viertel::_schwebe(engine::Vec2 pos, const std::string& text, engine::Color farbe) {
@@ -345,7 +352,7 @@ std::string Viertel::_aufgaben_text() const {
 }
 
 std::string Viertel::_hinweis_text() const {
-    if (hinweis_rest > 0) return hinweis_extra;
+    if (hinweis_rest > 0) return _ansage_text();
     return tr(werte_.text_praefix + "HINWEIS");
 }
 

@@ -117,7 +117,7 @@ public:
     bool fenster_offen = false;
     std::string fenster_art;
     std::vector<double> zurueck_werte;  // [hours away, totals ...]
-    std::string hinweis_extra;
+    std::string hinweis_extra;          // the announcement shown in the hint line while hinweis_rest runs
     double hinweis_rest = 0;
     std::vector<Schwebetext> schwebend;
     double speicher_takt = 5.0;
@@ -128,7 +128,9 @@ public:
     // --- frame helpers for the districts
     void _zeige_fenster(const std::string& art);
     virtual void _schliesse_fenster();
-    void _ansage(const std::string& text);
+    void _ansage(const Meldung& m);
+    // The announcement in the language of the moment where it was made from a key and values.
+    std::string _ansage_text() const;
     void _schwebe(engine::Vec2 pos, const std::string& text, engine::Color farbe);
     std::string _dauer(double h) const { return dauer_text(h, werte_.dauer); }
     // An action button in the top bar, before the language and map buttons; its caption is
@@ -197,6 +199,9 @@ private:
     bool neu_gestartet_ = false;
     bool holt_auf_ = false;
     int64_t aufhol_schritte_ = 0;
+    // What the announcement was made from, when it was made from a key and values.
+    std::string ansage_schluessel_;
+    std::optional<std::vector<Arg>> ansage_werte_;
 };
 
 // The base of a district screen with its model type: modell() is typed.

@@ -10,9 +10,11 @@
 // a model writes only its own keys.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/format.h"
 #include "core/json_lesen.h"
 #include "districts/frame/nachbarn.h"
 #include "engine/geometry.h"
@@ -38,6 +40,9 @@ struct Meldung {
     engine::Color farbe = engine::Color::hex("#ffd66b");
     bool ansage = false;
     std::string schluessel;  // the text key it was made from (sounds and tests tell them apart by it)
+    // Set when `text` is exactly the key's text filled with these values: an announcement, which
+    // stays a while, is then filled anew when the language (or mouse and finger) changes.
+    std::optional<std::vector<Arg>> werte;
 };
 
 // What the frame lends its model.

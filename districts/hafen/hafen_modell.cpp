@@ -325,7 +325,8 @@ void HafenModell::_melde(std::string_view key, std::initializer_list<Arg> werte,
            .pos = pos,
            .farbe = gut ? GEWINN : VERLUST,
            .ansage = ansage,
-           .schluessel = std::string(key)});
+           .schluessel = std::string(key),
+           .werte = std::vector<Arg>(werte)});
 }
 
 // ---------------------------------------------------------------- tasks and contract values

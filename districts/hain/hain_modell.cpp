@@ -266,7 +266,7 @@ void HainModell::_melde(std::string_view key, std::initializer_list<Arg> werte, 
                         bool ansage) const {
     // The catch-up is quiet: no texts are looked up or built there.
     if (leise()) return;
-    melde(Meldung{trf(key, werte), pos, gut ? GEWINN : VERLUST, ansage, std::string(key)});
+    melde(Meldung{trf(key, werte), pos, gut ? GEWINN : VERLUST, ansage, std::string(key), std::vector<Arg>(werte)});
 }
 
 // ---------------------------------------------------------------- tasks and contract values

@@ -280,7 +280,7 @@ std::string LaternenViertel::_status_zeile() const {
 
 std::string LaternenViertel::_hinweis_text() const {
     if (modell.zeitraffer > 1) return tr("ZEITRAFFER");
-    if (hinweis_rest > 0) return hinweis_extra;
+    if (hinweis_rest > 0) return _ansage_text();
     const int s = static_cast<int>(std::fmod(zeit, 30.0));
     if (s <= 5) return trf("KASSE", {static_cast<int64_t>(std::llround(modell._einnahmen_pro_h()))});
     if (s >= 15 && s <= 20 && modell.energie_kwh >= 1)

@@ -317,7 +317,7 @@ void StrandModell::_melde(std::string_view key, std::initializer_list<Arg> werte
 
 void StrandModell::_ansage(std::string_view key) const {
     if (leise()) return;
-    melde(Meldung{tr(key), {640, 360}, FARBE_GEWINN, true, std::string(key)});
+    melde(Meldung{tr(key), {640, 360}, FARBE_GEWINN, true, std::string(key), std::vector<Arg>{}});
 }
 
 }  // namespace sulvan

@@ -135,9 +135,8 @@ private:
         // One short write in append mode: the tests of parallel processes never mix their lines.
         const int fd = ::open(datei, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) return;
-        if (::write(fd, zeile.data(), zeile.size()) < 0) {
-            // Nothing to do: a missing line only makes the PostgreSQL stage run fewer suites.
-        }
+        // A lost line only makes the PostgreSQL stage run fewer suites.
+        [[maybe_unused]] const ssize_t geschrieben = ::write(fd, zeile.data(), zeile.size());
         ::close(fd);
     }
 

@@ -93,7 +93,11 @@ public:
             fehler = db_ ? sqlite3_errmsg(db_) : "cannot open database";
             return false;
         }
-        sqlite3_busy_timeout(db_, 5000);
+        // The writer waits in short steps for the checkpoint thread's turn (wal_pruefpunkte.h).
+        if (lesend)
+            sqlite3_busy_timeout(db_, 5000);
+        else
+            warte_kurz_wenn_besetzt(db_);
         // A new file gets pages of 16 KiB: a 100 KB save then fills 7 pages instead of 25, and an
         // upload's cost goes mostly by the pages it writes to the journal and frees again. (A
         // file that exists keeps its pages; the setting only holds before the first table.)
@@ -268,6 +272,12 @@ private:
 }  // namespace
 
 std::unique_ptr<Speicher> oeffne_sqlite(const std::string& pfad, size_t lesende, std::string& fehler) {
+    // SQLite counts the memory it takes under one lock of the whole process, on every
+    // allocation: with 16 readers at work, half the server's time went to waiting for that
+    // lock. Nothing here reads the count. It can be switched off only before SQLite's first
+    // use in the process; later the call fails and changes nothing.
+    static std::once_flag ohne_zaehlung;
+    std::call_once(ohne_zaehlung, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     auto s = std::make_unique<SqliteSpeicher>(pfad, lesende);
     if (!s->oeffne(fehler)) return nullptr;
     return s;

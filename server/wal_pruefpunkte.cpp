@@ -7,6 +7,21 @@
 
 namespace sulvan::server {
 
+namespace {
+
+constexpr int BESETZT_SCHRITTE = 50000;  // of 0.1 ms: 5 s
+
+int warte_schritt(void*, int versuche) {
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+    return versuche < BESETZT_SCHRITTE ? 1 : 0;
+}
+
+}  // namespace
+
+void warte_kurz_wenn_besetzt(sqlite3* db) {
+    sqlite3_busy_handler(db, &warte_schritt, nullptr);
+}
+
 WalPruefpunkte::~WalPruefpunkte() {
     if (thread_.joinable()) {
         {
@@ -26,7 +41,7 @@ bool WalPruefpunkte::starte(sqlite3* schreiber, std::mutex& schreib_sperre, cons
         fehler = db_ ? sqlite3_errmsg(db_) : "cannot open database";
         return false;
     }
-    sqlite3_busy_timeout(db_, 5000);
+    warte_kurz_wenn_besetzt(db_);
     // A connection sees the journal only once it has read the file in WAL mode; until then a
     // checkpoint on it does nothing.
     if (sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {

@@ -18,6 +18,13 @@ struct sqlite3;
 
 namespace sulvan::server {
 
+// Waits for a busy database (another connection holds a lock this one needs) in short steps,
+// for up to 5 s. SQLite's own busy wait sleeps longer after each try, up to 100 ms a try, so
+// when a stream of readers keeps one of them inside its read at every try, a checkpoint that
+// waits for the readers under the writers' turn held the uploads up for seconds; in steps of
+// 0.1 ms it catches the moment the readers it waits for are done.
+void warte_kurz_wenn_besetzt(sqlite3* db);
+
 class WalPruefpunkte {
 public:
     // Journal bytes after which a checkpoint runs (SQLite's own default: 1000 pages of 4 KiB).

@@ -1,5 +1,6 @@
 #include "server/rangliste.h"
 
+#include "server/spielerzahl.h"
 #include "server/wertungen.h"
 
 namespace sulvan::server {
@@ -66,9 +67,7 @@ Antwort rangliste_lesen(Zugang& z, const std::optional<std::string>& code) {
     json kategorien = json::object();
     for (size_t i = 0; i < WERTUNGEN.size(); ++i)
         kategorien[std::string(WERTUNGEN[i].id)] = liste(z, WERTUNGEN[i], code, eigen, i);
-    Anweisung n(z, std::string("SELECT COUNT(*) FROM spiele WHERE ") + RANGIERT);
-    int64_t spieler = n.zeile() ? n.ganz(0) : 0;
-    Antwort a = antwort_ok({{"kategorien", kategorien}, {"spieler", spieler}});
+    Antwort a = antwort_ok({{"kategorien", kategorien}, {"spieler", spielerzahl(z)}});
     // The answer stays 200, so an unknown code reveals nothing, but it still counts as a miss.
     a.unbekannter_code = !bekannt;
     return a;

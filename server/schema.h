@@ -11,5 +11,8 @@ bool lege_sqlite_schema_an(Zugang& z);
 // category, written the same in both stores.
 bool lege_wertungs_indizes_an(Zugang& z);
 bool lege_pg_schema_an(Zugang& z);
+// The number of ranked players, kept up to date by the uploads (spielerzahl.h), so the
+// leaderboard need not count them on every read. Counted once when the table is new.
+bool lege_spielerzahl_an(Zugang& z);
 
 }  // namespace sulvan::server

@@ -68,7 +68,7 @@ bool lege_sqlite_schema_an(Zugang& z) {
     spiele += ")";
     // The packets live apart from the small columns, so ranking never reads through them.
     if (!fuehre_aus(z, spiele) || !lege_staende_an(z)) return false;
-    if (!lege_wertungs_indizes_an(z)) return false;
+    if (!lege_wertungs_indizes_an(z) || !lege_spielerzahl_an(z)) return false;
     return fuehre_aus(z,
                       "CREATE TABLE IF NOT EXISTS angebote ("
                       " id INTEGER PRIMARY KEY AUTOINCREMENT,"

@@ -1,5 +1,7 @@
 #include "server/versionen.h"
 
+#include "server/spielerzahl.h"
+
 #include <cmath>
 
 namespace sulvan::server {
@@ -105,7 +107,8 @@ Ablage lege_version_ab(Zugang& z, const std::string& code, int64_t alt, const Ne
     a.bind(i, code).bind(i + 1, alt);
     if (!a.ausfuehren()) return Ablage::fehler;
     if (a.geaendert() != 1) return Ablage::ueberholt;
-    if (!setze_wertungen(z, code, neu)) return Ablage::fehler;
+    // The row is this writer's now: its name is the one the count knows.
+    if (!zaehle_spieler(z, code, !neu.name.empty()) || !setze_wertungen(z, code, neu)) return Ablage::fehler;
 
     Anweisung paket(z, "INSERT INTO staende (code, version, zeit, tag, muenzen, stand) VALUES (?, ?, ?, ?, ?, ?)");
     paket.bind(1, code).bind(2, alt + 1).bind(3, jetzt).bind(4, tag_von(jetzt));

@@ -125,6 +125,60 @@ TEST_F(ServerRangliste, EmptyServerAnswersAllCategories) {
     for (const auto& k : KATEGORIEN) EXPECT_EQ(r["kategorien"][k], json::array()) << k;
 }
 
+// The player count follows each upload and restore that gives a save a public name or takes it
+// away, and stays the same for those that only change the name or the values.
+TEST_F(ServerRangliste, ThePlayerCountFollowsNamesGivenAndTakenAway) {
+    spieler("Bea", {{"stadt", {{"muenzen", 10}}}});
+    const std::string code = sende(url(), "/neu", json::object()).daten.value("code", "");
+    struct Schritt {
+        std::string was;
+        json stadt;  // the next version's city part; null: restore version 1
+        int spieler;
+    };
+    const std::vector<Schritt> schritte = {
+        {"a save without a name", {{"muenzen", 1}}, 1},
+        {"a name given", {{"name", "Cleo"}}, 2},
+        {"the same name again", {{"name", "Cleo"}, {"muenzen", 5}}, 2},
+        {"another name", {{"name", "Cleopatra"}}, 2},
+        {"a refused name", {{"name", "Mistkerl"}}, 1},
+        {"a name of spaces", {{"name", "   "}}, 1},
+        {"a name again", {{"name", "Cleo"}}, 2},
+        {"the nameless version 1 restored", nullptr, 1},
+        {"the named version restored again", json{{"zurueck", 7}}, 2},
+    };
+    int64_t version = 0;
+    for (const auto& s : schritte) {
+        sulvan::test::HttpAntwort a;
+        if (s.stadt.is_null() || s.stadt.contains("zurueck")) {
+            const int64_t alt = s.stadt.is_null() ? 1 : s.stadt["zurueck"].get<int64_t>();
+            a = sende(url(), "/stand/" + code + "/zurueck", {{"version", alt}, {"aktuell", version}, {"sitzung", "s"}});
+        } else {
+            a = sende(url(), "/stand/" + code,
+                      {{"version", version}, {"stand", {{"stadt", s.stadt}}}, {"sitzung", "s"}});
+        }
+        ASSERT_EQ(a.status, 200) << s.was << ": " << a.body;
+        version = a.daten["version"];
+        EXPECT_EQ(rangliste()["spieler"], s.spieler) << s.was;
+    }
+}
+
+// A store from before the count was kept: the count starts from the players it holds, and
+// uploads then keep it.
+TEST_F(ServerRangliste, AStoreFromBeforeTheCountStartsFromItsPlayers) {
+    spieler("Ada", {{"stadt", {{"muenzen", 1}}}});
+    spieler("Bo", {{"stadt", {{"muenzen", 2}}}});
+    spieler("", {{"stadt", {{"muenzen", 3}}}});
+    server.stop();
+    ASSERT_TRUE(server.sql("DROP TABLE spielerzahl"));
+    ASSERT_TRUE(server.start());
+    EXPECT_EQ(rangliste()["spieler"], 2);
+    spieler("Cy", {{"stadt", {{"muenzen", 4}}}});
+    EXPECT_EQ(rangliste()["spieler"], 3);
+    server.stop();
+    ASSERT_TRUE(server.start());
+    EXPECT_EQ(rangliste()["spieler"], 3) << "a count that exists is kept, not counted again";
+}
+
 TEST_F(ServerRangliste, NameCheckRefusesListedWordsAndOverlongNames) {
     struct NameFall {
         std::string name;

@@ -142,6 +142,32 @@ TEST_F(ServerWettlauf, RestoresOfOneVersionLetExactlyOneThrough) {
     EXPECT_EQ(hole(url(), "/stand/" + code).daten["version"], 5);
 }
 
+TEST_F(ServerWettlauf, PlayersNamedAtTheSameMomentAreEachCountedOnce) {
+    const int n = 16;  // with the repeats within what one address may have open
+    std::vector<std::string> codes;
+    for (int i = 0; i < n; ++i) codes.push_back(sende(url(), "/neu", json::object()).daten.value("code", ""));
+    // Each player's first save with a name and, at the same moment, half of them once more.
+    auto status = zugleich(n + n / 2, [&](int i) {
+        const std::string& code = codes[static_cast<size_t>(i % n)];
+        return sende(
+                   url(), "/stand/" + code,
+                   {{"version", 0}, {"stand", {{"stadt", {{"name", "P" + std::to_string(i % n)}}}}}, {"sitzung", "s"}})
+            .status;
+    });
+    auto z = zaehle(status);
+    EXPECT_EQ(z[200], n) << ::testing::PrintToString(status);
+    EXPECT_EQ(z[409], n / 2);
+    EXPECT_EQ(hole(url(), "/rangliste").daten["spieler"], n);
+    // And all of them taking their names away again at once.
+    status = zugleich(n, [&](int i) {
+        return sende(url(), "/stand/" + codes[static_cast<size_t>(i)],
+                     {{"version", 1}, {"stand", {{"stadt", {{"muenzen", i}}}}}, {"sitzung", "s"}})
+            .status;
+    });
+    EXPECT_EQ(zaehle(status)[200], n);
+    EXPECT_EQ(hole(url(), "/rangliste").daten["spieler"], 0);
+}
+
 TEST_F(ServerWettlauf, ConnectionsTheDatabaseDropsAreOpenedAgain) {
     if (!server.postgres()) GTEST_SKIP() << "an SQLite file has no connections to lose";
     const std::string code = spieler("Ria");

@@ -159,6 +159,23 @@ TEST_F(ServerStand, LargePacketRoundTripsUnchanged) {
     EXPECT_EQ(hole(url(), "/stand/" + code).daten["stand"], stand);
 }
 
+// On PostgreSQL a save is kept packed (LZ4, which Debian's PostgreSQL has), and comes back as
+// it was sent.
+TEST_F(ServerStand, APostgresStoreKeepsLargeSavesPacked) {
+    if (!server.postgres()) GTEST_SKIP() << "an SQLite file keeps the text as it came";
+    std::string code = neuer_code();
+    json strassen = json::array();
+    for (int i = 0; i < 800; ++i) strassen.push_back({{"kisten", i}, {"schmutz", i * 0.25}, {"gefeiert", i % 3 == 0}});
+    json stand = {{"stadt", {{"muenzen", 1}}}, {"laternen", {{"strassen", strassen}}}};
+    ASSERT_EQ(sende(url(), "/stand/" + code, upload(0, stand)).status, 200);
+    EXPECT_EQ(hole(url(), "/stand/" + code).daten["stand"], stand);
+    // The statement fails unless the stored packet is packed and a good deal smaller.
+    EXPECT_TRUE(
+        server.sql("DO $$ BEGIN IF (SELECT pg_column_compression(stand) = 'lz4'"
+                   " AND pg_column_size(stand) * 3 < octet_length(stand) FROM staende WHERE code = '" +
+                   code + "' AND version = 1) IS NOT TRUE THEN RAISE EXCEPTION 'not packed'; END IF; END $$"));
+}
+
 // The journal of the SQLite file is copied back while uploads keep coming, and starts again
 // from its beginning instead of growing with every save ever stored.
 TEST_F(ServerStand, TheJournalIsCopiedBackAndStartsAgainUnderSteadyUploads) {

@@ -174,11 +174,17 @@ int main(int argc, char** argv) {
         melde("fuellen", ergebnisse, std::chrono::duration<double>(Uhr::now() - t0).count());
         return 0;
     }
-    // Readers ask as a player below the top ten, so their own entries are looked up too.
+    // Readers ask as a player with a save below the top ten of each list it is in (as the filled
+    // players are: coins, ducks, park, tower, restaurant), so their own places are counted too.
     std::string code;
     if (o.art == "rangliste" || o.leser > 0) {
         HttpVerbindung v(o.port, 0);
         code = neuer_code(v);
+        json body = {{"version", 0}, {"stand", sulvan::bench::ranglisten_stand(o.anzahl / 2 + 1)}, {"sitzung", "s"}};
+        if (code.empty() || v.anfrage("POST", "/api/stand/" + code, body.dump()).status != 200) {
+            std::fprintf(stderr, "sulvan-server-last: the reading player's save was refused\n");
+            return 1;
+        }
     }
     const int schreiber = o.art == "hochladen" ? o.clients : 0;
     const int leser = o.art == "rangliste" ? o.clients : o.leser;

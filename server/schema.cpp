@@ -11,9 +11,13 @@ namespace sulvan::server {
 bool lege_wertungs_indizes_an(Zugang& z) {
     for (const auto& w : WERTUNGEN) {
         const std::string spalte(w.spalte);
-        if (!Anweisung(z,
-                       "CREATE INDEX IF NOT EXISTS spiele_" + spalte + " ON spiele(" + spalte + ") WHERE " + RANGIERT)
-                 .ausfuehren())
+        // Each index holds every column a list and a place read, so neither looks up the rows
+        // (counting a place below the top ten took three times as long with rows looked up).
+        // It replaces the index of the value alone that earlier builds made.
+        if (!Anweisung(z, "CREATE INDEX IF NOT EXISTS rang_" + spalte + " ON spiele(" + spalte +
+                              ", hat_stand, name, code) WHERE " + RANGIERT)
+                 .ausfuehren() ||
+            !Anweisung(z, "DROP INDEX IF EXISTS spiele_" + spalte).ausfuehren())
             return false;
     }
     return true;

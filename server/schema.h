@@ -7,7 +7,7 @@
 namespace sulvan::server {
 
 bool lege_sqlite_schema_an(Zugang& z);
-// Partial indexes matching the leaderboard's filter serve its top lists and ranks: one per
+// Partial indexes matching the leaderboard's filter serve its top lists and places: one per
 // category, written the same in both stores.
 bool lege_wertungs_indizes_an(Zugang& z);
 bool lege_pg_schema_an(Zugang& z);

@@ -179,6 +179,19 @@ TEST_F(ServerRangliste, AStoreFromBeforeTheCountStartsFromItsPlayers) {
     EXPECT_EQ(rangliste()["spieler"], 3) << "a count that exists is kept, not counted again";
 }
 
+// Earlier builds indexed each value alone; a start puts the indexes the lists read in their place.
+TEST_F(ServerRangliste, AStoreWithTheEarlierIndexesGetsTheNewOnes) {
+    server.stop();
+    ASSERT_TRUE(server.sql("DROP INDEX rang_w_taler"));
+    ASSERT_TRUE(server.sql(std::string("CREATE INDEX spiele_w_taler ON spiele(w_taler) WHERE ") +
+                           "hat_stand = 1 AND name <> ''"));
+    ASSERT_TRUE(server.start());
+    spieler("Ada", {{"stadt", {{"muenzen", 5}}}});
+    EXPECT_EQ(rangliste()["kategorien"]["taler"][0]["name"], "Ada");
+    EXPECT_FALSE(server.sql("DROP INDEX spiele_w_taler")) << "the earlier index is gone";
+    EXPECT_TRUE(server.sql("DROP INDEX rang_w_taler")) << "the new one is there";
+}
+
 TEST_F(ServerRangliste, NameCheckRefusesListedWordsAndOverlongNames) {
     struct NameFall {
         std::string name;

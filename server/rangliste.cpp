@@ -29,9 +29,11 @@ json liste(Zugang& db, const Wertung& w, const std::optional<std::string>& code,
            size_t index) {
     const std::string spalte(w.spalte);
     json eintraege = json::array();
+    // The limit is part of the text, not a value: PostgreSQL plans a statement with values anew
+    // each time unless a plan for any value looks as cheap, which one for any limit does not,
+    // and with an index for every category planning took ten times as long as running.
     Anweisung a(db, "SELECT code, name, " + spalte + " FROM spiele WHERE " + RANGIERT + " AND " + spalte +
-                        " > 0 ORDER BY " + spalte + " DESC, code LIMIT ?");
-    a.bind(1, static_cast<int64_t>(RANGLISTE_PLAETZE));
+                        " > 0 ORDER BY " + spalte + " DESC, code LIMIT " + std::to_string(RANGLISTE_PLAETZE));
     // Equal values share a place (1, 2, 2, 4).
     int64_t platz = 0, vorher = -1;
     int64_t position = 0;

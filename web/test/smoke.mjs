@@ -1,6 +1,7 @@
 // Opens the browser build in headless Chromium, on a desktop-sized and on a phone-sized
 // viewport, and checks that the game starts, draws and keeps drawing.
 //   node smoke.mjs --url http://127.0.0.1:PORT/ --out DIR [--wasm FILE] [--chromium PATH]
+//                  [--only-probe | --only-page] [--slow]
 import { chromium } from "playwright-core";
 import fs from "node:fs";
 import path from "node:path";
@@ -17,6 +18,7 @@ const FIRST_FRAME_MS = Number(arg("--first-frame-ms", "60000"));
 const BROWSERTEST_MS = Number(arg("--browsertest-ms", "90000"));
 const slowPath = process.argv.includes("--slow");  // the server answers /langsam late
 const onlyProbe = process.argv.includes("--only-probe");
+const onlyPage = process.argv.includes("--only-page");  // the game on a desktop and its page pieces
 
 const failures = [];
 const say = (line) => console.log("browser: " + line);
@@ -442,12 +444,16 @@ try {
   browser = await chromium.launch({ executablePath, args: flags, headless: true, timeout: 60000 });
   if (!onlyProbe) {
     await desktop(browser);
-    await phone(browser);
-    await oldBrowser(browser);
+    if (!onlyPage) {
+      await phone(browser);
+      await oldBrowser(browser);
+    }
     if (!slowPath) await pagePieces(browser);
   }
-  await probe(browser);
-  if (!onlyProbe) await probe(browser, true);
+  if (!onlyPage) {
+    await probe(browser);
+    if (!onlyProbe) await probe(browser, true);
+  }
 } catch (e) {
   fail("the browser run broke off: " + (e && e.message ? e.message.split("\n")[0] : e));
 } finally {

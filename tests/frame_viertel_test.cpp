@@ -556,8 +556,8 @@ TEST_F(FrameViertel, AnnouncementsAndFloatingTexts) {
     EXPECT_TRUE(v->schwebend.empty());
 }
 
-// An announcement stays for seconds: one made from a key and values follows a language switch;
-// one made otherwise stays as it was made.
+// An announcement stays for seconds: one made from a key and values, or that is its key's text as
+// it stands, follows a language switch; one made otherwise stays as it was made.
 TEST_F(FrameViertel, AnAnnouncementFromAKeyFollowsTheLanguage) {
     schreibe_stand(1);
     auto v = neues();
@@ -572,6 +572,11 @@ TEST_F(FrameViertel, AnAnnouncementFromAKeyFollowsTheLanguage) {
     v->_ansage({.text = "Fest gemacht", .schluessel = "PR_NESTER"});
     v->update(0.1);
     EXPECT_EQ(v->hinweis(), "Fest gemacht");
+
+    v->_ansage({.text = "Standing hint", .schluessel = "PR_HINWEIS"});
+    stadt->texte.setze_sprache("de");
+    v->update(0.1);
+    EXPECT_EQ(v->hinweis(), "Stehender Hinweis") << "the key's text without values";
 }
 
 TEST_F(FrameViertel, TaskBoxShowsTheTaskThenTheStatusLine) {

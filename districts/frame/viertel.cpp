@@ -334,6 +334,8 @@ void Viertel::_ansage(const Meldung& m) {
     hinweis_extra = m.text;
     ansage_schluessel_ = m.schluessel;
     ansage_werte_ = m.werte;
+    // One that is its key's text as it stands needs no values to be made anew.
+    if (!ansage_werte_ && !m.schluessel.empty() && m.text == tr(m.schluessel)) ansage_werte_.emplace();
     hinweis_rest = werte_.ansage_s;
 }
 

@@ -128,7 +128,10 @@ bool LaternenModell::_baue_ein(bool Laterne::*teil, double preis, const char* ze
     if (l.*teil || !bezahle({kopf.x, kopf.y - DACH - 10}, preis)) return false;
     l.*teil = true;
     melde({.text = zeichen, .pos = ueber_dach(kopf), .farbe = farbe});
-    melde({.text = trf(ansage, {auswahl + 1}), .ansage = true, .schluessel = std::string(ansage)});
+    melde({.text = trf(ansage, {auswahl + 1}),
+           .ansage = true,
+           .schluessel = std::string(ansage),
+           .werte = std::vector<Arg>{Arg(auswahl + 1)}});
     return true;
 }
 

@@ -118,7 +118,10 @@ void StrassenLeben::starte_ereignis() {
         if (vorher < WARN_MOTTEN && l.motten.size() >= WARN_MOTTEN) m_._funk(m_.s_idx, i, "FUNK_MOTTEN");
         key = schluessel("E_SCHWARM");
     }
-    m_.melde({.text = trf(key, {i + 1}), .ansage = true, .schluessel = std::string(key)});
+    m_.melde({.text = trf(key, {i + 1}),
+              .ansage = true,
+              .schluessel = std::string(key),
+              .werte = std::vector<Arg>{Arg(i + 1)}});
 }
 
 std::optional<engine::Vec2> StrassenLeben::ball_pos() const {

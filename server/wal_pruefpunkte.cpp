@@ -9,7 +9,7 @@ namespace sulvan::server {
 
 namespace {
 
-constexpr int BESETZT_SCHRITTE = 50000;  // of 0.1 ms: 5 s
+constexpr int BESETZT_SCHRITTE = 50000;  // of 0.1 ms or a little more: 5 s at least
 
 int warte_schritt(void*, int versuche) {
     std::this_thread::sleep_for(std::chrono::microseconds(100));

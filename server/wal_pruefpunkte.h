@@ -19,10 +19,10 @@ struct sqlite3;
 namespace sulvan::server {
 
 // Waits for a busy database (another connection holds a lock this one needs) in short steps,
-// for 5 s or a little more. SQLite's own busy wait sleeps longer after each try, up to 100 ms a try, so
-// when a stream of readers keeps one of them inside its read at every try, a checkpoint that
-// waits for the readers under the writers' turn held the uploads up for seconds; in steps of
-// 0.1 ms it catches the moment the readers it waits for are done.
+// for 5 s or a little more. SQLite's own busy wait sleeps longer after each try, up to 100 ms
+// a try, so when a stream of readers keeps one of them inside its read at every try, a
+// checkpoint that waits for the readers under the writers' turn held the uploads up for
+// seconds; in steps of 0.1 ms it catches the moment the readers it waits for are done.
 void warte_kurz_wenn_besetzt(sqlite3* db);
 
 class WalPruefpunkte {

@@ -17,8 +17,8 @@ bool fuehre_aus(Zugang& z, const std::string& sql) {
 constexpr const char* CODE = "TEXT COLLATE \"C\"";
 
 // How the packets are kept. Every upload writes a whole save (100 KB and more) to the table and
-// to the database's journal, which waits for the disk on commit: packed with LZ4 a save takes a
-// fifth to a tenth of that, which doubled the uploads a second, and LZ4 packs and unpacks at
+// to the database's journal, which waits for the disk on commit: packed with LZ4 a save takes
+// about a fifth of that, which doubled the uploads a second, and LZ4 packs and unpacks at
 // several hundred MB a second. PostgreSQL's older packer takes a few ms a save, so where the
 // database has no LZ4 the packets are kept as they come. Packets stored before keep their form.
 bool lege_paket_ablage_fest(Zugang& z) {
